@@ -1,0 +1,1 @@
+// The manifest layer of glimmer-pack.
