@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace glimmer {
+
+// One embedded file to write out. Sizes and positions come from the package and are not trusted.
+struct ExtractionRequest {
+  std::filesystem::path source;
+  std::filesystem::path target;
+  bool packed = false;
+  std::int64_t storedSize = 0;  // packed: bytes of zlib stream to read
+  std::int64_t dataSize = 0;    // packed: most bytes written; as is: bytes to copy, 0 = to the end
+  std::int64_t position = 0;    // absolute position in the source
+};
+
+inline constexpr std::size_t ExtractionChunkSize = 512 * 1024;
+
+// Writes the embedded file to the target, replacing it. Reports nothing: after a failure the
+// target does not exist, and the loader that opens it next deals with that. The target only ever
+// appears complete: the data goes to a temporary name beside it and is renamed into place.
+// Returns whether the file was written, for callers and tests that care.
+bool ExtractEmbeddedFile(const ExtractionRequest& request) noexcept;
+
+}  // namespace glimmer

@@ -1,0 +1,31 @@
+#include "core/package/item_kind.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace glimmer {
+namespace {
+
+std::string upperCaseAscii(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  });
+  return upper;
+}
+
+}  // namespace
+
+ItemKind itemKindFromExtension(std::string_view extension) {
+  static constexpr std::array<std::string_view, 2> flash = {".SWF", ".FLA"};
+  static constexpr std::array<std::string_view, 5> video = {".ASF", ".WMV", ".AVI", ".MPEG",
+                                                            ".MPG"};
+  const std::string upper = upperCaseAscii(extension);
+  if (std::ranges::find(flash, upper) != flash.end()) return ItemKind::FlashMovie;
+  if (std::ranges::find(video, upper) != video.end()) return ItemKind::Video;
+  if (upper == ".GIF") return ItemKind::AnimatedGif;
+  return ItemKind::StillPicture;
+}
+
+}  // namespace glimmer

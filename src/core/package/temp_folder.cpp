@@ -1,0 +1,86 @@
+#include "core/package/temp_folder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+
+namespace glimmer {
+namespace {
+
+bool isPrivateFolder(const std::string& path, unsigned userId) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return false;
+  return S_ISDIR(status.st_mode) && status.st_uid == userId && (status.st_mode & 0077) == 0;
+}
+
+// Creates the folder with mode 0700, or accepts it when it already exists and is private.
+bool ensurePrivateFolder(const std::string& path, unsigned userId) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  return isPrivateFolder(path, userId);
+}
+
+std::string withSeparator(std::string path) {
+  if (path.empty() || path.back() != '/') path.push_back('/');
+  return path;
+}
+
+std::string baseFolder(const TempFolderEnvironment& environment) {
+  if (environment.runtimeDir && !environment.runtimeDir->empty()) return *environment.runtimeDir;
+  if (environment.tmpDir && !environment.tmpDir->empty()) return *environment.tmpDir;
+  return "/tmp";
+}
+
+// One fresh folder per process when the usual one is taken by someone else.
+std::string freshPrivateFolder(const std::string& base, unsigned userId) {
+  static std::mutex guard;
+  static std::string made;
+  const std::lock_guard lock(guard);
+  if (!made.empty() && isPrivateFolder(made, userId)) return made;
+  std::string pattern = withSeparator(base) + "glimmer-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot create a private temporary folder in " + base);
+  }
+  made = pattern;
+  return made;
+}
+
+std::optional<std::string> environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+}  // namespace
+
+std::string privateTempFolder(const TempFolderEnvironment& environment) {
+  const std::string base = baseFolder(environment);
+  const std::string usual = withSeparator(base) + "glimmer-" + std::to_string(environment.userId);
+  if (ensurePrivateFolder(usual, environment.userId)) return withSeparator(usual);
+  return withSeparator(freshPrivateFolder(base, environment.userId));
+}
+
+std::string GetTempFolder() {
+  return privateTempFolder({environmentValue("XDG_RUNTIME_DIR"), environmentValue("TMPDIR"),
+                            static_cast<unsigned>(::getuid())});
+}
+
+std::string windowsTempFolder(const WindowsTempFolderFacilities& facilities) {
+  std::string folder;
+  if (facilities.versionCode >= 5 && facilities.historyFolder) {
+    if (const auto history = facilities.historyFolder()) {
+      const auto cut = history->find_last_of('\\');
+      if (cut != std::string::npos) folder = history->substr(0, cut + 1) + "Temp";
+    }
+  }
+  if (folder.empty() || !facilities.isDirectory || !facilities.isDirectory(folder)) {
+    folder = facilities.systemTempPath ? facilities.systemTempPath() : std::string();
+  }
+  if (folder.empty() || folder.back() != '\\') folder.push_back('\\');
+  return folder;
+}
+
+}  // namespace glimmer
