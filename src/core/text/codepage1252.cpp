@@ -1,7 +1,8 @@
 #include "core/text/codepage1252.h"
 
 #include <array>
-#include <cstdint>
+
+#include "core/text/utf8.h"
 
 namespace glimmer {
 namespace {
@@ -27,54 +28,6 @@ std::optional<unsigned char> byteOfCodePoint(char32_t codePoint) {
     if (kHighControlRange[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
   }
   return std::nullopt;
-}
-
-void appendUtf8(std::string& out, char32_t codePoint) {
-  auto push = [&out](std::uint32_t value) { out.push_back(static_cast<char>(value)); };
-  const auto cp = static_cast<std::uint32_t>(codePoint);
-  if (cp < 0x80) {
-    push(cp);
-  } else if (cp < 0x800) {
-    push(0xC0 | (cp >> 6));
-    push(0x80 | (cp & 0x3F));
-  } else {
-    // Every code point of the table lies below 0x10000.
-    push(0xE0 | (cp >> 12));
-    push(0x80 | ((cp >> 6) & 0x3F));
-    push(0x80 | (cp & 0x3F));
-  }
-}
-
-// Reads one UTF-8 sequence at `pos`, advancing it; nullopt for malformed, overlong or surrogate
-// sequences so that invalid input cannot slip through as some other character.
-std::optional<char32_t> readUtf8(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  int length = 0;
-  char32_t value = 0;
-  char32_t minimum = 0;
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, value = lead & 0x1Fu, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, value = lead & 0x0Fu, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, value = lead & 0x07u, minimum = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() - pos < static_cast<std::size_t>(length)) return std::nullopt;
-  for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (next & 0x3Fu);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  pos += static_cast<std::size_t>(length);
-  return value;
 }
 
 }  // namespace
