@@ -1,0 +1,170 @@
+#include "core/pictures/jpeg_decoder.h"
+
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include <string>
+
+#include "core/pictures/picture_limits.h"
+
+namespace glimmer {
+
+static_assert(std::endian::native == std::endian::little,
+              "JCS_EXT_BGRA rows are written straight into Pixel32 storage");
+
+namespace {
+
+// Progressive files can carry thousands of tiny scans that each cost a full pass; real encoders
+// write a few dozen at most.
+constexpr int kMaxJpegScans = 1000;
+
+struct JpegErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+  bool endedEarly;
+};
+
+struct JpegSession {
+  jpeg_decompress_struct info{};
+  JpegErrorManager errors{};
+  jpeg_progress_mgr progress{};
+
+  JpegSession() = default;
+  JpegSession(const JpegSession&) = delete;
+  JpegSession& operator=(const JpegSession&) = delete;
+  ~JpegSession() { jpeg_destroy_decompress(&info); }
+};
+
+JpegErrorManager& errorsOf(j_common_ptr info) {
+  return *reinterpret_cast<JpegErrorManager*>(info->err);
+}
+
+[[noreturn]] void onJpegError(j_common_ptr info) {
+  JpegErrorManager& errors = errorsOf(info);
+  (*info->err->format_message)(info, errors.message);
+  std::longjmp(errors.jump, 1);
+}
+
+// Warnings are not printed; a premature end of data is remembered because libjpeg would
+// otherwise pad the missing rows with grey and report success.
+void onJpegMessage(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) errorsOf(info).endedEarly = true;
+}
+
+void onJpegProgress(j_common_ptr info) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number > kMaxJpegScans) {
+    JpegErrorManager& errors = errorsOf(info);
+    std::snprintf(errors.message, sizeof errors.message, "JPEG has too many scans");
+    std::longjmp(errors.jump, 1);
+  }
+}
+
+bool isCmyk(J_COLOR_SPACE space) {
+  return space == JCS_CMYK || space == JCS_YCCK;
+}
+
+// Adobe writes CMYK inverted; others store ink amounts.
+Pixel32 cmykToPixel(const JSAMPLE* ink, bool inverted) {
+  auto channel = [&](int i) -> unsigned {
+    unsigned colour = inverted ? ink[i] : 255u - ink[i];
+    unsigned black = inverted ? ink[3] : 255u - ink[3];
+    return (colour * black + 127u) / 255u;
+  };
+  return 0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2);
+}
+
+void readCmykRows(JpegSession& session, Bitmap32& bitmap) {
+  j_decompress_ptr info = &session.info;
+  JSAMPARRAY buffer = (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
+                                                 info->output_width * 4, 1);
+  bool inverted = info->saw_Adobe_marker != 0;
+  while (info->output_scanline < info->output_height) {
+    int y = static_cast<int>(info->output_scanline);
+    if (jpeg_read_scanlines(info, buffer, 1) != 1) break;
+    Pixel32* row = bitmap.row(y);
+    for (JDIMENSION x = 0; x < info->output_width; ++x)
+      row[x] = cmykToPixel(buffer[0] + x * 4, inverted);
+  }
+}
+
+void readBgraRows(JpegSession& session, Bitmap32& bitmap) {
+  j_decompress_ptr info = &session.info;
+  constexpr int kRowsPerCall = 16;
+  JSAMPROW rows[kRowsPerCall];
+  while (info->output_scanline < info->output_height) {
+    int first = static_cast<int>(info->output_scanline);
+    int count = std::min(kRowsPerCall, bitmap.height() - first);
+    for (int i = 0; i < count; ++i) rows[i] = reinterpret_cast<JSAMPROW>(bitmap.row(first + i));
+    if (jpeg_read_scanlines(info, rows, static_cast<JDIMENSION>(count)) == 0) break;
+  }
+}
+
+// Everything that libjpeg may leave by longjmp lives here, with no local object that has a
+// destructor; the session and the bitmap belong to the caller. Returns false with the message in
+// the session's error manager.
+bool decodeWithJump(JpegSession& session, std::span<const std::uint8_t> bytes,
+                    const DecodeOptions& options, LoadedPicture& picture) {
+  j_decompress_ptr info = &session.info;
+  if (setjmp(session.errors.jump) != 0) return false;
+  jpeg_create_decompress(info);
+  info->progress = &session.progress;
+  jpeg_mem_src(info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(info, TRUE);
+
+  picture.naturalWidth = static_cast<int>(info->image_width);
+  picture.naturalHeight = static_cast<int>(info->image_height);
+  checkPictureSize(info->image_width, info->image_height);
+  info->scale_num = static_cast<unsigned>(jpegScaleEighths(
+      picture.naturalWidth, picture.naturalHeight, options.coverWidth, options.coverHeight));
+  info->scale_denom = 8;
+  info->out_color_space = isCmyk(info->jpeg_color_space) ? JCS_CMYK : JCS_EXT_BGRA;
+  jpeg_start_decompress(info);
+
+  picture.bitmap.resize(static_cast<int>(info->output_width),
+                        static_cast<int>(info->output_height));
+  if (info->out_color_space == JCS_CMYK) {
+    readCmykRows(session, picture.bitmap);
+  } else {
+    readBgraRows(session, picture.bitmap);
+  }
+  if (session.errors.endedEarly || info->output_scanline < info->output_height) {
+    std::snprintf(session.errors.message, sizeof session.errors.message, "JPEG data ends early");
+    return false;
+  }
+  jpeg_finish_decompress(info);
+  return true;
+}
+
+}  // namespace
+
+int jpegScaleEighths(int width, int height, int coverWidth, int coverHeight) {
+  if (coverWidth <= 0 || coverHeight <= 0 || width <= 0 || height <= 0) return 8;
+  for (int eighths = 1; eighths < 8; ++eighths) {
+    // libjpeg rounds scaled sizes up.
+    std::int64_t scaledWidth = (std::int64_t{width} * eighths + 7) / 8;
+    std::int64_t scaledHeight = (std::int64_t{height} * eighths + 7) / 8;
+    if (scaledWidth >= coverWidth && scaledHeight >= coverHeight) return eighths;
+  }
+  return 8;
+}
+
+LoadedPicture decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options) {
+  JpegSession session;
+  session.info.err = jpeg_std_error(&session.errors.base);
+  session.errors.base.error_exit = onJpegError;
+  session.errors.base.emit_message = onJpegMessage;
+  session.progress.progress_monitor = onJpegProgress;
+  LoadedPicture picture;
+  if (!decodeWithJump(session, bytes, options, picture)) {
+    throw PictureError(std::string("JPEG: ") + session.errors.message);
+  }
+  return picture;
+}
+
+}  // namespace glimmer

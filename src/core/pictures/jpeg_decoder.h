@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/pictures/decode_options.h"
+#include "core/pictures/picture_result.h"
+
+namespace glimmer {
+
+// Decodes a JPEG into an opaque 32-bit bitmap, scaled down by the DCT when the options ask for a
+// size well below the picture's. Throws PictureError for damaged or truncated data.
+LoadedPicture decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
+
+// The numerator M of the smallest DCT scale M/8 (1 to 8) at which a picture of width x height
+// still covers coverWidth x coverHeight; 8 when no size is asked for.
+int jpegScaleEighths(int width, int height, int coverWidth, int coverHeight);
+
+}  // namespace glimmer
