@@ -1,1 +1,190 @@
-// The manifest layer of glimmer-pack.
+#include "tools/glimmer-pack/lib/manifest.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "tools/glimmer-pack/lib/json_fields.h"
+
+namespace glimmer::pack {
+namespace {
+
+using nlohmann::json;
+
+// Trailer fields that the writer computes from the contents.
+const std::set<std::string, std::less<>> kDerivedTrailerFields = {
+    "PackageSize",      "ExeSize",          "ItemCount",         "MelodyCount",
+    "MaskCount",        "ItemTableSize",    "BackgroundStoredSize", "BackgroundSize",
+    "MaskTableSize",    "PreviewSize",      "MelodyBlockSize",   "WebBannerSize",
+    "FlashControlSize", "ExitBannerStoredSize", "ExitBannerSize", "LogoSize",
+    "LogoStoredSize",   "EnterSoundTableSize", "EnterSoundCount"};
+
+struct BlockSlot {
+  std::string_view name;
+  Bytes PackageContents::*member;
+};
+constexpr std::array<BlockSlot, 6> kBlockSlots = {{
+    {"FlashControl", &PackageContents::flashControl},
+    {"Preview", &PackageContents::preview},
+    {"WebBanner", &PackageContents::webBanner},
+    {"ExitBanner", &PackageContents::exitBanner},
+    {"Logo", &PackageContents::logo},
+    {"Background", &PackageContents::background},
+}};
+
+Bytes readFile(const std::filesystem::path& path, const std::string& where) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throwManifestError(where + ": cannot read file " + path.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const json& requireObject(const json& value, const std::string& where) {
+  if (!value.is_object()) throwManifestError(where + " must be an object");
+  return value;
+}
+
+std::filesystem::path filePath(const json& value, const std::filesystem::path& base,
+                               const std::string& where) {
+  if (!value.is_string() || value.get<std::string>().empty()) {
+    throwManifestError(where + " must be a file path");
+  }
+  return base / value.get<std::string>();
+}
+
+TPackageTrailer trailerFromJson(const json& object) {
+  TPackageTrailer trailer;
+  for (const auto& [name, value] : requireObject(object, "Trailer").items()) {
+    const std::string where = "Trailer." + name;
+    if (kDerivedTrailerFields.contains(name)) continue;
+    if (!setKnownField(trailerLayout(), name, value, trailer, where)) {
+      throwManifestError(where + " is not a trailer field");
+    }
+  }
+  return trailer;
+}
+
+TSCVarSizeInfo stringsFromJson(const json& object) {
+  TSCVarSizeInfo strings;
+  for (const auto& [name, value] : requireObject(object, "Strings").items()) {
+    const std::string where = "Strings." + name;
+    bool known = false;
+    for (const auto& field : saverStringsInFileOrder()) {
+      if (field.name != name) continue;
+      std::string text = textFromJson(value, where);
+      if (text.size() > 0xFFFF) throwManifestError(where + " is longer than 65535 bytes");
+      strings.*field.member = std::move(text);
+      known = true;
+    }
+    if (!known) throwManifestError(where + " is not a string of the package");
+  }
+  return strings;
+}
+
+template <class Record>
+EmbeddedEntry<Record> entryFromJson(std::span<const FieldSpec<Record>> layout, const json& object,
+                                    const std::filesystem::path& base, const std::string& where) {
+  EmbeddedEntry<Record> entry;
+  std::optional<bool> packed;
+  for (const auto& [name, value] : requireObject(object, where).items()) {
+    const std::string fieldWhere = where + "." + name;
+    if (name == "File") {
+      entry.data = readFile(filePath(value, base, fieldWhere), fieldWhere);
+    } else if (name == "Packed") {
+      if (!value.is_boolean()) throwManifestError(fieldWhere + " must be true or false");
+      packed = value.template get<bool>();
+    } else if (!setKnownField(layout, name, value, entry.record, fieldWhere)) {
+      throwManifestError(fieldWhere + " is not a field of this record");
+    }
+  }
+  // Without an explicit choice, a record keeps the storage its stored fields describe.
+  entry.pack = packed.value_or(!object.contains("PackedSize") || entry.record.PackedSize > 0);
+  return entry;
+}
+
+template <class Record>
+std::vector<EmbeddedEntry<Record>> entriesFromJson(std::span<const FieldSpec<Record>> layout,
+                                                   const json& manifest, const char* key,
+                                                   const std::filesystem::path& base) {
+  std::vector<EmbeddedEntry<Record>> entries;
+  if (!manifest.contains(key)) return entries;
+  const json& list = manifest.at(key);
+  if (!list.is_array()) throwManifestError(std::string(key) + " must be a list");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    entries.push_back(
+        entryFromJson(layout, list[i], base, std::string(key) + "[" + std::to_string(i) + "]"));
+  }
+  return entries;
+}
+
+void blocksFromJson(const json& object, const std::filesystem::path& base,
+                    PackageContents& contents) {
+  for (const auto& [name, value] : requireObject(object, "Blocks").items()) {
+    const std::string where = "Blocks." + name;
+    bool known = false;
+    for (const auto& slot : kBlockSlots) {
+      if (slot.name != name) continue;
+      contents.*slot.member = readFile(filePath(value, base, where), where);
+      known = true;
+    }
+    if (!known) throwManifestError(where + " is not a block of the package");
+  }
+}
+
+}  // namespace
+
+PackageContents contentsFromManifest(const json& manifest, const std::filesystem::path& base) {
+  requireObject(manifest, "The manifest");
+  static const std::set<std::string, std::less<>> topLevel = {
+      "Executable", "Trailer", "Strings", "Blocks", "Items", "Masks", "EnterSounds", "Melodies"};
+  for (const auto& [name, value] : manifest.items()) {
+    if (!topLevel.contains(name)) throwManifestError(name + " is not a section of a manifest");
+  }
+  PackageContents contents;
+  if (manifest.contains("Executable")) {
+    contents.executable =
+        readFile(filePath(manifest["Executable"], base, "Executable"), "Executable");
+  }
+  if (manifest.contains("Trailer")) contents.trailer = trailerFromJson(manifest["Trailer"]);
+  if (manifest.contains("Strings")) contents.strings = stringsFromJson(manifest["Strings"]);
+  if (manifest.contains("Blocks")) blocksFromJson(manifest["Blocks"], base, contents);
+  contents.items = entriesFromJson(itemRecordLayout(), manifest, "Items", base);
+  contents.masks = entriesFromJson(maskRecordLayout(), manifest, "Masks", base);
+  contents.enterSounds = entriesFromJson(enterSoundRecordLayout(), manifest, "EnterSounds", base);
+  contents.melodies = entriesFromJson(melodyRecordLayout(), manifest, "Melodies", base);
+  return contents;
+}
+
+PackageContents loadManifestFile(const std::filesystem::path& manifestPath) {
+  std::ifstream in(manifestPath);
+  if (!in) throw ManifestError("cannot read manifest " + manifestPath.string());
+  json manifest;
+  try {
+    manifest = json::parse(in);
+  } catch (const json::parse_error& error) {
+    throw ManifestError("the manifest is not valid JSON: " + std::string(error.what()));
+  }
+  return contentsFromManifest(manifest, manifestPath.parent_path());
+}
+
+json describePackage(const SaverPackage& package) {
+  json out;
+  out["Trailer"] = fieldsToJson(trailerLayout(), package.trailer);
+  json strings = json::object();
+  for (const auto& field : saverStringsInFileOrder()) {
+    strings[std::string(field.name)] = decodeWindows1252(package.strings.*field.member);
+  }
+  out["Strings"] = strings;
+  auto list = [](auto layout, const auto& records) {
+    json array = json::array();
+    for (const auto& record : records) array.push_back(fieldsToJson(layout, record));
+    return array;
+  };
+  out["Items"] = list(itemRecordLayout(), package.items);
+  out["Masks"] = list(maskRecordLayout(), package.masks);
+  out["EnterSounds"] = list(enterSoundRecordLayout(), package.enterSounds);
+  out["Melodies"] = list(melodyRecordLayout(), package.melodies);
+  return out;
+}
+
+}  // namespace glimmer::pack

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "core/package/package_writer.h"
+#include "core/package/saver_package.h"
+
+namespace glimmer::pack {
+
+// A manifest that cannot be used; the message names the field.
+class ManifestError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a manifest: every trailer field, string and record field by its own name, files by path
+// relative to `baseFolder`. Sizes, counts and offsets are derived by the writer; where a manifest
+// carries them (as the output of `inspect --json` does) they are accepted and recomputed.
+PackageContents contentsFromManifest(const nlohmann::json& manifest,
+                                     const std::filesystem::path& baseFolder);
+PackageContents loadManifestFile(const std::filesystem::path& manifestPath);
+
+// Every field of a read package by name; a valid manifest apart from file paths.
+nlohmann::json describePackage(const SaverPackage& package);
+
+}  // namespace glimmer::pack

@@ -1,0 +1,103 @@
+#include "core/package/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/package/temp_names.h"
+#include "support/test_support.h"
+
+namespace glimmer::test {
+namespace {
+
+struct NameCase {
+  const char* prefix;
+  std::string extension;
+  const char* expected;
+};
+
+class SafeTempNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SafeTempNameTest, StaysOnePlainNameInsideTheFolder) {
+  const auto& c = GetParam();
+  const std::string name = safeTempFileName(c.prefix, c.extension);
+  EXPECT_EQ(name, c.expected);
+  EXPECT_EQ(name.find('/'), std::string::npos);
+  EXPECT_EQ(name.find(".."), std::string::npos);
+}
+
+const NameCase kNames[] = {
+    {"SSIMG", ".JPG", "SSIMG.JPG"},
+    {"SSIMG", ".MPEG", "SSIMG.MPEG"},
+    {"SSSnd", ".wav", "SSSnd.wav"},
+    {"SSIMG", "", "SSIMG"},
+    {"SSIMG", "/../x", "SSIMG_.__x"},
+    {"SSIMG", "..\\..", "SSIMG.__._"},
+    {"SSIMG", ".J\x01G", "SSIMG.J_G"},
+    {"SSIMG", std::string(".\0G", 3), "SSIMG._G"},
+    {"SSIMG", ".J:G", "SSIMG.J_G"},
+    {"SSIMG", ".\xE9", "SSIMG._"},
+    {"", "..", "._"},
+    {"", ".", "_."},
+    {"", "", "_"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SafeTempNameTest, ::testing::ValuesIn(kNames));
+
+TEST(TempFolder, IsPrivateAndEndsWithSeparator) {
+  ScratchDir base;
+  const std::string folder = privateTempFolder({base.path().string(), std::nullopt, ::getuid()});
+  ASSERT_EQ(folder.back(), '/');
+  struct stat status {};
+  ASSERT_EQ(::lstat(folder.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISDIR(status.st_mode));
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+  EXPECT_EQ(privateTempFolder({base.path().string(), std::nullopt, ::getuid()}), folder);
+}
+
+TEST(TempFolder, FallsBackToTmpDirThenTmp) {
+  ScratchDir base;
+  const std::string folder = privateTempFolder({std::nullopt, base.path().string(), ::getuid()});
+  EXPECT_EQ(folder.rfind(base.path().string(), 0), 0u);
+}
+
+TEST(TempFolder, AnUntrustedUsualFolderIsNotUsed) {
+  ScratchDir base;
+  const auto usual = base / ("glimmer-" + std::to_string(::getuid()));
+  const auto elsewhere = base / "elsewhere";
+  std::filesystem::create_directory(elsewhere);
+  std::filesystem::create_directory_symlink(elsewhere, usual);
+  const std::string viaLink = privateTempFolder({base.path().string(), std::nullopt, ::getuid()});
+  EXPECT_NE(viaLink, usual.string() + "/");
+  EXPECT_NE(viaLink.find("glimmer-"), std::string::npos);
+
+  std::filesystem::remove(usual);
+  std::filesystem::create_directory(usual);
+  std::filesystem::permissions(usual, std::filesystem::perms::all);  // open to everyone
+  EXPECT_NE(privateTempFolder({base.path().string(), std::nullopt, ::getuid()}),
+            usual.string() + "/");
+}
+
+TEST(WindowsTempFolder, TempBesideHistoryWhenItExists) {
+  WindowsTempFolderFacilities facilities;
+  facilities.versionCode = 6;
+  facilities.historyFolder = [] { return std::string("C:\\Users\\u\\Local Settings\\History"); };
+  facilities.isDirectory = [](const std::string& path) {
+    return path == "C:\\Users\\u\\Local Settings\\Temp";
+  };
+  facilities.systemTempPath = [] { return std::string("C:\\Windows\\Temp\\"); };
+  EXPECT_EQ(windowsTempFolder(facilities), "C:\\Users\\u\\Local Settings\\Temp\\");
+
+  facilities.isDirectory = [](const std::string&) { return false; };
+  EXPECT_EQ(windowsTempFolder(facilities), "C:\\Windows\\Temp\\");
+
+  facilities.isDirectory = [](const std::string&) { return true; };
+  facilities.versionCode = 3;  // older systems have no History rule
+  EXPECT_EQ(windowsTempFolder(facilities), "C:\\Windows\\Temp\\");
+
+  facilities.systemTempPath = [] { return std::string("C:\\Temp"); };
+  EXPECT_EQ(windowsTempFolder(facilities), "C:\\Temp\\");
+}
+
+}  // namespace
+}  // namespace glimmer::test
