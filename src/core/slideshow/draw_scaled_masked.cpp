@@ -1,0 +1,98 @@
+#include "core/slideshow/draw_scaled_masked.h"
+
+#include <exception>
+
+#include "core/graphics/bitmap_draw.h"
+
+namespace glimmer {
+
+namespace {
+
+// Sets a bitmap's draw mode and filter for one draw and puts the caller's back afterwards.
+class ScopedDrawStyle {
+ public:
+  ScopedDrawStyle(Bitmap32& bitmap, DrawMode mode, StretchFilter filter)
+      : bitmap_(bitmap), mode_(bitmap.drawMode), filter_(bitmap.stretchFilter) {
+    bitmap.drawMode = mode;
+    bitmap.stretchFilter = filter;
+  }
+  ~ScopedDrawStyle() {
+    bitmap_.drawMode = mode_;
+    bitmap_.stretchFilter = filter_;
+  }
+  ScopedDrawStyle(const ScopedDrawStyle&) = delete;
+  ScopedDrawStyle& operator=(const ScopedDrawStyle&) = delete;
+
+ private:
+  Bitmap32& bitmap_;
+  DrawMode mode_;
+  StretchFilter filter_;
+};
+
+Rect wholeOf(const Bitmap32& bitmap) {
+  return {0, 0, bitmap.width(), bitmap.height()};
+}
+
+void drawScaled(Bitmap32& destination, const Rect& rect, Bitmap32& source, DrawMode mode,
+                StretchFilter filter) {
+  if (source.empty() || rect.isEmpty()) return;
+  const ScopedDrawStyle style(source, mode, filter);
+  drawBitmapStretched(destination, rect, source, wholeOf(source));
+}
+
+// The mask's opacity over `rect` of a layer-sized bitmap; black (hide) everywhere else.
+Bitmap32 makeMaskLayer(const Bitmap32& layer, const Rect& rect, Bitmap32& mask) {
+  Bitmap32 maskLayer(layer.width(), layer.height());
+  clearBitmap(maskLayer, 0xFF000000u);
+  try {
+    drawScaled(maskLayer, rect, mask, DrawMode::Blend, StretchFilter::Linear);
+  } catch (const std::exception&) {
+    drawScaled(maskLayer, rect, mask, DrawMode::Opaque, StretchFilter::Nearest);
+  }
+  return maskLayer;
+}
+
+// Scales the layer's alpha by the mask's blue byte. Scaling rather than replacing keeps the
+// picture's own transparent pixels transparent under a white mask instead of turning them into
+// black; where the picture is opaque the result is the mask's value exactly.
+void scaleAlphaByMask(Bitmap32& layer, const Bitmap32& maskLayer) {
+  auto layerPixels = layer.pixels();
+  const auto maskPixels = maskLayer.pixels();
+  for (std::size_t i = 0; i < layerPixels.size(); ++i) {
+    const Pixel32 alpha = layerPixels[i] >> 24;
+    const Pixel32 opacity = maskPixels[i] & 0xFFu;
+    const Pixel32 scaled = (alpha * opacity + 127) / 255;
+    layerPixels[i] = (layerPixels[i] & 0x00FFFFFFu) | (scaled << 24);
+  }
+}
+
+void composeThroughLayer(Bitmap32& picture, Bitmap32& target, const Rect& rect, Bitmap32* mask) {
+  Bitmap32 layer(target.width(), target.height());
+  if (mask != nullptr) {
+    const Bitmap32 maskLayer = makeMaskLayer(layer, rect, *mask);
+    drawScaled(layer, rect, picture, DrawMode::Blend, StretchFilter::Linear);
+    scaleAlphaByMask(layer, maskLayer);
+  } else {
+    drawScaled(layer, rect, picture, DrawMode::Blend, StretchFilter::Linear);
+  }
+  layer.drawMode = DrawMode::Blend;
+  drawBitmap(target, {0, 0}, layer);
+}
+
+}  // namespace
+
+void DrawScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, bool resetAlpha,
+                      Bitmap32* mask) {
+  try {
+    if (resetAlpha) setAllAlphaOpaque(picture);
+    composeThroughLayer(picture, target, rect, mask);
+  } catch (const std::exception&) {
+    try {
+      drawScaled(target, rect, picture, DrawMode::Blend, StretchFilter::Linear);
+    } catch (const std::exception&) {
+      // The picture is left out; the target keeps what it had.
+    }
+  }
+}
+
+}  // namespace glimmer

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/graphics/bitmap32.h"
+#include "core/graphics/rect.h"
+
+namespace glimmer {
+
+// Draws the whole picture scaled into `rect` of the target with linear filtering, blended by the
+// picture's alpha and, when a mask is given, by the mask's blue byte stretched over `rect`
+// (white shows the picture, black keeps the target). Outside `rect` the target is untouched.
+// With resetAlpha the picture is made opaque first (the picture itself changes). Never throws:
+// when the composed draw fails the picture is drawn straight onto the target instead.
+void DrawScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, bool resetAlpha,
+                      Bitmap32* mask);
+
+}  // namespace glimmer
