@@ -1,16 +1,23 @@
 #include "core/graphics/bitmap32.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace glimmer {
 
-Bitmap32::Bitmap32(int width, int height) { resize(width, height); }
+Bitmap32::Bitmap32(int width, int height) {
+  resize(width, height);
+}
 
 void Bitmap32::resize(int width, int height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  int newWidth = std::max(width, 0);
+  int newHeight = std::max(height, 0);
+  if (newWidth == 0 || newHeight == 0) newWidth = newHeight = 0;
+  const std::int64_t count = std::int64_t{newWidth} * newHeight;
+  if (count > kMaxBitmapPixels) throw std::length_error("bitmap too large");
+  pixels_.assign(static_cast<std::size_t>(count), 0);
+  width_ = newWidth;
+  height_ = newHeight;
 }
 
 }  // namespace glimmer

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/graphics/bitmap32.h"
+
+namespace glimmer {
+
+// Row kernels behind every draw: plain loops over pixel words so the compiler can vectorise them.
+
+void copyPixels(Pixel32* destination, const Pixel32* source, std::size_t count);
+void fillPixels(Pixel32* destination, std::size_t count, Pixel32 value);
+void blendPixels(Pixel32* destination, const Pixel32* source, std::size_t count,
+                 std::uint8_t masterAlpha);
+
+// out = top + (bottom - top) * weight / 256 per channel (alpha included), weight 0..256.
+void mixPixelRows(Pixel32* out, const Pixel32* top, const Pixel32* bottom, std::size_t count,
+                  std::uint32_t weight);
+
+// The same for one pair of pixels.
+constexpr Pixel32 mixPixels(Pixel32 first, Pixel32 second, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t redBlue =
+      ((first & 0x00FF00FFu) * keep + (second & 0x00FF00FFu) * weight + 0x00800080u) >> 8;
+  const std::uint32_t alphaGreen =
+      ((first >> 8) & 0x00FF00FFu) * keep + ((second >> 8) & 0x00FF00FFu) * weight + 0x00800080u;
+  return (redBlue & 0x00FF00FFu) | (alphaGreen & 0xFF00FF00u);
+}
+
+}  // namespace glimmer

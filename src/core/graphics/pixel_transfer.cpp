@@ -1,0 +1,179 @@
+#include "core/graphics/pixel_transfer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/graphics/pixel_rows.h"
+
+namespace glimmer {
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+constexpr int kFractionBits = 16;
+
+// Source sampling along one axis for the destination pixels [first, last) of the window.
+struct AxisMap {
+  int first = 0;          // first destination coordinate that has a source
+  int last = 0;           // one past the last one
+  std::vector<int> near;  // nearest (or first linear tap) source index, per destination pixel
+  std::vector<int> far;   // second linear tap
+  std::vector<std::uint32_t> weight;  // weight of the second tap, 0..255
+};
+
+// Source coordinate (16.16 fixed point) of the centre of destination pixel d.
+std::int64_t sourceCentre(std::int64_t d, std::int64_t destinationStart,
+                          std::int64_t destinationSize, std::int64_t sourceStart,
+                          std::int64_t sourceSize) {
+  const Wide numerator = (Wide{2} * (d - destinationStart) + 1) * sourceSize << kFractionBits;
+  const Wide offset = numerator / (Wide{2} * destinationSize);
+  return (sourceStart << kFractionBits) + static_cast<std::int64_t>(offset);
+}
+
+AxisMap mapAxis(int windowStart, int windowEnd, int destinationStart, int destinationEnd,
+                int sourceStart, int sourceEnd, int validStart, int validEnd, bool linear) {
+  AxisMap map;
+  const std::int64_t destinationSize = std::int64_t{destinationEnd} - destinationStart;
+  const std::int64_t sourceSize = std::int64_t{sourceEnd} - sourceStart;
+  const std::int64_t half = std::int64_t{1} << (kFractionBits - 1);
+  map.first = windowEnd;
+  map.last = windowEnd;
+  for (int d = windowStart; d < windowEnd; ++d) {
+    const std::int64_t centre =
+        sourceCentre(d, destinationStart, destinationSize, sourceStart, sourceSize);
+    const std::int64_t nearest = centre >> kFractionBits;
+    if (nearest < validStart || nearest >= validEnd) {
+      if (map.first != windowEnd) break;  // the valid pixels form one run
+      continue;
+    }
+    if (map.first == windowEnd) map.first = d;
+    map.last = d + 1;
+    if (!linear) {
+      map.near.push_back(static_cast<int>(nearest));
+      continue;
+    }
+    const std::int64_t tap = centre - half;
+    const std::int64_t lower = tap >> kFractionBits;
+    map.near.push_back(static_cast<int>(std::clamp<std::int64_t>(lower, validStart, validEnd - 1)));
+    map.far.push_back(
+        static_cast<int>(std::clamp<std::int64_t>(lower + 1, validStart, validEnd - 1)));
+    map.weight.push_back(static_cast<std::uint32_t>((tap >> (kFractionBits - 8)) & 0xFF));
+  }
+  return map;
+}
+
+void applyRow(Pixel32* destination, const Pixel32* source, std::size_t count,
+              const TransferMode& mode) {
+  if (mode.drawMode == DrawMode::Blend) {
+    blendPixels(destination, source, count, mode.masterAlpha);
+  } else {
+    copyPixels(destination, source, count);
+  }
+}
+
+void transferSameSize(Bitmap32& destination, const Rect& destinationRect, const Bitmap32& source,
+                      const Rect& valid, const Rect& window, const TransferMode& mode,
+                      Point shift) {
+  // shift = source position minus destination position
+  const auto moved = [](int value, int by) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{value} - by, INT32_MIN, INT32_MAX));
+  };
+  const Rect reachable{moved(valid.left, shift.x), moved(valid.top, shift.y),
+                       moved(valid.right, shift.x), moved(valid.bottom, shift.y)};
+  const Rect area = intersectRects(intersectRects(window, destinationRect), reachable);
+  if (area.isEmpty()) return;
+  const auto count = static_cast<std::size_t>(area.width());
+  for (int y = area.top; y < area.bottom; ++y) {
+    applyRow(destination.row(y) + area.left, source.row(y + shift.y) + area.left + shift.x, count,
+             mode);
+  }
+}
+
+void transferStretched(Bitmap32& destination, const Rect& destinationRect, const Bitmap32& source,
+                       const Rect& sourceRect, const Rect& valid, const Rect& window,
+                       const TransferMode& mode) {
+  const bool linear = mode.filter == StretchFilter::Linear;
+  const AxisMap columns =
+      mapAxis(window.left, window.right, destinationRect.left, destinationRect.right,
+              sourceRect.left, sourceRect.right, valid.left, valid.right, linear);
+  const AxisMap rows =
+      mapAxis(window.top, window.bottom, destinationRect.top, destinationRect.bottom,
+              sourceRect.top, sourceRect.bottom, valid.top, valid.bottom, linear);
+  if (columns.first >= columns.last || rows.first >= rows.last) return;
+  const auto count = static_cast<std::size_t>(columns.last - columns.first);
+  std::vector<Pixel32> line(count);
+  std::vector<Pixel32> mixed;
+  int spanStart = 0;
+  int spanEnd = 0;
+  if (linear) {
+    spanStart = *std::min_element(columns.near.begin(), columns.near.end());
+    spanEnd = *std::max_element(columns.far.begin(), columns.far.end()) + 1;
+    mixed.resize(static_cast<std::size_t>(spanEnd - spanStart));
+  }
+  for (int y = rows.first; y < rows.last; ++y) {
+    const auto r = static_cast<std::size_t>(y - rows.first);
+    Pixel32* out = destination.row(y) + columns.first;
+    if (!linear) {
+      const Pixel32* in = source.row(rows.near[r]);
+      if (mode.drawMode == DrawMode::Opaque) {
+        for (std::size_t i = 0; i < count; ++i) out[i] = in[columns.near[i]];
+        continue;
+      }
+      for (std::size_t i = 0; i < count; ++i) line[i] = in[columns.near[i]];
+    } else {
+      const Pixel32* in = source.row(rows.near[r]) + spanStart;
+      if (rows.weight[r] != 0 && rows.far[r] != rows.near[r]) {
+        mixPixelRows(mixed.data(), in, source.row(rows.far[r]) + spanStart, mixed.size(),
+                     rows.weight[r]);
+        in = mixed.data();
+      }
+      for (std::size_t i = 0; i < count; ++i) {
+        line[i] = mixPixels(in[columns.near[i] - spanStart], in[columns.far[i] - spanStart],
+                            columns.weight[i]);
+      }
+    }
+    applyRow(out, line.data(), count, mode);
+  }
+}
+
+}  // namespace
+
+TransferMode transferModeOf(const Bitmap32& source) {
+  return {source.drawMode, source.masterAlpha, source.stretchFilter};
+}
+
+void transferRect(Bitmap32& destination, const Rect& destinationRect, const Bitmap32& source,
+                  const Rect& sourceRect, const TransferMode& mode, const Rect& window) {
+  if (destinationRect.isEmpty() || sourceRect.isEmpty()) return;
+  if (mode.drawMode == DrawMode::Blend && mode.masterAlpha == 0) return;
+  const Rect valid = intersectRects(sourceRect, source.bounds());
+  const Rect area = intersectRects(intersectRects(window, destination.bounds()), destinationRect);
+  if (valid.isEmpty() || area.isEmpty()) return;
+  if (&source == &destination) {
+    const Bitmap32 snapshot = source;
+    transferRect(destination, destinationRect, snapshot, sourceRect, mode, window);
+    return;
+  }
+  const std::int64_t destinationWidth = std::int64_t{destinationRect.right} - destinationRect.left;
+  const std::int64_t destinationHeight = std::int64_t{destinationRect.bottom} - destinationRect.top;
+  const std::int64_t sourceWidth = std::int64_t{sourceRect.right} - sourceRect.left;
+  const std::int64_t sourceHeight = std::int64_t{sourceRect.bottom} - sourceRect.top;
+  const std::int64_t shiftX = std::int64_t{sourceRect.left} - destinationRect.left;
+  const std::int64_t shiftY = std::int64_t{sourceRect.top} - destinationRect.top;
+  const bool sameSize = destinationWidth == sourceWidth && destinationHeight == sourceHeight;
+  // A shift beyond the int range cannot bring any source pixel into the window.
+  const bool shiftFits = shiftX > -(std::int64_t{1} << 31) && shiftX < (std::int64_t{1} << 31) &&
+                         shiftY > -(std::int64_t{1} << 31) && shiftY < (std::int64_t{1} << 31);
+  if (sameSize) {
+    if (!shiftFits) return;
+    transferSameSize(destination, destinationRect, source, valid, area, mode,
+                     {static_cast<int>(shiftX), static_cast<int>(shiftY)});
+    return;
+  }
+  transferStretched(destination, destinationRect, source, sourceRect, valid, area, mode);
+}
+
+}  // namespace glimmer
