@@ -1,0 +1,180 @@
+#include "tools/glimmer-pack/lib/manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "core/package/damaged_package.h"
+#include "core/package/package_reader.h"
+#include "package/package_fixture.h"
+#include "tools/glimmer-pack/lib/package_export.h"
+
+namespace glimmer::test {
+namespace {
+
+using nlohmann::json;
+
+class ManifestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFileBytes(dir_ / "a.jpg", Bytes(3000, 0x41));
+    writeFileBytes(dir_ / "b.MPEG", bytesOf("mpeg bytes"));
+    writeFileBytes(dir_ / "logo.png", bytesOf("logo"));
+    writeFileBytes(dir_ / "mask.png", bytesOf("mask"));
+    writeFileBytes(dir_ / "tune.mid", bytesOf("MThd tune"));
+    writeFileBytes(dir_ / "ding.wav", bytesOf("RIFF ding"));
+  }
+
+  json sampleManifest() const {
+    return json::parse(R"({
+      "Trailer": {"Seconds": 7, "DisplayOrder": 2, "ExitESC": true, "LogoExt": ".png",
+                  "LogoTransparentColor": 536870911, "EffectSpeed": 4},
+      "Strings": {"SaverName": "Caf\u00e9 Saver", "ExitUrl": "https://example.org/",
+                  "TranslationText": "Screen Saver\r\nClose=Schliessen"},
+      "Blocks": {"Logo": "logo.png"},
+      "Items": [
+        {"File": "a.jpg", "Extension": ".JPG", "CaptionText": "Line one\r\nLine two",
+         "CaptionFontSize": 14, "MaskIndex": 0, "EnterSoundIndex": 0, "ItemEffect": "\u0001\u0017"},
+        {"File": "b.MPEG", "Extension": ".MPEG", "Packed": false, "ItemSeconds": -1}
+      ],
+      "Masks": [{"File": "mask.png", "Format": 1}],
+      "EnterSounds": [{"File": "ding.wav", "Extension": ".wav"}],
+      "Melodies": [{"File": "tune.mid", "Extension": ".MID"}]
+    })");
+  }
+
+  ScratchDir dir_;
+};
+
+TEST_F(ManifestTest, BuildsWhatTheManifestSays) {
+  const PackageContents contents = pack::contentsFromManifest(sampleManifest(), dir_.path());
+  const auto path = writeSaver(dir_, contents);
+  const SaverPackage package = readSaverPackage(path, PackageReadForm::Slideshow);
+  EXPECT_EQ(package.strings.SaverName, "Caf\xE9 Saver");
+  EXPECT_EQ(package.trailer.Seconds, 7);
+  EXPECT_TRUE(package.trailer.ExitESC);
+  ASSERT_EQ(package.items.size(), 2u);
+  EXPECT_EQ(package.items[0].CaptionText, "Line one\r\nLine two");
+  EXPECT_EQ(package.items[0].ItemEffect, std::string("\x01\x17"));
+  EXPECT_GT(package.items[0].PackedSize, 0);
+  EXPECT_EQ(package.items[0].DataSize, 3000);
+  EXPECT_EQ(package.items[1].PackedSize, 0);
+  EXPECT_EQ(package.masks[0].Format, 1);
+  EXPECT_EQ(package.trailer.LogoSize, 4);
+}
+
+TEST_F(ManifestTest, ExtractedManifestRebuildsTheSameSaver) {
+  const auto original =
+      writeSaver(dir_, pack::contentsFromManifest(sampleManifest(), dir_.path()), "first.scr");
+  const SaverPackage package = readSaverPackage(original, PackageReadForm::Slideshow);
+  const auto folder = dir_ / "unpacked";
+  const json result = pack::exportPackage(package, folder);
+  EXPECT_TRUE(result["Failed"].empty());
+  EXPECT_EQ(readFileBytes(folder / "item-0001.JPG"), Bytes(3000, 0x41));
+  EXPECT_EQ(readFileBytes(folder / "melody-0001.MID"), bytesOf("MThd tune"));
+
+  const auto rebuilt = writeSaver(dir_, pack::loadManifestFile(folder / "manifest.json"), "again.scr");
+  EXPECT_EQ(readFileBytes(rebuilt), readFileBytes(original));
+}
+
+TEST_F(ManifestTest, InspectOutputIsAManifest) {
+  const auto path = writeSaver(dir_, pack::contentsFromManifest(sampleManifest(), dir_.path()));
+  const json described = pack::describePackage(readSaverPackage(path, PackageReadForm::Slideshow));
+  EXPECT_EQ(described["Strings"]["SaverName"], "Caf\u00e9 Saver");
+  EXPECT_EQ(described["Items"][0]["CaptionFontSize"], 14);
+  EXPECT_EQ(described["Trailer"]["ItemCount"], 2);
+  const PackageContents again = pack::contentsFromManifest(described, dir_.path());
+  EXPECT_EQ(again.items[0].record.CaptionText, "Line one\r\nLine two");
+  EXPECT_FALSE(again.items[0].data.has_value());
+}
+
+struct BadManifest {
+  const char* name;
+  const char* manifest;
+  const char* mentions;
+};
+
+class BadManifestTest : public ManifestTest, public ::testing::WithParamInterface<BadManifest> {};
+
+TEST_P(BadManifestTest, NamesTheField) {
+  try {
+    pack::contentsFromManifest(json::parse(GetParam().manifest), dir_.path());
+    FAIL() << "accepted";
+  } catch (const pack::ManifestError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().mentions), std::string::npos)
+        << error.what();
+  }
+}
+
+const BadManifest kBadManifests[] = {
+    {"UnknownTrailerField", R"({"Trailer": {"Secnds": 5}})", "Trailer.Secnds"},
+    {"WrongType", R"({"Trailer": {"Loop": 1}})", "Trailer.Loop"},
+    {"OutOfRange", R"({"Trailer": {"Seconds": 4294967296}})", "Trailer.Seconds"},
+    {"ExtensionTooLong", R"({"Items": [{"Extension": ".JPEG2"}]})", "Items[0].Extension"},
+    {"MissingFile", R"({"Items": [{"File": "nowhere.jpg"}]})", "Items[0].File"},
+    {"NotRepresentable", R"({"Strings": {"SaverName": "\u4e2d"}})", "Strings.SaverName"},
+    {"UnknownString", R"({"Strings": {"Name": "x"}})", "Strings.Name"},
+    {"UnknownBlock", R"({"Blocks": {"Banner": "a.jpg"}})", "Blocks.Banner"},
+    {"UnknownSection", R"({"Item": []})", "Item"},
+    {"ItemsNotAList", R"({"Items": {}})", "Items"},
+    {"MaskFormatTooBig", R"({"Masks": [{"Format": 256}]})", "Masks[0].Format"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadManifestTest, ::testing::ValuesIn(kBadManifests),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ManifestTest, TextLongerThanItsRecordFieldIsRefused) {
+  json manifest = {{"Items", json::array({json::object(), {{"CaptionText", std::string(252, 'x')}}})}};
+  EXPECT_THROW(
+      {
+        try {
+          pack::contentsFromManifest(manifest, dir_.path());
+        } catch (const pack::ManifestError& error) {
+          EXPECT_NE(std::string(error.what()).find("Items[1].CaptionText"), std::string::npos);
+          throw;
+        }
+      },
+      pack::ManifestError);
+  manifest["Items"][1]["CaptionText"] = std::string(251, 'x');
+  EXPECT_NO_THROW(pack::contentsFromManifest(manifest, dir_.path()));
+}
+
+// Runs the real tool and returns its exit status with what it wrote to standard error.
+std::pair<int, std::string> runPack(const std::string& arguments, const ScratchDir& dir) {
+  const auto errors = dir / "stderr.txt";
+  const std::string command =
+      std::string(GLIMMER_PACK_EXE) + " " + arguments + " >/dev/null 2>" + errors.string();
+  const int status = std::system(command.c_str());
+  std::ifstream in(errors);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return {WEXITSTATUS(status), text};
+}
+
+TEST_F(ManifestTest, ToolReportsDamagedPackagesWithStatusTwo) {
+  writeFileBytes(dir_ / "broken.scr", Bytes(100, 7));
+  for (const char* command : {"inspect", "inspect --json"}) {
+    const auto [status, errors] = runPack(std::string(command) + " " + (dir_ / "broken.scr").string(), dir_);
+    EXPECT_EQ(status, 2) << command;
+    EXPECT_NE(errors.find(DamagedPackageMessage), std::string::npos) << command;
+  }
+}
+
+TEST_F(ManifestTest, ToolBuildsAndInspects) {
+  std::ofstream(dir_ / "manifest.json") << sampleManifest().dump();
+  const auto out = dir_ / "out.scr";
+  EXPECT_EQ(runPack("build " + (dir_ / "manifest.json").string() + " -o " + out.string(), dir_).first, 0);
+  EXPECT_EQ(runPack("inspect --json " + out.string(), dir_).first, 0);
+  EXPECT_EQ(runPack("extract " + out.string() + " " + (dir_ / "x").string(), dir_).first, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "x" / "manifest.json"));
+
+  std::ofstream(dir_ / "bad.json") << R"({"Trailer": {"Secnds": 1}})";
+  const auto [status, errors] = runPack("build " + (dir_ / "bad.json").string() + " -o " + out.string(), dir_);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(errors.find("Trailer.Secnds"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glimmer::test
