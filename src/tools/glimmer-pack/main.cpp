@@ -36,7 +36,7 @@ int build(const std::string& manifest, const std::string& output, const std::str
   try {
     PackageContents contents = pack::loadManifestFile(manifest);
     if (!runtime.empty()) {
-      contents.executable = pack::contentsFromManifest({{"Executable", runtime}}, ".").executable;
+      contents.executable = pack::contentsFromManifest(nlohmann::json{{"Executable", runtime}}, ".").executable;
     }
     writeSaverPackage(contents, output, progressPrinter());
     std::cout << "wrote " << output << "\n";

@@ -167,16 +167,21 @@ PackageContents loadManifestFile(const std::filesystem::path& manifestPath) {
   return contentsFromManifest(manifest, manifestPath.parent_path());
 }
 
-json describePackage(const SaverPackage& package) {
-  json out;
+PackageContents contentsFromManifest(const nlohmann::ordered_json& manifest,
+                                     const std::filesystem::path& base) {
+  return contentsFromManifest(json::parse(manifest.dump()), base);
+}
+
+nlohmann::ordered_json describePackage(const SaverPackage& package) {
+  nlohmann::ordered_json out;
   out["Trailer"] = fieldsToJson(trailerLayout(), package.trailer);
-  json strings = json::object();
+  nlohmann::ordered_json strings = nlohmann::ordered_json::object();
   for (const auto& field : saverStringsInFileOrder()) {
     strings[std::string(field.name)] = decodeWindows1252(package.strings.*field.member);
   }
   out["Strings"] = strings;
   auto list = [](auto layout, const auto& records) {
-    json array = json::array();
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& record : records) array.push_back(fieldsToJson(layout, record));
     return array;
   };

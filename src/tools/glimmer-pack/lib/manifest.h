@@ -23,7 +23,10 @@ PackageContents contentsFromManifest(const nlohmann::json& manifest,
                                      const std::filesystem::path& baseFolder);
 PackageContents loadManifestFile(const std::filesystem::path& manifestPath);
 
-// Every field of a read package by name; a valid manifest apart from file paths.
-nlohmann::json describePackage(const SaverPackage& package);
+PackageContents contentsFromManifest(const nlohmann::ordered_json& manifest,
+                                     const std::filesystem::path& baseFolder);
+
+// Every field of a read package by name, in file order; a valid manifest apart from file paths.
+nlohmann::ordered_json describePackage(const SaverPackage& package);
 
 }  // namespace glimmer::pack

@@ -11,7 +11,7 @@
 namespace glimmer::pack {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 std::string numbered(const char* stem, std::size_t index) {
   char buffer[32];

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs every dependency, builds (warnings are errors) and runs all tests.
+# Usage: scripts/test.sh [PRESET]   (debug by default; asan and tsan also work)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-debug}"
+scripts/install-deps.sh
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset" -j2
