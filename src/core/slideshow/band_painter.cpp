@@ -64,9 +64,12 @@ void paintBandsInOrder(Bitmap32& bitmap, int clipWidth, int clipHeight,
   for (const Band& band : bands) {
     const RowRange rows = rowRangeOf(band.shape);
     const int bottom = std::min(rows.bottom, clipHeight);
+    const bool sameOnEveryRow = std::holds_alternative<BandRect>(band.shape);
     for (int y = std::max(rows.top, 0); y < bottom; ++y) {
-      spans.clear();
-      appendRowSpans(band.shape, y, spans);
+      if (!sameOnEveryRow || y == std::max(rows.top, 0)) {
+        spans.clear();
+        appendRowSpans(band.shape, y, spans);
+      }
       for (const Span& span : spans) fillSpan(bitmap.row(y), clipped(span, clipWidth), band.color);
     }
   }

@@ -140,6 +140,54 @@ std::vector<Band> closingOnDiagonal(Area a, const BandColors& color) {
   return bands;
 }
 
+// How a style's bands reach the pixels; all three give the picture of painting them in order.
+enum class Painting {
+  InOrder,
+  LastOnTop,         // nested shapes: each pixel written once
+  FirstRowRepeated,  // full-height columns only: every row equals the first
+};
+
+struct StylePlan {
+  std::vector<Band> bands;
+  Painting painting = Painting::InOrder;
+  // Whether the bands surely reach every pixel; tiny ellipses leave corners out, the pinwheel's
+  // fans meet only at the fill rule, and unknown styles paint nothing.
+  bool coversAll = false;
+};
+
+StylePlan planStyle(std::uint8_t style, Area area, const BandColors& color) {
+  switch (style) {
+    case 0:
+      return {verticalStripes(area, color), Painting::FirstRowRepeated, true};
+    case 1:
+      return {horizontalStripes(area, color), Painting::InOrder, true};
+    case 2:
+      return {shrinkingEllipses(area, color), Painting::LastOnTop, false};
+    case 3:
+      return {shrinkingRectangles(area, color), Painting::LastOnTop, true};
+    case 4: {
+      std::vector<Band> bands = mirroredRows(area, color);
+      const bool any = !bands.empty();
+      return {std::move(bands), Painting::InOrder, any};
+    }
+    case 5: {
+      std::vector<Band> bands = mirroredColumns(area, color);
+      const bool any = !bands.empty();
+      return {std::move(bands), Painting::FirstRowRepeated, any};
+    }
+    case 10:
+      return {pinwheel(area, color), Painting::InOrder, false};
+    case 12:
+      return {closingOnDiagonal(area, color), Painting::LastOnTop, true};
+    default:
+      return {};
+  }
+}
+
+void repeatFirstRow(Bitmap32& surface, int width, int height) {
+  for (int y = 1; y < height; ++y) std::copy_n(surface.row(0), width, surface.row(y));
+}
+
 void clearArea(Bitmap32& surface, int width, int height) {
   for (int y = 0; y < height; ++y) std::fill(surface.row(y), surface.row(y) + width, kBlankArea);
 }
@@ -156,46 +204,19 @@ void DrawGradient(Bitmap32& surface, std::uint8_t style, ColorValue startColor, 
   const int clipHeight = std::min(area.height, surface.height());
   if (clipWidth <= 0 || clipHeight <= 0) return;
 
-  const BandColors color(startColor, endColor);
-  std::vector<Band> bands;
-  bool nested = false;
-  switch (style) {
-    case 0:
-      bands = verticalStripes(area, color);
+  const StylePlan plan = planStyle(style, area, BandColors(startColor, endColor));
+  if (!plan.coversAll) clearArea(surface, clipWidth, clipHeight);
+  switch (plan.painting) {
+    case Painting::InOrder:
+      paintBandsInOrder(surface, clipWidth, clipHeight, plan.bands);
       break;
-    case 1:
-      bands = horizontalStripes(area, color);
+    case Painting::LastOnTop:
+      paintBandsLastOnTop(surface, clipWidth, clipHeight, plan.bands);
       break;
-    case 2:
-      bands = shrinkingEllipses(area, color), nested = true;
+    case Painting::FirstRowRepeated:
+      paintBandsInOrder(surface, clipWidth, 1, plan.bands);
+      repeatFirstRow(surface, clipWidth, clipHeight);
       break;
-    case 3:
-      bands = shrinkingRectangles(area, color), nested = true;
-      break;
-    case 4:
-      bands = mirroredRows(area, color);
-      break;
-    case 5:
-      bands = mirroredColumns(area, color);
-      break;
-    case 10:
-      bands = pinwheel(area, color);
-      break;
-    case 12:
-      bands = closingOnDiagonal(area, color), nested = true;
-      break;
-    default:
-      break;
-  }
-  // Only some styles are sure to cover every pixel (ellipses leave tiny areas' corners, and
-  // unknown styles paint nothing); the rest of the area shows the blank scratch colour.
-  const bool coversAll =
-      (style <= 1 || style == 3 || style == 12 || style == 4 || style == 5) && !bands.empty();
-  if (!coversAll) clearArea(surface, clipWidth, clipHeight);
-  if (nested) {
-    paintBandsLastOnTop(surface, clipWidth, clipHeight, bands);
-  } else {
-    paintBandsInOrder(surface, clipWidth, clipHeight, bands);
   }
 }
 
