@@ -78,18 +78,41 @@ TEST(BlendRule, WorkedCases) {
 
 TEST(BlendRule, RowKernelMatchesThePixelRule) {
   std::mt19937 random(7);
-  for (std::size_t length : {std::size_t{1}, std::size_t{3}, std::size_t{16}, std::size_t{37}}) {
+  for (std::size_t length : {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{16}, std::size_t{37}}) {
     for (int master : {0, 1, 128, 255}) {
       std::vector<Pixel32> source(length);
       std::vector<Pixel32> destination(length);
-      for (auto& p : source) p = random();
-      for (auto& p : destination) p = random();
+      for (auto& p : source) p = static_cast<Pixel32>(random());
+      for (auto& p : destination) p = static_cast<Pixel32>(random());
       std::vector<Pixel32> expected = destination;
       for (std::size_t i = 0; i < length; ++i) {
         expected[i] = blendPixel(expected[i], source[i], static_cast<std::uint8_t>(master));
       }
       blendPixels(destination.data(), source.data(), length, static_cast<std::uint8_t>(master));
       EXPECT_EQ(destination, expected) << length << " " << master;
+    }
+  }
+}
+
+TEST(BlendRule, RowMixMatchesThePixelMix) {
+  std::mt19937 random(11);
+  for (std::size_t length : {std::size_t{2}, std::size_t{4}, std::size_t{29}}) {
+    for (std::uint32_t weight : {0u, 1u, 128u, 255u, 256u}) {
+      std::vector<Pixel32> top(length);
+      std::vector<Pixel32> bottom(length);
+      for (auto& p : top) p = static_cast<Pixel32>(random());
+      for (auto& p : bottom) p = static_cast<Pixel32>(random());
+      std::vector<Pixel32> out(length);
+      mixPixelRows(out.data(), top.data(), bottom.data(), length, weight);
+      for (std::size_t i = 0; i < length; ++i) {
+        EXPECT_EQ(out[i], mixPixels(top[i], bottom[i], weight)) << length << " " << weight;
+      }
+      if (weight == 0) {
+        EXPECT_EQ(out, top);
+      }
+      if (weight == 256) {
+        EXPECT_EQ(out, bottom);
+      }
     }
   }
 }
