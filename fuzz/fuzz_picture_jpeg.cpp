@@ -1,0 +1,13 @@
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "core/pictures/picture_loader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::span<const std::uint8_t> bytes(data, size);
+  glimmer::loadPicture(bytes, glimmer::PictureFormat::Jpeg);
+  // The scaled path sets up libjpeg differently; exercise it too.
+  glimmer::loadPicture(bytes, glimmer::PictureFormat::Jpeg, {.coverWidth = 16, .coverHeight = 16});
+  return 0;
+}
