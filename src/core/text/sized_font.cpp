@@ -1,5 +1,6 @@
 #include "core/text/sized_font.h"
 
+#include "core/graphics/blend_rule.h"
 #include "core/text/clipped_fill.h"
 
 #include FT_OUTLINE_H
@@ -55,18 +56,6 @@ void setFaceSize(FT_Face face, FT_UInt points) {
   }
 }
 
-Pixel32 blendCoverage(Pixel32 destination, Pixel32 color, unsigned coverage) {
-  if (coverage >= 255) return color | 0xFF000000u;
-  Pixel32 result = 0xFF000000u;
-  for (unsigned shift = 0; shift < 24; shift += 8) {
-    const unsigned source = (color >> shift) & 0xFFu;
-    const unsigned target = (destination >> shift) & 0xFFu;
-    const unsigned mixed = (source * coverage + target * (255 - coverage) + 127) / 255;
-    result |= mixed << shift;
-  }
-  return result;
-}
-
 struct ClippedSpan {
   std::int64_t begin = 0;
   std::int64_t end = 0;
@@ -101,7 +90,7 @@ void blitGlyph(Bitmap32& target, const FT_Bitmap& bitmap, std::int64_t left, std
     for (auto x = xs.begin; x < xs.end; ++x) {
       const unsigned coverage =
           coverageAt(bitmap, static_cast<unsigned>(y - top), static_cast<unsigned>(x - left));
-      if (coverage != 0) row[x] = blendCoverage(row[x], color, coverage);
+      if (coverage != 0) row[x] = blendWithAlpha(row[x], color, coverage);
     }
   }
 }
