@@ -71,7 +71,7 @@ TEST_F(ManifestTest, ExtractedManifestRebuildsTheSameSaver) {
       writeSaver(dir_, pack::contentsFromManifest(sampleManifest(), dir_.path()), "first.scr");
   const SaverPackage package = readSaverPackage(original, PackageReadForm::Slideshow);
   const auto folder = dir_ / "unpacked";
-  const json result = pack::exportPackage(package, folder);
+  const auto result = pack::exportPackage(package, folder);
   EXPECT_TRUE(result["Failed"].empty());
   EXPECT_EQ(readFileBytes(folder / "item-0001.JPG"), Bytes(3000, 0x41));
   EXPECT_EQ(readFileBytes(folder / "melody-0001.MID"), bytesOf("MThd tune"));
@@ -82,7 +82,7 @@ TEST_F(ManifestTest, ExtractedManifestRebuildsTheSameSaver) {
 
 TEST_F(ManifestTest, InspectOutputIsAManifest) {
   const auto path = writeSaver(dir_, pack::contentsFromManifest(sampleManifest(), dir_.path()));
-  const json described = pack::describePackage(readSaverPackage(path, PackageReadForm::Slideshow));
+  const auto described = pack::describePackage(readSaverPackage(path, PackageReadForm::Slideshow));
   EXPECT_EQ(described["Strings"]["SaverName"], "Caf\u00e9 Saver");
   EXPECT_EQ(described["Items"][0]["CaptionFontSize"], 14);
   EXPECT_EQ(described["Trailer"]["ItemCount"], 2);
