@@ -47,7 +47,7 @@ Bitmap32 makeMaskLayer(const Bitmap32& layer, const Rect& rect, Bitmap32& mask) 
   try {
     drawScaled(maskLayer, rect, mask, DrawMode::Blend, StretchFilter::Linear);
   } catch (const std::exception&) {
-    drawScaled(maskLayer, rect, mask, DrawMode::Opaque, StretchFilter::Nearest);
+    if (!mask.empty() && !rect.isEmpty()) surfaceCopy(maskLayer, rect, mask, wholeOf(mask));
   }
   return maskLayer;
 }
