@@ -1,0 +1,134 @@
+#include "core/settings/saver_settings.h"
+
+#include <stdexcept>
+
+#include "core/package/damaged_package.h"
+
+namespace glimmer {
+namespace {
+
+std::int32_t integerValue(const SettingsValue& value, std::string_view name) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) return *number;
+  throw DamagedPackage("setting " + std::string(name) + " is not an integer");
+}
+
+std::string stringValue(const SettingsValue& value, std::string_view name) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  throw DamagedPackage("setting " + std::string(name) + " is not a string");
+}
+
+void readInteger(const SettingsKey& key, std::string_view name, std::int32_t& slot) {
+  if (const auto value = key.readValue(name)) slot = integerValue(*value, name);
+}
+
+void readBool(const SettingsKey& key, std::string_view name, bool& slot) {
+  if (const auto value = key.readValue(name)) slot = integerValue(*value, name) != 0;
+}
+
+void readStoredValues(const SettingsKey& key, TPackageTrailer& t, TSCVarSizeInfo& strings,
+                      EffectiveExtras& extras) {
+  readInteger(key, "Seconds", t.Seconds);
+  readInteger(key, "Stretch", t.Stretch);
+  readInteger(key, "DisplayOrder", t.DisplayOrder);
+  readBool(key, "DesktopStart", t.DesktopStart);
+  readBool(key, "Loop", t.Loop);
+  readBool(key, "Mute", t.Mute);
+  readBool(key, "ShuffleMelody", t.ShuffleMelody);
+  if (const auto value = key.readValue("Effect")) strings.EffectSet = stringValue(*value, "Effect");
+  readInteger(key, "EffectSpeed", t.EffectSpeed);
+  readBool(key, "PlayOneRandom", t.PlayOneRandom);
+  readBool(key, "ExitMouseMove", t.ExitMouseMove);
+  readBool(key, "ExitMouseButton", t.ExitMouseButton);
+  readBool(key, "ExitKeyboard", t.ExitKeyboard);
+  readBool(key, "ExitESC", t.ExitESC);
+  readBool(key, "UseCustomPlaylist", extras.UseCustomPlaylist);
+  readBool(key, "DisableTwoMonitors", t.DisableTwoMonitors);
+}
+
+void setSizeButtons(std::int32_t stretch, SettingsPanel& panel) {
+  switch (stretch) {
+    case 0: panel.size = SizeButton::Resize; break;
+    case 1: panel.size = SizeButton::Stretch; break;
+    case 2:
+    case 3: panel.size = SizeButton::None; break;
+    case 4:
+    case 5: panel.size = SizeButton::ResizeBig; break;
+    default: break;  // other codes leave the buttons as they were
+  }
+  if (stretch == 2 || stretch == 4) panel.position = PositionButton::Center;
+  if (stretch == 3 || stretch == 5) panel.position = PositionButton::Random;
+  panel.rbSizeResizeClick();
+  panel.rbPosCenterClick();
+}
+
+void setPanel(const TPackageTrailer& t, const TSCVarSizeInfo& strings, bool useCustomPlaylist,
+              SettingsPanel& panel) {
+  panel.setSeconds(t.Seconds);
+  panel.gbOrderTag = t.DisplayOrder;
+  panel.order = t.DisplayOrder == 1   ? OrderButton::Random
+                : t.DisplayOrder == 2 ? OrderButton::Mixed
+                                      : OrderButton::Sequential;
+  panel.cbDesktop = t.DesktopStart;
+  setSizeButtons(t.Stretch, panel);
+  panel.setEffectSpeed(t.EffectSpeed);
+  try {
+    DecodeEffectSet(strings.EffectSet, panel.lbEffects);
+  } catch (const std::invalid_argument& error) {
+    throw DamagedPackage(error.what());
+  }
+  panel.cbLoop = t.Loop;
+  panel.cbShuffle = t.ShuffleMelody;
+  panel.cbMute = t.Mute;
+  panel.cbPlayOneRandom = t.PlayOneRandom;
+  panel.cbExitMouseMove = t.ExitMouseMove;
+  panel.cbExitMouseButton = t.ExitMouseButton;
+  panel.cbExitKeyboard = t.ExitKeyboard;
+  panel.cbExitEscape = t.ExitESC;
+  panel.cbDisableDualMonitor = t.DisableTwoMonitors;
+  panel.rbPlayMyOwn = useCustomPlaylist;
+}
+
+}  // namespace
+
+std::string settingsKeyPath(std::string_view saverName) {
+  return "\\Software\\Glimmerbox\\" + std::string(saverName);
+}
+
+EffectiveExtras ReadSettings(SettingsStore& store, TPackageTrailer& trailer,
+                             TSCVarSizeInfo& strings, SettingsPanel& panel) {
+  EffectiveExtras extras;
+  std::unique_ptr<SettingsKey> key;
+  try {
+    key = store.openKey(settingsKeyPath(strings.SaverName), false);
+  } catch (const SettingsStoreError& error) {
+    throw DamagedPackage(error.what());
+  }
+  if (key) readStoredValues(*key, trailer, strings, extras);
+  setPanel(trailer, strings, extras.UseCustomPlaylist, panel);
+  // The saver uses the stored seconds as they are; only the spin box is limited to 1..60.
+  extras.timerIntervalMs = static_cast<std::int64_t>(trailer.Seconds) * 1000;
+  return extras;
+}
+
+void WriteSettings(SettingsStore& store, std::string_view saverName, const SettingsPanel& panel) {
+  const auto key = store.openKey(settingsKeyPath(saverName), true);
+  key->writeInteger("Seconds", panel.edSeconds);
+  key->writeInteger("Stretch", panel.stretchCode());
+  key->writeInteger("DisplayOrder", panel.gbOrderTag);
+  key->writeInteger("DesktopStart", panel.cbDesktop);
+  key->writeInteger("Loop", panel.cbLoop);
+  key->writeInteger("Mute", panel.cbMute);
+  key->writeInteger("ShuffleMelody", panel.cbShuffle);
+  key->writeString("Effect", EncodeEffectSet(panel.lbEffects));
+  key->writeInteger("EffectSpeed", panel.tbEffectSpeed);
+  key->writeInteger("PlayOneRandom", panel.cbPlayOneRandom);
+  key->writeInteger("ExitMouseMove", panel.cbExitMouseMove);
+  key->writeInteger("ExitMouseButton", panel.cbExitMouseButton);
+  key->writeInteger("ExitKeyboard", panel.cbExitKeyboard);
+  key->writeInteger("ExitESC", panel.cbExitEscape);
+  key->writeInteger("UseCustomPlaylist", panel.rbPlayMyOwn);
+  key->writeInteger("DisableTwoMonitors", panel.cbDisableDualMonitor);
+  key->flush();
+}
+
+}  // namespace glimmer
