@@ -95,5 +95,19 @@ TEST(Surface, StretchedCopyStaysAlignedAcrossClipPieces) {
   }
 }
 
+TEST(Surface, CopyWithinTheSameBitmapReadsTheOldPixels) {
+  Bitmap32 bitmap = numberedBitmap(6, 6);
+  const Bitmap32 before = bitmap;
+  Surface surface(bitmap);
+  surface.selectClip(Region::ellipse({0, 0, 6, 6}));
+  surface.copyRect({1, 1, 6, 6}, bitmap, {0, 0, 5, 5});
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const bool moved = x >= 1 && y >= 1 && Region::ellipse({0, 0, 6, 6}).contains({x, y});
+      EXPECT_EQ(bitmap.pixel(x, y), moved ? before.pixel(x - 1, y - 1) : before.pixel(x, y));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace glimmer

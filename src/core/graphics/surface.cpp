@@ -46,6 +46,11 @@ void Surface::fillRect(const Rect& rect, Pixel32 color) {
 
 void Surface::copyRect(const Rect& destinationRect, const Bitmap32& source,
                        const Rect& sourceRect) {
+  if (&source == bitmap_) {  // one snapshot for all clip pieces, not one per piece
+    const Bitmap32 snapshot = source;
+    copyRect(destinationRect, snapshot, sourceRect);
+    return;
+  }
   forEachClipRect(destinationRect, [&](const Rect& piece) {
     transferRect(*bitmap_, destinationRect, source, sourceRect, TransferMode{}, piece);
   });
@@ -62,6 +67,11 @@ void Surface::draw(Point at, const Bitmap32& source) {
 
 void Surface::drawStretched(const Rect& destinationRect, const Bitmap32& source,
                             const Rect& sourceRect) {
+  if (&source == bitmap_) {
+    const Bitmap32 snapshot = source;
+    drawStretched(destinationRect, snapshot, sourceRect);
+    return;
+  }
   forEachClipRect(destinationRect, [&](const Rect& piece) {
     transferRect(*bitmap_, destinationRect, source, sourceRect, transferModeOf(source), piece);
   });
