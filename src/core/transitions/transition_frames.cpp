@@ -1,0 +1,55 @@
+#include "core/transitions/transition_frames.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace glimmer {
+
+TransitionFrames::TransitionFrames(Bitmap32 newPicture, Bitmap32 oldPicture, WindowSurface& target,
+                                   UiDispatcher& ui, TickClock& clock, int frameDelay, int steps)
+    : NewPicture(std::move(newPicture)),
+      OldPicture(std::move(oldPicture)),
+      PicWidth(NewPicture.width()),
+      PicHeight(NewPicture.height()),
+      FrameDelay(frameDelay),
+      // The families divide by N; a count below 1 is not a valid input, so it is clamped.
+      TransSteps(std::max(steps, 1)),
+      target_(&target),
+      ui_(&ui),
+      clock_(&clock) {
+  if (OldPicture.width() != PicWidth || OldPicture.height() != PicHeight) {
+    OldPicture.setSizeFrom(NewPicture);
+  }
+  WorkPicture.setSizeFrom(NewPicture);
+}
+
+void TransitionFrames::startFrame() {
+  TransFrameStart = clock_->tickCount();
+  ++FrameNumber;
+}
+
+void TransitionFrames::FrameWait() {
+  // One sleep at least, 1 ms for every real delay, so the flags are seen within a millisecond.
+  const auto sleepMilliseconds = static_cast<std::uint32_t>(std::clamp(FrameDelay, 0, 1));
+  for (;;) {
+    clock_->sleep(sleepMilliseconds);
+    const auto difference =
+        static_cast<std::int32_t>(clock_->tickCount() - TransFrameStart);  // wraps like the ticks
+    const std::int64_t elapsed = std::llabs(std::int64_t{difference});
+    if (elapsed >= FrameDelay || stopRequested()) return;
+  }
+}
+
+void TransitionFrames::releasePictures() {
+  NewPicture = Bitmap32();
+  OldPicture = Bitmap32();
+  WorkSurface.removeClip();
+  WorkPicture = Bitmap32();
+}
+
+void TransitionFrames::paint(const Bitmap32& source) {
+  ui_->synchronize([this, &source] { target_->copyRect(DstRect, source, SrcRect); });
+}
+
+}  // namespace glimmer
