@@ -133,7 +133,7 @@ const FailureCase kFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExtractionFailureTest, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ExtractionTest, MissingSourceLeavesNoTarget) {
   writeFileBytes(target(), patternBytes(10));

@@ -124,7 +124,7 @@ const BadManifest kBadManifests[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadManifestTest, ::testing::ValuesIn(kBadManifests),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ManifestTest, TextLongerThanItsRecordFieldIsRefused) {
   json manifest = {{"Items", json::array({json::object(), {{"CaptionText", std::string(252, 'x')}}})}};

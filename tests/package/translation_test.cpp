@@ -42,7 +42,7 @@ const TranslationCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TranslationTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TranslationTable, EmptySectionNameTakesEverySection) {
   const auto table = TranslationTable::parse("A=1\r\nOther\r\nB=2", "");
