@@ -124,3 +124,33 @@ TEST(LibraryFormats, FilesAreDecodedByTheirExtension) {
 
 }  // namespace
 }  // namespace glimmer
+
+namespace glimmer {
+namespace {
+
+TEST(LibraryFormats, RecycledPixelMemoryIsReusedWithoutLeftovers) {
+  Bitmap32 original = test::makeGradientPicture(30, 20, true);
+  struct Case {
+    const char* name;
+    PictureFormat format;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {{"JPEG", PictureFormat::Jpeg, encodeJpeg(original, 90)},
+                        {"PNG", PictureFormat::Png, encodePng(original)}};
+  for (const Case& c : cases) {
+    PictureResult fresh = loadPicture(c.bytes, c.format);
+    ASSERT_TRUE(fresh.ok()) << c.name;
+    Bitmap32 previous(64, 64);
+    std::ranges::fill(previous.pixels(), 0x12345678u);
+    const Pixel32* storage = previous.pixels().data();
+    PictureResult reused = loadPicture(c.bytes, c.format, {}, std::move(previous));
+    ASSERT_TRUE(reused.ok()) << c.name;
+    EXPECT_EQ(reused.value().bitmap.pixels().data(), storage) << c.name;
+    EXPECT_EQ(reused.value().bitmap.width(), 30) << c.name;
+    EXPECT_TRUE(std::ranges::equal(reused.value().bitmap.pixels(), fresh.value().bitmap.pixels()))
+        << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -154,13 +154,15 @@ int jpegScaleEighths(int width, int height, int coverWidth, int coverHeight) {
   return 8;
 }
 
-LoadedPicture decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options) {
+LoadedPicture decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options,
+                         Bitmap32 recycled) {
   JpegSession session;
   session.info.err = jpeg_std_error(&session.errors.base);
   session.errors.base.error_exit = onJpegError;
   session.errors.base.emit_message = onJpegMessage;
   session.progress.progress_monitor = onJpegProgress;
   LoadedPicture picture;
+  picture.bitmap = std::move(recycled);
   if (!decodeWithJump(session, bytes, options, picture)) {
     throw PictureError(std::string("JPEG: ") + session.errors.message);
   }

@@ -9,8 +9,11 @@
 namespace glimmer {
 
 // Decodes a JPEG into an opaque 32-bit bitmap, scaled down by the DCT when the options ask for a
-// size well below the picture's. Throws PictureError for damaged or truncated data.
-LoadedPicture decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
+// size well below the picture's. The pixel memory of `recycled` is reused when it is large
+// enough, which spares touching fresh memory for every large picture. Throws PictureError for
+// damaged or truncated data.
+LoadedPicture decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {},
+                         Bitmap32 recycled = {});
 
 // The numerator M of the smallest DCT scale M/8 (1 to 8) at which a picture of width x height
 // still covers coverWidth x coverHeight; 8 when no size is asked for.

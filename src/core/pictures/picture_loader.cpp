@@ -26,12 +26,12 @@ LoadedPicture decodeGifFirstFrame(std::span<const std::uint8_t> bytes) {
 }
 
 LoadedPicture decode(std::span<const std::uint8_t> bytes, PictureFormat format,
-                     const DecodeOptions& options) {
+                     const DecodeOptions& options, Bitmap32& recycled) {
   switch (format) {
     case PictureFormat::Jpeg:
-      return decodeJpeg(bytes, options);
+      return decodeJpeg(bytes, options, std::move(recycled));
     case PictureFormat::Png:
-      return decodePng(bytes);
+      return decodePng(bytes, std::move(recycled));
     case PictureFormat::Tiff:
       return decodeTiff(bytes);
     case PictureFormat::Gif:
@@ -65,19 +65,21 @@ LoadResult<T> guarded(Work&& work) {
 }  // namespace
 
 PictureResult loadPicture(std::span<const std::uint8_t> bytes, PictureFormat format,
-                          const DecodeOptions& options) {
-  return guarded<LoadedPicture>([&] { return decode(bytes, format, options); });
+                          const DecodeOptions& options, Bitmap32 recycled) {
+  return guarded<LoadedPicture>([&] { return decode(bytes, format, options, recycled); });
 }
 
-PictureResult loadPictureFile(const std::filesystem::path& path, const DecodeOptions& options) {
+PictureResult loadPictureFile(const std::filesystem::path& path, const DecodeOptions& options,
+                              Bitmap32 recycled) {
   return guarded<LoadedPicture>([&] {
     PictureFormat format = pictureFormatForExtension(path.extension().string());
     if (format == PictureFormat::Wmf || format == PictureFormat::Emf ||
         format == PictureFormat::Unknown) {
-      return decode({}, format, options);  // fails with the format's name, without reading
+      return decode({}, format, options,
+                    recycled);  // fails with the format's name, without reading
     }
     auto bytes = readPictureFile(path);
-    return decode(bytes, format, options);
+    return decode(bytes, format, options, recycled);
   });
 }
 

@@ -13,12 +13,14 @@ namespace glimmer {
 
 // Decodes a still picture of the given format. A GIF gives its frame 0 as the animator renders
 // it. Never throws for bad data: every failure, including formats without a decoder (metafiles,
-// unknown extensions) and exhausted memory, is a failed result with a message.
+// unknown extensions) and exhausted memory, is a failed result with a message. The pixel memory
+// of `recycled` (typically the previous picture) may be reused for the new one.
 PictureResult loadPicture(std::span<const std::uint8_t> bytes, PictureFormat format,
-                          const DecodeOptions& options = {});
+                          const DecodeOptions& options = {}, Bitmap32 recycled = {});
 
 // Reads the file and decodes it by its extension.
-PictureResult loadPictureFile(const std::filesystem::path& path, const DecodeOptions& options = {});
+PictureResult loadPictureFile(const std::filesystem::path& path, const DecodeOptions& options = {},
+                              Bitmap32 recycled = {});
 
 using GifResult = LoadResult<GifImage>;
 

@@ -42,13 +42,14 @@ bool hasPngSignature(std::span<const std::uint8_t> bytes) {
          std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
 }
 
-LoadedPicture decodePng(std::span<const std::uint8_t> bytes) {
+LoadedPicture decodePng(std::span<const std::uint8_t> bytes, Bitmap32 recycled) {
   PngImage reader;
   png_image& image = *reader.get();
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) failPng(image);
   checkPictureSize(image.width, image.height);
 
   LoadedPicture picture;
+  picture.bitmap = std::move(recycled);
   picture.naturalWidth = static_cast<int>(image.width);
   picture.naturalHeight = static_cast<int>(image.height);
   picture.bitmap.resize(picture.naturalWidth, picture.naturalHeight);
