@@ -1,0 +1,99 @@
+#include "core/transitions/trans_thread.h"
+
+#include <utility>
+
+#include "core/transitions/effect_table.h"
+#include "core/transitions/transition_state.h"
+
+namespace glimmer {
+
+std::unique_ptr<TTransThread> TTransThread::Create(const TransitionServices& services, int effectNo,
+                                                   WindowSurface& target, const Bitmap32& picture,
+                                                   int frameDelay) {
+  Bitmap32 newPicture = picture;
+  Bitmap32 oldPicture(picture.width(), picture.height());
+  // Whatever the window shows there now, whatever painted it, is the starting frame.
+  target.captureRect(picture.bounds(), oldPicture, oldPicture.bounds());
+  return std::unique_ptr<TTransThread>(new TTransThread(
+      services, effectNo, target, std::move(newPicture), std::move(oldPicture), frameDelay));
+}
+
+TTransThread::TTransThread(const TransitionServices& services, int effectNo, WindowSurface& target,
+                           Bitmap32 newPicture, Bitmap32 oldPicture, int frameDelay)
+    : services_(services),
+      EffectNo(effectNo),
+      frames_(std::move(newPicture), std::move(oldPicture), target, services.ui, services.clock,
+              frameDelay, TransSteps.load()) {
+  ++liveThreads_;
+}
+
+TTransThread::~TTransThread() {
+  if (worker_.joinable()) {
+    if (worker_.get_id() == std::this_thread::get_id()) {
+      worker_.detach();
+    } else {
+      worker_.join();
+    }
+  }
+  --liveThreads_;
+}
+
+void TTransThread::Start(std::unique_ptr<TTransThread> thread) {
+  TTransThread* running = thread.get();
+  running->worker_ = std::thread([running] {
+    running->started_.wait(false);  // worker_ is assigned before the body may touch it
+    running->Execute();
+  });
+  thread.release();  // the worker owns it now; terminate() hands it to the UI thread
+  running->started_.store(true);
+  running->started_.notify_one();
+}
+
+void TTransThread::Execute() {
+  try {
+    runSteps();
+  } catch (...) {
+    // A failure ends the transition silently and without the final copy: the window keeps
+    // the last frame drawn until it is next repainted.
+  }
+  frames_.releasePictures();
+  CurrentTransThread.store(nullptr);
+  TransRunning.store(false);
+  terminate();
+}
+
+void TTransThread::runSteps() {
+  if (EffectNo < 0 || EffectNo > kEffectCount) EffectNo = 1 + Random(kEffectCount);
+  frames_.SrcRect = frames_.DstRect = Rect{};
+  if (EffectNo == 0) {
+    // No family: one whole copy. TransRunning stays set until the clean-up so that no second
+    // transition can start while this thread still paints.
+    paintWholeNewPicture();
+  } else {
+    services_.runEffect(frames_, EffectNo);
+  }
+  if (!TransNoFinalCopy.load()) paintWholeNewPicture();
+}
+
+void TTransThread::paintWholeNewPicture() {
+  frames_.SrcRect = frames_.DstRect = Rect{0, 0, frames_.PicWidth, frames_.PicHeight};
+  frames_.PaintNew();
+}
+
+void TTransThread::terminate() {
+  try {
+    services_.ui.post([this] { finishOnUiThread(); });
+  } catch (...) {
+    // No way to reach the UI thread: free the object here, without a termination handler.
+    worker_.detach();
+    delete this;
+  }
+}
+
+void TTransThread::finishOnUiThread() {
+  const std::unique_ptr<TTransThread> self(this);
+  if (worker_.joinable()) worker_.join();
+  if (OnTerminate) OnTerminate();  // a failure here still frees the object
+}
+
+}  // namespace glimmer

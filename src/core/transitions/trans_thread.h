@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "core/graphics/bitmap32.h"
+#include "core/platform/window_surface.h"
+#include "core/transitions/transition_frames.h"
+#include "core/transitions/transition_services.h"
+
+namespace glimmer {
+
+// One transition on its own worker thread. Made and started by StartTransition; it frees
+// itself on the UI thread after its termination handler has run.
+class TTransThread {
+ public:
+  // Construction, on the caller's (UI) thread: copies the new picture and captures what target
+  // shows under it as the old picture. The worker is not running yet.
+  static std::unique_ptr<TTransThread> Create(const TransitionServices& services, int effectNo,
+                                              WindowSurface& target, const Bitmap32& picture,
+                                              int frameDelay);
+
+  TTransThread(const TTransThread&) = delete;
+  TTransThread& operator=(const TTransThread&) = delete;
+  ~TTransThread();
+
+  // Starts the worker and hands the object over to it: from here on it frees itself.
+  static void Start(std::unique_ptr<TTransThread> thread);
+
+  // Runs on the UI thread after Execute has ended. Set it on the UI thread only, before the UI
+  // thread next processes messages.
+  std::function<void()> OnTerminate;
+
+  const TransitionFrames& frames() const { return frames_; }
+
+  // Transition thread objects not yet freed.
+  static int liveCount() { return liveThreads_.load(); }
+
+ private:
+  TTransThread(const TransitionServices& services, int effectNo, WindowSurface& target,
+               Bitmap32 newPicture, Bitmap32 oldPicture, int frameDelay);
+
+  void Execute();
+  void runSteps();
+  void paintWholeNewPicture();
+  void terminate();
+  void finishOnUiThread();
+
+  TransitionServices services_;
+  int EffectNo;
+  TransitionFrames frames_;
+  std::thread worker_;
+  std::atomic<bool> started_{false};
+
+  static inline std::atomic<int> liveThreads_{0};
+};
+
+}  // namespace glimmer
