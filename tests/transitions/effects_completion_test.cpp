@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "effects_harness.h"
+
+namespace glimmer::test {
+namespace {
+
+struct Size {
+  int width, height, steps;
+};
+
+// Odd and tiny sizes, step counts that do and do not divide them, and the preview's.
+constexpr Size kSizes[] = {{64, 48, 4}, {119, 95, 32}, {101, 67, 7}, {37, 23, 13}, {1, 1, 1},
+                           {3, 2, 5},   {7, 3, 9},     {2, 9, 3},    {10, 4, 6},   {160, 120, 20}};
+
+bool insidePicture(const Rect& r, int width, int height) {
+  return r.isEmpty() || (r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height);
+}
+
+void expectOutsideUntouched(const EffectRun& run, int width, int height) {
+  int touched = 0;
+  for (int y = 0; y < run.window.height(); ++y) {
+    for (int x = 0; x < run.window.width(); ++x) {
+      if ((x >= width || y >= height) && run.window.pixel(x, y) != kOutsideColor) ++touched;
+    }
+  }
+  EXPECT_EQ(touched, 0);
+}
+
+TEST(EffectCompletion, EveryCopyStaysInsideThePictureWithoutStretching) {
+  for (int effect = 1; effect <= 64; ++effect) {
+    for (const Size& size : kSizes) {
+      SCOPED_TRACE(::testing::Message() << "effect " << effect << " at " << size.width << "x"
+                                        << size.height << " N " << size.steps);
+      const EffectRun run = runEffect(effect, size.width, size.height, size.steps, false);
+      int bad = 0;
+      for (const auto& frame : run.frames) {
+        for (const RecordedCopy& copy : frame) {
+          const bool sameSize = copy.sourceRect.width() == copy.destRect.width() &&
+                                copy.sourceRect.height() == copy.destRect.height();
+          const bool inPlace =
+              effect <= 22 || (copy.sourceRect == copy.destRect && copy.source == PieceSource::New);
+          if (!sameSize || !inPlace || !insidePicture(copy.sourceRect, size.width, size.height) ||
+              !insidePicture(copy.destRect, size.width, size.height)) {
+            ++bad;
+          }
+        }
+      }
+      EXPECT_EQ(bad, 0);
+      expectOutsideUntouched(run, size.width, size.height);
+    }
+  }
+}
+
+TEST(EffectCompletion, FinalCopyLeavesTheNewPictureAndNothingElseChanged) {
+  for (int effect = 1; effect <= 64; ++effect) {
+    for (const Size& size : kSizes) {
+      SCOPED_TRACE(::testing::Message() << "effect " << effect << " at " << size.width << "x"
+                                        << size.height << " N " << size.steps);
+      const EffectRun run = runEffect(effect, size.width, size.height, size.steps);
+      EXPECT_EQ(countNotNew(run, size.width, size.height), 0);
+      expectOutsideUntouched(run, size.width, size.height);
+    }
+  }
+}
+
+// Sizes that the step counts divide evenly (also in quarters and tenths): the pieces arrive
+// exactly, so the family's own last frame shows the whole new picture.
+constexpr Size kEvenSizes[] = {{800, 600, 4}, {160, 120, 8}, {200, 80, 40}};
+
+TEST(EffectCompletion, EvenSizesNeedNoFinalCopy) {
+  for (int effect = 1; effect <= 64; ++effect) {
+    if (effect == 10 || effect == 59) continue;  // see the two tests below
+    for (const Size& size : kEvenSizes) {
+      SCOPED_TRACE(::testing::Message() << "effect " << effect << " at " << size.width << "x"
+                                        << size.height << " N " << size.steps);
+      const EffectRun run = runEffect(effect, size.width, size.height, size.steps, false);
+      EXPECT_EQ(countNotNew(run, size.width, size.height), 0);
+    }
+  }
+}
+
+TEST(EffectCompletion, DoorOpenRepaintsTheFinishedOldHalvesInItsLastFrame) {
+  // The old halves, done after N steps, are painted again in frame N + 1: on the left band 2
+  // then covers only column 0, on the right band 1 never reached the last column. The final
+  // copy completes the picture.
+  const EffectRun run = runEffect(10, 800, 10, 4, false);
+  EXPECT_EQ(countNotNew(run, 800, 10), 100 * 10);
+  EXPECT_EQ(run.window.pixel(0, 0), newPixel(0, 0));
+  EXPECT_EQ(run.window.pixel(1, 0), oldPixel(301, 0));
+  EXPECT_EQ(run.window.pixel(99, 0), oldPixel(399, 0));
+  EXPECT_EQ(run.window.pixel(100, 0), newPixel(100, 0));
+  EXPECT_EQ(run.window.pixel(798, 0), newPixel(798, 0));
+  EXPECT_EQ(run.window.pixel(799, 0), oldPixel(499, 0));
+}
+
+TEST(EffectCompletion, CrossLinesFromBottomRightLeaveTheCornerToTheFinalCopy) {
+  // Bands anchored at W - 1 and H - 1 never reach the last column and row together.
+  for (const Size& size : kEvenSizes) {
+    const EffectRun run = runEffect(59, size.width, size.height, size.steps, false);
+    EXPECT_EQ(countNotNew(run, size.width, size.height), 1);
+    EXPECT_NE(run.window.pixel(size.width - 1, size.height - 1),
+              newPixel(size.width - 1, size.height - 1));
+  }
+}
+
+}  // namespace
+}  // namespace glimmer::test
