@@ -81,6 +81,20 @@ void composeThroughLayer(Bitmap32& picture, Bitmap32& target, const Rect& rect, 
 
 }  // namespace
 
+void DrawPictureScaledMasked(const Bitmap32& picture, Bitmap32& target, const Rect& rect,
+                             bool resetAlpha, Bitmap32* mask) {
+  Bitmap32 canvas;
+  try {
+    canvas.resize(picture.width(), picture.height());
+    Bitmap32 source = picture;
+    source.drawMode = DrawMode::Blend;
+    drawBitmap(canvas, {0, 0}, source);
+  } catch (const std::exception&) {
+    return;  // no room for the copy: the picture is left out like any failed draw
+  }
+  DrawScaledMasked(canvas, target, rect, resetAlpha, mask);
+}
+
 void DrawScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, bool resetAlpha,
                       Bitmap32* mask) {
   try {

@@ -13,4 +13,10 @@ namespace glimmer {
 void DrawScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, bool resetAlpha,
                       Bitmap32* mask);
 
+// The same for a picture that must stay as it is (a decoded picture kept for later draws): the
+// picture is first drawn onto a transparent black bitmap of its size, so its transparent parts
+// turn black when resetAlpha makes that copy opaque.
+void DrawPictureScaledMasked(const Bitmap32& picture, Bitmap32& target, const Rect& rect,
+                             bool resetAlpha, Bitmap32* mask);
+
 }  // namespace glimmer
