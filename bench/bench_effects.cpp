@@ -1,0 +1,124 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/graphics/bitmap32.h"
+#include "core/platform/bitmap_window_surface.h"
+#include "core/platform/tick_clock.h"
+#include "core/platform/ui_dispatcher.h"
+#include "core/transitions/effect_families.h"
+#include "core/transitions/transition_frames.h"
+
+namespace glimmer {
+namespace {
+
+// The slide, unfold and line families run whole transitions on the calling thread (copies run
+// inline, no pacing) into an offscreen window at 1920 x 1080 and 3840 x 2160 with the step
+// count of speed 4 ((W div 4) div 4 * 4). The cost of one frame, geometry and copies together,
+// is reported as ms_per_frame beside a full-frame memcpy timed in the same run; the frame
+// budget is 9 ms.
+
+class InlineUi final : public UiDispatcher {
+ public:
+  void synchronize(const std::function<void()>& call) override { call(); }
+  void post(std::function<void()> call) override { call(); }
+  void processMessages() override {}
+};
+
+class StoppedClock final : public TickClock {
+ public:
+  std::uint32_t tickCount() override { return 0; }
+  void sleep(std::uint32_t) override {}
+};
+
+Bitmap32 patternPicture(int width, int height, std::uint32_t seed) {
+  Bitmap32 picture(width, height);
+  for (Pixel32& pixel : picture.pixels()) {
+    seed = seed * 1664525u + 1013904223u;
+    pixel = seed | 0xFF000000u;
+  }
+  return picture;
+}
+
+int speedFourSteps(int width) {
+  return ((width / 4) / 4) * 4;
+}
+
+std::int64_t frameBytes(const benchmark::State& state) {
+  return state.range(0) * state.range(1) * static_cast<std::int64_t>(sizeof(Pixel32));
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+void BM_MemcpyFrame(benchmark::State& state) {
+  const auto bytes = static_cast<std::size_t>(frameBytes(state));
+  std::vector<unsigned char> source(bytes, 1);
+  std::vector<unsigned char> destination(bytes, 2);
+  double spent = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::memcpy(destination.data(), source.data(), bytes);
+    benchmark::ClobberMemory();
+    spent += millisecondsSince(start);
+  }
+  state.counters["ms_per_frame"] = spent / static_cast<double>(state.iterations());
+}
+
+void BM_Effect(benchmark::State& state) {
+  const auto effect = static_cast<int>(state.range(2));
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  const Bitmap32 newPicture = patternPicture(width, height, 1);
+  const Bitmap32 oldPicture = patternPicture(width, height, 2);
+  BitmapWindowSurface window(width, height);
+  InlineUi ui;
+  StoppedClock clock;
+  std::int64_t frameCount = 0;
+  double spent = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TransitionFrames frames(newPicture, oldPicture, window, ui, clock, 0, speedFourSteps(width));
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    if (effect <= 22) {
+      RunSlides(frames, effect);
+    } else {
+      RunUnfolds(frames, effect - 22);
+    }
+    spent += millisecondsSince(start);
+    frameCount += frames.FrameNumber;
+  }
+  state.counters["ms_per_frame"] = spent / static_cast<double>(frameCount);
+  state.counters["frames"] = static_cast<double>(frameCount / state.iterations());
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"w", "h"});
+  b->Args({1920, 1080});
+  b->Args({3840, 2160});
+}
+
+void effects(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"w", "h", "effect"});
+  for (int effect = 1; effect <= 64; ++effect) {
+    b->Args({1920, 1080, effect});
+    b->Args({3840, 2160, effect});
+  }
+  b->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_MemcpyFrame)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Effect)->Apply(effects);
+
+}  // namespace
+}  // namespace glimmer
+
+BENCHMARK_MAIN();
