@@ -40,7 +40,8 @@ Bytes sampleData() {
 
 void writeFile(const fs::path& path, const Bytes& bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 struct Fixture {
@@ -86,17 +87,21 @@ BENCHMARK(BM_OpenPackage1000Items)->Unit(benchmark::kMicrosecond);
 void extractItem(benchmark::State& state, std::size_t index) {
   const auto& f = fixture();
   const auto& item = f.big.items[index];
-  const ExtractionRequest request{f.bigFiles, benchFolder() / "SSIMG.bin", item.isPacked(),
-                                  item.PackedSize, item.DataSize,
-                                  f.big.packageStart() + item.DataOffset};
+  const ExtractionRequest request{f.bigFiles,      benchFolder() / "SSIMG.bin",
+                                  item.isPacked(), item.PackedSize,
+                                  item.DataSize,   f.big.packageStart() + item.DataOffset};
   for (auto _ : state) {
     if (!ExtractEmbeddedFile(request)) state.SkipWithError("extraction failed");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FileBytes));
 }
 
-void BM_ExtractPacked20MB(benchmark::State& state) { extractItem(state, 0); }
-void BM_ExtractStored20MB(benchmark::State& state) { extractItem(state, 1); }
+void BM_ExtractPacked20MB(benchmark::State& state) {
+  extractItem(state, 0);
+}
+void BM_ExtractStored20MB(benchmark::State& state) {
+  extractItem(state, 1);
+}
 BENCHMARK(BM_ExtractPacked20MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtractStored20MB)->Unit(benchmark::kMillisecond);
 

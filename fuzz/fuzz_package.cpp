@@ -17,7 +17,8 @@ using namespace glimmer;
 
 const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("glimmer-fuzz-" + std::to_string(::getpid()));
+    auto path =
+        std::filesystem::temp_directory_path() / ("glimmer-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     return path;
   }();
@@ -30,8 +31,8 @@ constexpr std::int64_t MaxFuzzOutput = 8 << 20;
 void tryExtract(const std::filesystem::path& source, const EmbeddedData& data, std::int64_t base) {
   if (data.DataSize > MaxFuzzOutput) return;
   const auto target = scratchFolder() / "SSIMG.bin";
-  ExtractEmbeddedFile({source, target, data.isPacked(), data.PackedSize, data.DataSize,
-                       base + data.DataOffset});
+  ExtractEmbeddedFile(
+      {source, target, data.isPacked(), data.PackedSize, data.DataSize, base + data.DataOffset});
   std::error_code ignored;
   std::filesystem::remove(target, ignored);
 }
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)TranslationTable::parse(package.strings.TranslationText, "Screen Saver");
     for (const auto& item : package.items) tryExtract(source, item, package.packageStart());
     for (const auto& mask : package.masks) tryExtract(source, mask, package.packageStart());
-    for (const auto& melody : package.melodies) tryExtract(source, melody, package.melodyBlockStart());
+    for (const auto& melody : package.melodies)
+      tryExtract(source, melody, package.melodyBlockStart());
     const auto& t = package.trailer;
     tryExtract(source, {0, t.LogoSize, t.LogoStoredSize}, package.layout.start(PackageBlock::Logo));
   } catch (const DamagedPackage&) {

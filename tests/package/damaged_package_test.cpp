@@ -1,10 +1,11 @@
 // Every way a package can be broken ends in DamagedPackage, never in a crash or a wild read.
+#include "core/package/damaged_package.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "core/package/byte_codec.h"
-#include "core/package/damaged_package.h"
 #include "core/package/package_reader.h"
 #include "package/package_fixture.h"
 
@@ -27,7 +28,9 @@ struct DamageCase {
   std::function<void(Bytes&)> damage;
 };
 
-std::size_t trailerStart(const Bytes& bytes) { return bytes.size() - TrailerAndMagicSize; }
+std::size_t trailerStart(const Bytes& bytes) {
+  return bytes.size() - TrailerAndMagicSize;
+}
 
 std::function<void(Bytes&)> setTrailerField(std::size_t offset, std::int32_t value) {
   return [=](Bytes& bytes) { writeInt32LE(bytes, trailerStart(bytes) + offset, value); };

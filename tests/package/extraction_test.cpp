@@ -56,9 +56,9 @@ TEST_F(ExtractionTest, InflatesPackedData) {
   const Bytes data = patternBytes(ExtractionChunkSize * 3);
   const Bytes packed = zlibPack(data);
   const auto position = writeSource(packed);
-  EXPECT_TRUE(ExtractEmbeddedFile({source(), target(), true,
-                                   static_cast<std::int64_t>(packed.size()),
-                                   static_cast<std::int64_t>(data.size()), position}));
+  EXPECT_TRUE(
+      ExtractEmbeddedFile({source(), target(), true, static_cast<std::int64_t>(packed.size()),
+                           static_cast<std::int64_t>(data.size()), position}));
   EXPECT_EQ(readFileBytes(target()), data);
 }
 
@@ -109,13 +109,15 @@ TEST_P(ExtractionFailureTest, LeavesNoTargetNotEvenAnOldOne) {
   if (c.truncateStream) packed.resize(packed.size() / 2);
   const auto position = writeSource(c.packed ? packed : data);
   writeFileBytes(target(), patternBytes(10));
-  const std::int64_t stored = c.storedSize == 0 ? static_cast<std::int64_t>(packed.size()) : c.storedSize;
+  const std::int64_t stored =
+      c.storedSize == 0 ? static_cast<std::int64_t>(packed.size()) : c.storedSize;
   EXPECT_FALSE(ExtractEmbeddedFile(
       {source(), target(), c.packed, stored, c.dataSize, position + c.positionShift}));
   EXPECT_FALSE(std::filesystem::exists(target()));
   // No temporary file is left behind either.
   std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path())) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    ++files;
   EXPECT_EQ(files, 1u);
 }
 
@@ -145,9 +147,9 @@ TEST_F(ExtractionTest, HugeDataSizeClaimWritesOnlyWhatTheStreamHolds) {
   const Bytes data = patternBytes(700);
   const Bytes packed = zlibPack(data);
   const auto position = writeSource(packed);
-  EXPECT_TRUE(ExtractEmbeddedFile({source(), target(), true,
-                                   static_cast<std::int64_t>(packed.size()),
-                                   std::int64_t{1} << 40, position}));
+  EXPECT_TRUE(
+      ExtractEmbeddedFile({source(), target(), true, static_cast<std::int64_t>(packed.size()),
+                           std::int64_t{1} << 40, position}));
   EXPECT_EQ(readFileBytes(target()), data);
 }
 

@@ -7,12 +7,12 @@ namespace {
 
 TEST(ItemKind, DecidedFromTheUpperCasedExtension) {
   const std::pair<const char*, ItemKind> cases[] = {
-      {".swf", ItemKind::FlashMovie},   {".FLA", ItemKind::FlashMovie},
-      {".Mpeg", ItemKind::Video},       {".mpg", ItemKind::Video},
-      {".AVI", ItemKind::Video},        {".wmv", ItemKind::Video},
-      {".asf", ItemKind::Video},        {".gif", ItemKind::AnimatedGif},
-      {".JPG", ItemKind::StillPicture}, {".mp4", ItemKind::StillPicture},
-      {"", ItemKind::StillPicture},     {"SWF", ItemKind::StillPicture},
+      {".swf", ItemKind::FlashMovie},    {".FLA", ItemKind::FlashMovie},
+      {".Mpeg", ItemKind::Video},        {".mpg", ItemKind::Video},
+      {".AVI", ItemKind::Video},         {".wmv", ItemKind::Video},
+      {".asf", ItemKind::Video},         {".gif", ItemKind::AnimatedGif},
+      {".JPG", ItemKind::StillPicture},  {".mp4", ItemKind::StillPicture},
+      {"", ItemKind::StillPicture},      {"SWF", ItemKind::StillPicture},
       {".SWF ", ItemKind::StillPicture},
   };
   for (const auto& [extension, kind] : cases) {

@@ -1,7 +1,6 @@
 #include "tools/glimmer-pack/lib/manifest.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -76,7 +75,8 @@ TEST_F(ManifestTest, ExtractedManifestRebuildsTheSameSaver) {
   EXPECT_EQ(readFileBytes(folder / "item-0001.JPG"), Bytes(3000, 0x41));
   EXPECT_EQ(readFileBytes(folder / "melody-0001.MID"), bytesOf("MThd tune"));
 
-  const auto rebuilt = writeSaver(dir_, pack::loadManifestFile(folder / "manifest.json"), "again.scr");
+  const auto rebuilt =
+      writeSaver(dir_, pack::loadManifestFile(folder / "manifest.json"), "again.scr");
   EXPECT_EQ(readFileBytes(rebuilt), readFileBytes(original));
 }
 
@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadManifestTest, ::testing::ValuesIn(kBadManifes
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ManifestTest, TextLongerThanItsRecordFieldIsRefused) {
-  json manifest = {{"Items", json::array({json::object(), {{"CaptionText", std::string(252, 'x')}}})}};
+  json manifest = {
+      {"Items", json::array({json::object(), {{"CaptionText", std::string(252, 'x')}}})}};
   EXPECT_THROW(
       {
         try {
@@ -156,7 +157,8 @@ std::pair<int, std::string> runPack(const std::string& arguments, const ScratchD
 TEST_F(ManifestTest, ToolReportsDamagedPackagesWithStatusTwo) {
   writeFileBytes(dir_ / "broken.scr", Bytes(100, 7));
   for (const char* command : {"inspect", "inspect --json"}) {
-    const auto [status, errors] = runPack(std::string(command) + " " + (dir_ / "broken.scr").string(), dir_);
+    const auto [status, errors] =
+        runPack(std::string(command) + " " + (dir_ / "broken.scr").string(), dir_);
     EXPECT_EQ(status, 2) << command;
     EXPECT_NE(errors.find(DamagedPackageMessage), std::string::npos) << command;
   }
@@ -165,13 +167,15 @@ TEST_F(ManifestTest, ToolReportsDamagedPackagesWithStatusTwo) {
 TEST_F(ManifestTest, ToolBuildsAndInspects) {
   std::ofstream(dir_ / "manifest.json") << sampleManifest().dump();
   const auto out = dir_ / "out.scr";
-  EXPECT_EQ(runPack("build " + (dir_ / "manifest.json").string() + " -o " + out.string(), dir_).first, 0);
+  EXPECT_EQ(
+      runPack("build " + (dir_ / "manifest.json").string() + " -o " + out.string(), dir_).first, 0);
   EXPECT_EQ(runPack("inspect --json " + out.string(), dir_).first, 0);
   EXPECT_EQ(runPack("extract " + out.string() + " " + (dir_ / "x").string(), dir_).first, 0);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "x" / "manifest.json"));
 
   std::ofstream(dir_ / "bad.json") << R"({"Trailer": {"Secnds": 1}})";
-  const auto [status, errors] = runPack("build " + (dir_ / "bad.json").string() + " -o " + out.string(), dir_);
+  const auto [status, errors] =
+      runPack("build " + (dir_ / "bad.json").string() + " -o " + out.string(), dir_);
   EXPECT_EQ(status, 1);
   EXPECT_NE(errors.find("Trailer.Secnds"), std::string::npos);
 }

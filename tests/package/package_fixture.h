@@ -8,10 +8,16 @@
 
 namespace glimmer::test {
 
-inline Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline Bytes bytesOf(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 // A program-like prefix so that packages never start at offset 0.
-inline Bytes fakeProgram() { return bytesOf("\x7F" "ELF fake program body"); }
+inline Bytes fakeProgram() {
+  return bytesOf(
+      "\x7F"
+      "ELF fake program body");
+}
 
 // Writes the package into the scratch folder and returns its path.
 inline std::filesystem::path writeSaver(const ScratchDir& dir, const PackageContents& contents,

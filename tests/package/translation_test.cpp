@@ -1,6 +1,7 @@
+#include "core/package/translation.h"
+
 #include <gtest/gtest.h>
 
-#include "core/package/translation.h"
 #include "core/package/translation_table.h"
 
 namespace glimmer::test {

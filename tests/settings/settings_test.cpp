@@ -42,10 +42,10 @@ TEST_F(SettingsTest, NoKeyKeepsPackageDefaultsAndClosingWritesAllSixteen) {
   WriteSettings(store_, strings_.SaverName, panel_);
   const auto key = store_.openKey(settingsKeyPath(strings_.SaverName), false);
   ASSERT_TRUE(key);
-  for (const char* name : {"Seconds", "Stretch", "DisplayOrder", "DesktopStart", "Loop", "Mute",
-                           "ShuffleMelody", "Effect", "EffectSpeed", "PlayOneRandom",
-                           "ExitMouseMove", "ExitMouseButton", "ExitKeyboard", "ExitESC",
-                           "UseCustomPlaylist", "DisableTwoMonitors"}) {
+  for (const char* name :
+       {"Seconds", "Stretch", "DisplayOrder", "DesktopStart", "Loop", "Mute", "ShuffleMelody",
+        "Effect", "EffectSpeed", "PlayOneRandom", "ExitMouseMove", "ExitMouseButton",
+        "ExitKeyboard", "ExitESC", "UseCustomPlaylist", "DisableTwoMonitors"}) {
     EXPECT_TRUE(key->readValue(name).has_value()) << name;
   }
   EXPECT_EQ(std::get<std::string>(*key->readValue("Effect")), std::string("\x01\x02", 2));
@@ -189,7 +189,8 @@ TEST(FileSettingsStore, ValuesKeepTheirTypesAndBytesAcrossWrites) {
   EXPECT_FALSE(store.openKey("\\Software\\Glimmerbox\\Other", false));
   // Nothing but the key's file is left in the folder (no temporary file).
   std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir / "config")) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir / "config"))
+    ++files;
   EXPECT_EQ(files, 1u);
 }
 

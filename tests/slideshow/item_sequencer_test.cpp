@@ -10,7 +10,9 @@ namespace {
 
 ItemSequencer::RandomSource seeded(unsigned seed) {
   auto engine = std::make_shared<std::mt19937>(seed);
-  return [engine](int n) { return n <= 0 ? 0 : static_cast<int>((*engine)() % static_cast<unsigned>(n)); };
+  return [engine](int n) {
+    return n <= 0 ? 0 : static_cast<int>((*engine)() % static_cast<unsigned>(n));
+  };
 }
 
 std::vector<int> choices(ItemSequencer& sequencer, int count) {

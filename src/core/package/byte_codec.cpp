@@ -42,7 +42,8 @@ std::uint16_t readUInt16LE(std::span<const std::uint8_t> bytes, std::size_t offs
 void writeInt32LE(std::span<std::uint8_t> bytes, std::size_t offset, std::int32_t value) {
   requireRange(bytes.size(), offset, 4);
   const auto bits = static_cast<std::uint32_t>(value);
-  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i)
+    bytes[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
 void writeUInt16LE(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {

@@ -74,7 +74,8 @@ void copyAsIs(const ExtractionRequest& request) {
   std::vector<std::uint8_t> buffer(
       static_cast<std::size_t>(std::min<std::int64_t>(count, ExtractionChunkSize)));
   for (std::int64_t done = 0; done < count;) {
-    const auto chunk = static_cast<std::size_t>(std::min<std::int64_t>(count - done, ExtractionChunkSize));
+    const auto chunk =
+        static_cast<std::size_t>(std::min<std::int64_t>(count - done, ExtractionChunkSize));
     source.readInto(request.position + done, std::span(buffer).first(chunk));
     target.write(buffer.data(), chunk);
     done += static_cast<std::int64_t>(chunk);

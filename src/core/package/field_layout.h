@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "core/package/byte_codec.h"
@@ -27,52 +28,48 @@ struct FieldSpec {
   Member member;
 };
 
+// Dispatches on the member's type, so that no record type ever instantiates a branch for a kind
+// of field it does not have.
 template <class Record>
 void decodeField(const FieldSpec<Record>& field, std::span<const std::uint8_t> bytes,
                  Record& record) {
-  switch (field.encoding) {
-    case FieldEncoding::Int32:
-      record.*std::get<std::int32_t Record::*>(field.member) = readInt32LE(bytes, field.offset);
-      break;
-    case FieldEncoding::Bool:
-      record.*std::get<bool Record::*>(field.member) = readByte(bytes, field.offset) != 0;
-      break;
-    case FieldEncoding::Byte:
-      record.*std::get<std::uint8_t Record::*>(field.member) = readByte(bytes, field.offset);
-      break;
-    case FieldEncoding::Chars:
-      record.*std::get<std::string Record::*>(field.member) =
-          readChars(bytes, field.offset, field.width);
-      break;
-    case FieldEncoding::LengthPrefixed:
-      record.*std::get<std::string Record::*>(field.member) =
-          readLengthPrefixed(bytes, field.offset, field.width);
-      break;
-  }
+  std::visit(
+      [&](auto member) {
+        using Value = std::remove_reference_t<decltype(record.*member)>;
+        if constexpr (std::is_same_v<Value, std::int32_t>) {
+          record.*member = readInt32LE(bytes, field.offset);
+        } else if constexpr (std::is_same_v<Value, bool>) {
+          record.*member = readByte(bytes, field.offset) != 0;
+        } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
+          record.*member = readByte(bytes, field.offset);
+        } else if (field.encoding == FieldEncoding::Chars) {
+          record.*member = readChars(bytes, field.offset, field.width);
+        } else {
+          record.*member = readLengthPrefixed(bytes, field.offset, field.width);
+        }
+      },
+      field.member);
 }
 
 template <class Record>
 void encodeField(const FieldSpec<Record>& field, const Record& record,
                  std::span<std::uint8_t> bytes) {
-  switch (field.encoding) {
-    case FieldEncoding::Int32:
-      writeInt32LE(bytes, field.offset, record.*std::get<std::int32_t Record::*>(field.member));
-      break;
-    case FieldEncoding::Bool:
-      writeByte(bytes, field.offset, record.*std::get<bool Record::*>(field.member) ? 1 : 0);
-      break;
-    case FieldEncoding::Byte:
-      writeByte(bytes, field.offset, record.*std::get<std::uint8_t Record::*>(field.member));
-      break;
-    case FieldEncoding::Chars:
-      writeChars(bytes, field.offset, field.width,
-                 record.*std::get<std::string Record::*>(field.member));
-      break;
-    case FieldEncoding::LengthPrefixed:
-      writeLengthPrefixed(bytes, field.offset, field.width,
-                          record.*std::get<std::string Record::*>(field.member));
-      break;
-  }
+  std::visit(
+      [&](auto member) {
+        using Value = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (std::is_same_v<Value, std::int32_t>) {
+          writeInt32LE(bytes, field.offset, record.*member);
+        } else if constexpr (std::is_same_v<Value, bool>) {
+          writeByte(bytes, field.offset, record.*member ? 1 : 0);
+        } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
+          writeByte(bytes, field.offset, record.*member);
+        } else if (field.encoding == FieldEncoding::Chars) {
+          writeChars(bytes, field.offset, field.width, record.*member);
+        } else {
+          writeLengthPrefixed(bytes, field.offset, field.width, record.*member);
+        }
+      },
+      field.member);
 }
 
 template <class Record, std::size_t Count>

@@ -9,17 +9,28 @@ namespace glimmer {
 
 std::int32_t storedBlockSize(const TPackageTrailer& trailer, PackageBlock block) {
   switch (block) {
-    case PackageBlock::FlashControl: return trailer.FlashControlSize;
-    case PackageBlock::Preview: return trailer.PreviewSize;
-    case PackageBlock::WebBanner: return trailer.WebBannerSize;
-    case PackageBlock::ExitBanner: return trailer.ExitBannerStoredSize;
-    case PackageBlock::Logo: return trailer.LogoStoredSize;
-    case PackageBlock::ItemTable: return trailer.ItemTableSize;
-    case PackageBlock::MaskTable: return trailer.MaskTableSize;
-    case PackageBlock::EnterSoundTable: return trailer.EnterSoundTableSize;
-    case PackageBlock::Background: return trailer.BackgroundStoredSize;
-    case PackageBlock::MelodyBlock: return trailer.MelodyBlockSize;
-    case PackageBlock::StringList: return 0;
+    case PackageBlock::FlashControl:
+      return trailer.FlashControlSize;
+    case PackageBlock::Preview:
+      return trailer.PreviewSize;
+    case PackageBlock::WebBanner:
+      return trailer.WebBannerSize;
+    case PackageBlock::ExitBanner:
+      return trailer.ExitBannerStoredSize;
+    case PackageBlock::Logo:
+      return trailer.LogoStoredSize;
+    case PackageBlock::ItemTable:
+      return trailer.ItemTableSize;
+    case PackageBlock::MaskTable:
+      return trailer.MaskTableSize;
+    case PackageBlock::EnterSoundTable:
+      return trailer.EnterSoundTableSize;
+    case PackageBlock::Background:
+      return trailer.BackgroundStoredSize;
+    case PackageBlock::MelodyBlock:
+      return trailer.MelodyBlockSize;
+    case PackageBlock::StringList:
+      return 0;
   }
   return 0;
 }

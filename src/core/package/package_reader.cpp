@@ -60,9 +60,9 @@ void readTables(const ReadOnlyFile& file, SaverPackage& package) {
   package.enterSounds = readTable<TEnterSoundRecord>(
       file, layout, PackageBlock::EnterSoundTable, t.EnterSoundTableSize, t.EnterSoundCount,
       EnterSoundRecordSize, "enter-sound", decodeEnterSoundRecord);
-  package.melodies = readTable<TMelodyRecord>(file, layout, PackageBlock::MelodyBlock,
-                                              t.MelodyBlockSize, t.MelodyCount, MelodyRecordSize,
-                                              "melody", decodeMelodyRecord);
+  package.melodies =
+      readTable<TMelodyRecord>(file, layout, PackageBlock::MelodyBlock, t.MelodyBlockSize,
+                               t.MelodyCount, MelodyRecordSize, "melody", decodeMelodyRecord);
 }
 
 }  // namespace

@@ -6,10 +6,11 @@ namespace glimmer {
 namespace {
 
 // The common head is repeated per layout because member pointers must name the derived record.
-#define GLIMMER_EMBEDDED_HEAD(R)                                   \
-  {"DataOffset", 0, FieldEncoding::Int32, 4, &R::DataOffset},      \
-      {"DataSize", 4, FieldEncoding::Int32, 4, &R::DataSize},      \
-      {"PackedSize", 8, FieldEncoding::Int32, 4, &R::PackedSize}
+#define GLIMMER_EMBEDDED_HEAD(R)                                \
+  {"DataOffset", 0, FieldEncoding::Int32, 4, &R::DataOffset},   \
+      {"DataSize", 4, FieldEncoding::Int32, 4, &R::DataSize}, { \
+    "PackedSize", 8, FieldEncoding::Int32, 4, &R::PackedSize    \
+  }
 
 const FieldSpec<TItemRecord> kItemLayout[] = {
     GLIMMER_EMBEDDED_HEAD(TItemRecord),
@@ -64,9 +65,15 @@ std::span<std::uint8_t> exactRecord(std::span<std::uint8_t> bytes, std::size_t s
 
 }  // namespace
 
-std::span<const FieldSpec<TItemRecord>> itemRecordLayout() { return kItemLayout; }
-std::span<const FieldSpec<TMelodyRecord>> melodyRecordLayout() { return kMelodyLayout; }
-std::span<const FieldSpec<TMaskRecord>> maskRecordLayout() { return kMaskLayout; }
+std::span<const FieldSpec<TItemRecord>> itemRecordLayout() {
+  return kItemLayout;
+}
+std::span<const FieldSpec<TMelodyRecord>> melodyRecordLayout() {
+  return kMelodyLayout;
+}
+std::span<const FieldSpec<TMaskRecord>> maskRecordLayout() {
+  return kMaskLayout;
+}
 std::span<const FieldSpec<TEnterSoundRecord>> enterSoundRecordLayout() {
   return kEnterSoundLayout;
 }

@@ -71,7 +71,9 @@ const FieldSpec<T> kTrailerLayout[] = {
 
 }  // namespace
 
-std::span<const FieldSpec<TPackageTrailer>> trailerLayout() { return kTrailerLayout; }
+std::span<const FieldSpec<TPackageTrailer>> trailerLayout() {
+  return kTrailerLayout;
+}
 
 TPackageTrailer decodeTrailer(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < TrailerSize) throw std::out_of_range("trailer is short");

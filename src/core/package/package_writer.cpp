@@ -47,8 +47,8 @@ Placed<Record> prepare(const EmbeddedEntry<Record>& entry, std::string_view what
 }
 
 template <class Record, class Encode>
-Bytes encodeTable(const std::vector<Placed<Record>>& placed, std::size_t recordSize,
-                  Encode encode, std::string_view what) {
+Bytes encodeTable(const std::vector<Placed<Record>>& placed, std::size_t recordSize, Encode encode,
+                  std::string_view what) {
   Bytes table(placed.size() * recordSize);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     try {
@@ -102,7 +102,8 @@ class PackageBuilder {
     // The data of items, masks and sounds follows the string list; its offsets are known once
     // the tables, the background, the melody block and the strings have their sizes.
     const Bytes strings = encodeStrings(contents_.strings);
-    const Bytes packedBackground = contents_.background.empty() ? Bytes{} : zlibPack(contents_.background);
+    const Bytes packedBackground =
+        contents_.background.empty() ? Bytes{} : zlibPack(contents_.background);
     const Bytes melodyBlock = buildMelodyBlock(melodies);
     const std::size_t tablesSize = items.size() * ItemRecordSize + masks.size() * MaskRecordSize +
                                    sounds.size() * EnterSoundRecordSize;
@@ -221,13 +222,15 @@ void writeSaverPackage(const PackageContents& contents, const std::filesystem::p
   const std::filesystem::path temporary = output.string() + ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
   }
   std::filesystem::rename(temporary, output);
-  std::filesystem::permissions(output, std::filesystem::perms::owner_exec |
-                                           std::filesystem::perms::group_exec |
-                                           std::filesystem::perms::others_exec,
+  std::filesystem::permissions(output,
+                               std::filesystem::perms::owner_exec |
+                                   std::filesystem::perms::group_exec |
+                                   std::filesystem::perms::others_exec,
                                std::filesystem::perm_options::add);
 }
 

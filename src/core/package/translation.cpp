@@ -23,6 +23,8 @@ std::string TranslateText(std::string_view englishText) {
   return table ? table->translate(englishText) : std::string(englishText);
 }
 
-void FreeTranslation() { loadedTable().reset(); }
+void FreeTranslation() {
+  loadedTable().reset();
+}
 
 }  // namespace glimmer

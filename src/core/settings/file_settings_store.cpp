@@ -105,7 +105,8 @@ ValueMap readValues(const std::filesystem::path& file) {
     const std::string where = file.string() + ":" + std::to_string(number);
     const auto equals = line.find('=');
     if (equals == std::string::npos) throw SettingsStoreError(where + ": not a value line");
-    values[unescapeText(line.substr(0, equals), where)] = parseValue(line.substr(equals + 1), where);
+    values[unescapeText(line.substr(0, equals), where)] =
+        parseValue(line.substr(equals + 1), where);
   }
   return values;
 }

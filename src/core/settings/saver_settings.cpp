@@ -47,13 +47,22 @@ void readStoredValues(const SettingsKey& key, TPackageTrailer& t, TSCVarSizeInfo
 
 void setSizeButtons(std::int32_t stretch, SettingsPanel& panel) {
   switch (stretch) {
-    case 0: panel.size = SizeButton::Resize; break;
-    case 1: panel.size = SizeButton::Stretch; break;
+    case 0:
+      panel.size = SizeButton::Resize;
+      break;
+    case 1:
+      panel.size = SizeButton::Stretch;
+      break;
     case 2:
-    case 3: panel.size = SizeButton::None; break;
+    case 3:
+      panel.size = SizeButton::None;
+      break;
     case 4:
-    case 5: panel.size = SizeButton::ResizeBig; break;
-    default: break;  // other codes leave the buttons as they were
+    case 5:
+      panel.size = SizeButton::ResizeBig;
+      break;
+    default:
+      break;  // other codes leave the buttons as they were
   }
   if (stretch == 2 || stretch == 4) panel.position = PositionButton::Center;
   if (stretch == 3 || stretch == 5) panel.position = PositionButton::Random;

@@ -15,14 +15,24 @@ void SettingsPanel::setEffectSpeed(std::int32_t speed) {
 void SettingsPanel::rbSizeResizeClick() {
   gbPositionEnabled = size == SizeButton::None || size == SizeButton::ResizeBig;
   switch (size) {
-    case SizeButton::Resize: gbSizeTag = 0; break;
-    case SizeButton::Stretch: gbSizeTag = 1; break;
-    case SizeButton::None: gbSizeTag = 2; break;
-    case SizeButton::ResizeBig: gbSizeTag = 4; break;
+    case SizeButton::Resize:
+      gbSizeTag = 0;
+      break;
+    case SizeButton::Stretch:
+      gbSizeTag = 1;
+      break;
+    case SizeButton::None:
+      gbSizeTag = 2;
+      break;
+    case SizeButton::ResizeBig:
+      gbSizeTag = 4;
+      break;
   }
 }
 
-void SettingsPanel::rbPosCenterClick() { gbPositionTag = position == PositionButton::Random ? 1 : 0; }
+void SettingsPanel::rbPosCenterClick() {
+  gbPositionTag = position == PositionButton::Random ? 1 : 0;
+}
 
 void SettingsPanel::rbSequentialClick() {
   gbOrderTag = order == OrderButton::Random ? 1 : order == OrderButton::Mixed ? 2 : 0;

@@ -41,8 +41,8 @@ struct SettingsPanel {
   static constexpr int SpeedMin = 1;
   static constexpr int SpeedMax = 10;
 
-  void setSeconds(std::int32_t seconds);      // limited to the spin box's range
-  void setEffectSpeed(std::int32_t speed);    // limited to the track bar's range
+  void setSeconds(std::int32_t seconds);    // limited to the spin box's range
+  void setEffectSpeed(std::int32_t speed);  // limited to the track bar's range
   void rbSizeResizeClick();
   void rbPosCenterClick();
   void rbSequentialClick();

@@ -55,9 +55,15 @@ bool ItemSequencer::ChooseNextCounter() {
   if (n > 0) {
     do {
       switch (order_) {
-        case DisplayOrder::Sequential: stepSequential(); break;
-        case DisplayOrder::Random: stepFromBag(previous, false); break;
-        case DisplayOrder::Shuffle: stepFromBag(previous, true); break;
+        case DisplayOrder::Sequential:
+          stepSequential();
+          break;
+        case DisplayOrder::Random:
+          stepFromBag(previous, false);
+          break;
+        case DisplayOrder::Shuffle:
+          stepFromBag(previous, true);
+          break;
       }
     } while (n > 1 && introItem_ && ItemCounter <= 0);
   }

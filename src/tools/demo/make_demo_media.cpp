@@ -73,7 +73,8 @@ Shader rings(double phase) {
   return [phase](int x, int y) {
     const double d = std::hypot(x - 400.0, y - 300.0);
     const double wave = 0.5 + 0.5 * std::sin(d / 18.0 + phase);
-    return Rgb{channel(255 * wave), channel(120 + 100 * std::cos(phase)), channel(255 * (1 - wave))};
+    return Rgb{channel(255 * wave), channel(120 + 100 * std::cos(phase)),
+               channel(255 * (1 - wave))};
   };
 }
 
@@ -105,7 +106,8 @@ void writeAnimatedGif(const fs::path& path, int size, int frames) {
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) {
         const double angle = std::atan2(y - size / 2.0, x - size / 2.0) + frame * 0.8;
-        line[static_cast<std::size_t>(x)] = static_cast<GifPixelType>(128 + 127 * std::sin(angle * 3));
+        line[static_cast<std::size_t>(x)] =
+            static_cast<GifPixelType>(128 + 127 * std::sin(angle * 3));
       }
       EGifPutLine(gif, line.data(), size);
     }
@@ -133,7 +135,8 @@ void writeWav(const fs::path& path, double seconds, double frequency) {
   putLE(out, samples * 2, 4);
   for (std::uint32_t i = 0; i < samples; ++i) {
     const double envelope = std::min(1.0, (samples - i) / 2000.0);
-    const auto value = static_cast<std::int16_t>(8000 * envelope * std::sin(2 * M_PI * frequency * i / rate));
+    const auto value =
+        static_cast<std::int16_t>(8000 * envelope * std::sin(2 * M_PI * frequency * i / rate));
     putLE(out, static_cast<std::uint16_t>(value), 2);
   }
   std::ofstream(path, std::ios::binary)
@@ -187,13 +190,25 @@ int main(int argc, char** argv) {
   writeWav(folder / "chime.wav", 0.4, 880.0);
 
   nlohmann::json manifest;
-  manifest["Trailer"] = {{"Seconds", 4},        {"DisplayOrder", 0},      {"Stretch", 0},
-                         {"EffectSpeed", 4},    {"BackColor", 0x00301008}, {"BackColor2", 0x00A06020},
-                         {"GradientStyle", 3},  {"Loop", true},           {"ExitMouseMove", true},
-                         {"ExitMouseButton", true}, {"ExitKeyboard", true}, {"ExitESC", true},
-                         {"LogoExt", ".bmp"},   {"LogoPosition", 4},      {"LogoOffsetX", 16},
-                         {"LogoOffsetY", 16},   {"LogoTransparentColor", 0x00FF00FF},
-                         {"AllowPresentation", true}, {"AllowWallpaperKey", true}};
+  manifest["Trailer"] = {{"Seconds", 4},
+                         {"DisplayOrder", 0},
+                         {"Stretch", 0},
+                         {"EffectSpeed", 4},
+                         {"BackColor", 0x00301008},
+                         {"BackColor2", 0x00A06020},
+                         {"GradientStyle", 3},
+                         {"Loop", true},
+                         {"ExitMouseMove", true},
+                         {"ExitMouseButton", true},
+                         {"ExitKeyboard", true},
+                         {"ExitESC", true},
+                         {"LogoExt", ".bmp"},
+                         {"LogoPosition", 4},
+                         {"LogoOffsetX", 16},
+                         {"LogoOffsetY", 16},
+                         {"LogoTransparentColor", 0x00FF00FF},
+                         {"AllowPresentation", true},
+                         {"AllowWallpaperKey", true}};
   std::string effects;
   for (int effect = 1; effect <= 64; ++effect) effects.push_back(static_cast<char>(effect));
   manifest["Strings"] = {{"SaverName", "Glimmer Demo"},

@@ -36,7 +36,8 @@ int build(const std::string& manifest, const std::string& output, const std::str
   try {
     PackageContents contents = pack::loadManifestFile(manifest);
     if (!runtime.empty()) {
-      contents.executable = pack::contentsFromManifest(nlohmann::json{{"Executable", runtime}}, ".").executable;
+      contents.executable =
+          pack::contentsFromManifest(nlohmann::json{{"Executable", runtime}}, ".").executable;
     }
     writeSaverPackage(contents, output, progressPrinter());
     std::cout << "wrote " << output << "\n";
@@ -67,8 +68,9 @@ int main(int argc, char** argv) {
   auto* buildCommand = app.add_subcommand("build", "Write a saver from a JSON manifest");
   buildCommand->add_option("manifest", manifest, "Manifest file (JSON)")->required();
   buildCommand->add_option("-o,--output", output, "Saver file to write")->required();
-  buildCommand->add_option("--runtime", runtime,
-                           "Program to append the package to (overrides the manifest's Executable)");
+  buildCommand->add_option(
+      "--runtime", runtime,
+      "Program to append the package to (overrides the manifest's Executable)");
 
   std::string file;
   bool json = false;

@@ -15,7 +15,8 @@ std::string textFromJson(const nlohmann::json& value, const std::string& where);
 void throwManifestError(const std::string& message);
 
 template <class Record>
-nlohmann::ordered_json fieldsToJson(std::span<const FieldSpec<Record>> layout, const Record& record) {
+nlohmann::ordered_json fieldsToJson(std::span<const FieldSpec<Record>> layout,
+                                    const Record& record) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& field : layout) {
     const std::string name(field.name);

@@ -13,12 +13,25 @@ namespace {
 using nlohmann::json;
 
 // Trailer fields that the writer computes from the contents.
-const std::set<std::string, std::less<>> kDerivedTrailerFields = {
-    "PackageSize",      "ExeSize",          "ItemCount",         "MelodyCount",
-    "MaskCount",        "ItemTableSize",    "BackgroundStoredSize", "BackgroundSize",
-    "MaskTableSize",    "PreviewSize",      "MelodyBlockSize",   "WebBannerSize",
-    "FlashControlSize", "ExitBannerStoredSize", "ExitBannerSize", "LogoSize",
-    "LogoStoredSize",   "EnterSoundTableSize", "EnterSoundCount"};
+const std::set<std::string, std::less<>> kDerivedTrailerFields = {"PackageSize",
+                                                                  "ExeSize",
+                                                                  "ItemCount",
+                                                                  "MelodyCount",
+                                                                  "MaskCount",
+                                                                  "ItemTableSize",
+                                                                  "BackgroundStoredSize",
+                                                                  "BackgroundSize",
+                                                                  "MaskTableSize",
+                                                                  "PreviewSize",
+                                                                  "MelodyBlockSize",
+                                                                  "WebBannerSize",
+                                                                  "FlashControlSize",
+                                                                  "ExitBannerStoredSize",
+                                                                  "ExitBannerSize",
+                                                                  "LogoSize",
+                                                                  "LogoStoredSize",
+                                                                  "EnterSoundTableSize",
+                                                                  "EnterSoundCount"};
 
 struct BlockSlot {
   std::string_view name;

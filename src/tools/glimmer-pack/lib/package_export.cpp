@@ -45,10 +45,10 @@ class Exporter {
   }
 
  private:
-  bool extract(const std::string& name, bool packed, std::int64_t storedSize,
-               std::int64_t dataSize, std::int64_t position) {
-    return ExtractEmbeddedFile({package_.path, folder_ / name, packed, storedSize, dataSize,
-                                position});
+  bool extract(const std::string& name, bool packed, std::int64_t storedSize, std::int64_t dataSize,
+               std::int64_t position) {
+    return ExtractEmbeddedFile(
+        {package_.path, folder_ / name, packed, storedSize, dataSize, position});
   }
 
   void exportBlock(const char* name, PackageBlock block, const std::string& fileName, bool packed,
@@ -69,8 +69,9 @@ class Exporter {
                 t.PreviewSize);
     exportBlock("WebBanner", PackageBlock::WebBanner, "web-banner.bmp", false, t.WebBannerSize,
                 t.WebBannerSize);
-    exportBlock("ExitBanner", PackageBlock::ExitBanner, safeTempFileName("exit-banner", t.ExitBannerExt),
-                true, t.ExitBannerStoredSize, t.ExitBannerSize);
+    exportBlock("ExitBanner", PackageBlock::ExitBanner,
+                safeTempFileName("exit-banner", t.ExitBannerExt), true, t.ExitBannerStoredSize,
+                t.ExitBannerSize);
     exportBlock("Logo", PackageBlock::Logo, safeTempFileName("logo", t.LogoExt), true,
                 t.LogoStoredSize, t.LogoSize);
     exportBlock("Background", PackageBlock::Background,
@@ -118,11 +119,16 @@ std::string escapeNonPrintable(std::string_view bytes, bool keepUtf8) {
   std::string out;
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\\') out += "\\\\";
-    else if (c == '"') out += "\\\"";
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\\')
+      out += "\\\\";
+    else if (c == '"')
+      out += "\\\"";
     else if (byte < 0x20 || byte == 0x7F || (byte > 0x7F && !keepUtf8)) {
       char buffer[8];
       std::snprintf(buffer, sizeof buffer, "\\x%02X", byte);

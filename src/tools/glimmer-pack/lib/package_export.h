@@ -11,7 +11,8 @@ namespace glimmer::pack {
 // Writes every embedded file of the package into `folder` and a "manifest.json" beside them that
 // names them, so that `build` makes the same saver again. Files that cannot be extracted are left
 // out of the manifest and listed in the result's "Failed" entry.
-nlohmann::ordered_json exportPackage(const SaverPackage& package, const std::filesystem::path& folder);
+nlohmann::ordered_json exportPackage(const SaverPackage& package,
+                                     const std::filesystem::path& folder);
 
 // The human-readable listing of `inspect`: every field by name, texts with non-printable bytes
 // escaped.
