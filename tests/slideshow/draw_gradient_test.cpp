@@ -216,7 +216,7 @@ TEST(DrawGradient, PaintsOnlyTheAreaAndClipsToTheSurface) {
   }
 }
 
-TEST(DrawGradient, TinyAndEmptyAreasAreSafe) {
+TEST(DrawGradient, TinyEmptyAndVastAreasAreSafe) {
   for (const std::uint8_t style : kStyles) {
     for (const auto& [width, height] :
          {std::pair{1, 1}, std::pair{1, 9}, std::pair{9, 1}, std::pair{2, 2}, std::pair{3, 3}}) {
@@ -233,6 +233,10 @@ TEST(DrawGradient, TinyAndEmptyAreasAreSafe) {
     EXPECT_EQ(test::pixelsOf(untouched), std::vector<Pixel32>(16, 7));
     Bitmap32 empty;
     DrawGradient(empty, style, kBlack, {0, 0, 100, 100}, kWhite);
+    // A vast area over a small surface costs no more than the surface.
+    Bitmap32 corner = test::filled(6, 4, 7);
+    DrawGradient(corner, style, kBlack, {0, 0, 1 << 30, 1 << 30}, kWhite);
+    EXPECT_EQ(corner.pixel(0, 0) >> 24, 0xFFu) << int{style};
   }
 }
 

@@ -89,28 +89,36 @@ std::vector<Band> shrinkingRectangles(Area a, const BandColors& color) {
   return bands;
 }
 
-// Styles 4 and 5: with fewer than two rows (columns) there is no band count to divide by and
-// nothing is painted.
-std::vector<Band> mirroredRows(Area a, const BandColors& color) {
-  const int last = a.height / 2;
+// Styles 4 and 5: band i paints line i and its mirror, line extent - 1 - i. With fewer than two
+// lines there is no band count to divide by and nothing is painted. Only the bands that reach
+// the first `visible` lines are made, in their order, so a huge area over a small surface costs
+// no more than the surface.
+template <typename MakeLine>
+std::vector<Band> mirroredLines(int extent, int visible, const BandColors& color,
+                                MakeLine lineBetween) {
+  const int last = extent / 2;
   std::vector<Band> bands;
   if (last == 0) return bands;
-  for (int i = 0; i <= last; ++i) {
-    bands.push_back({BandRect{{0, i, a.width, i + 1}}, color(i, last)});
-    bands.push_back({BandRect{{0, a.height - i, a.width, a.height - i - 1}}, color(i, last)});
-  }
+  const auto addBand = [&](int i) {
+    bands.push_back({lineBetween(i, i + 1), color(i, last)});
+    bands.push_back({lineBetween(extent - i, extent - i - 1), color(i, last)});
+  };
+  const int upperEnd = std::min(last, visible - 1);
+  for (int i = 0; i <= upperEnd; ++i) addBand(i);
+  for (int i = std::max(extent - visible, upperEnd + 1); i <= last; ++i) addBand(i);
   return bands;
 }
 
-std::vector<Band> mirroredColumns(Area a, const BandColors& color) {
-  const int last = a.width / 2;
-  std::vector<Band> bands;
-  if (last == 0) return bands;
-  for (int i = 0; i <= last; ++i) {
-    bands.push_back({BandRect{{i, 0, i + 1, a.height}}, color(i, last)});
-    bands.push_back({BandRect{{a.width - i, 0, a.width - i - 1, a.height}}, color(i, last)});
-  }
-  return bands;
+std::vector<Band> mirroredRows(Area a, int visibleRows, const BandColors& color) {
+  return mirroredLines(a.height, visibleRows, color, [&](int top, int bottom) -> BandShape {
+    return BandRect{{0, top, a.width, bottom}};
+  });
+}
+
+std::vector<Band> mirroredColumns(Area a, int visibleColumns, const BandColors& color) {
+  return mirroredLines(a.width, visibleColumns, color, [&](int left, int right) -> BandShape {
+    return BandRect{{left, 0, right, a.height}};
+  });
 }
 
 std::vector<Band> pinwheel(Area a, const BandColors& color) {
@@ -155,7 +163,7 @@ struct StylePlan {
   bool coversAll = false;
 };
 
-StylePlan planStyle(std::uint8_t style, Area area, const BandColors& color) {
+StylePlan planStyle(std::uint8_t style, Area area, Area visible, const BandColors& color) {
   switch (style) {
     case 0:
       return {verticalStripes(area, color), Painting::FirstRowRepeated, true};
@@ -166,12 +174,12 @@ StylePlan planStyle(std::uint8_t style, Area area, const BandColors& color) {
     case 3:
       return {shrinkingRectangles(area, color), Painting::LastOnTop, true};
     case 4: {
-      std::vector<Band> bands = mirroredRows(area, color);
+      std::vector<Band> bands = mirroredRows(area, visible.height, color);
       const bool any = !bands.empty();
       return {std::move(bands), Painting::InOrder, any};
     }
     case 5: {
-      std::vector<Band> bands = mirroredColumns(area, color);
+      std::vector<Band> bands = mirroredColumns(area, visible.width, color);
       const bool any = !bands.empty();
       return {std::move(bands), Painting::FirstRowRepeated, any};
     }
@@ -204,7 +212,8 @@ void DrawGradient(Bitmap32& surface, std::uint8_t style, ColorValue startColor, 
   const int clipHeight = std::min(area.height, surface.height());
   if (clipWidth <= 0 || clipHeight <= 0) return;
 
-  const StylePlan plan = planStyle(style, area, BandColors(startColor, endColor));
+  const StylePlan plan =
+      planStyle(style, area, {clipWidth, clipHeight}, BandColors(startColor, endColor));
   if (!plan.coversAll) clearArea(surface, clipWidth, clipHeight);
   switch (plan.painting) {
     case Painting::InOrder:
