@@ -110,16 +110,25 @@ void BM_LoadForScreen(benchmark::State& state) {
     options.coverWidth = static_cast<int>(state.range(0));
     options.coverHeight = static_cast<int>(state.range(1));
   }
+  const bool recycle = state.range(3) != 0;
+  glimmer::Bitmap32 previous;
+  if (recycle) {
+    // Untimed: the slideshow always has a previous picture to give back.
+    auto first = glimmer::loadPicture(bytes, glimmer::PictureFormat::Jpeg, options);
+    if (first.ok()) previous = std::move(first.value().bitmap);
+  }
   int width = 0;
   for (auto _ : state) {
     glimmer::PictureResult result =
-        glimmer::loadPicture(bytes, glimmer::PictureFormat::Jpeg, options);
+        glimmer::loadPicture(bytes, glimmer::PictureFormat::Jpeg, options,
+                             recycle ? std::move(previous) : glimmer::Bitmap32());
     if (!result.ok()) {
       state.SkipWithError(result.error().c_str());
       break;
     }
     width = result.value().bitmap.width();
     benchmark::DoNotOptimize(result.value().bitmap.pixels().data());
+    if (recycle) previous = std::move(result.value().bitmap);
   }
   state.counters["decoded_width"] = width;
 }

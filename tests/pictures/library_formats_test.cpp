@@ -70,18 +70,20 @@ TEST(LibraryFormats, JpegDecodesOpaqueCloseToTheOriginal) {
   EXPECT_LE(worstDistance(decoded, original), 12);
 }
 
-TEST(LibraryFormats, JpegScaleIsTheSmallestThatCoversTheRequest) {
+TEST(LibraryFormats, JpegScaleIsTheSmallestFastOneThatCoversTheRequest) {
   struct Case {
     int width, height, coverWidth, coverHeight, eighths;
   };
   const Case cases[] = {
-      {6000, 4000, 1920, 1080, 3},  // 2250 x 1500; 2/8 would give 1500 x 1000
-      {6000, 4000, 3840, 2160, 6},  // 4500 x 3000; 5/8 gives 3750 wide
-      {4000, 3000, 1000, 750, 2},   // exactly a quarter
-      {4001, 3001, 1000, 750, 2},   // libjpeg rounds up, so 1001 x 751 still covers
-      {1024, 768, 1920, 1080, 8},   // smaller than the request: natural size
-      {8000, 100, 1920, 1080, 8},   // a panorama too low to cover the height at any scale
-      {6000, 4000, 0, 0, 8},        // no request
+      {6000, 4000, 1920, 1080, 4},  // 3000 x 2000; 2/8 would give 1500 x 1000
+      {6000, 4000, 1500, 1000, 2},  // exactly a quarter
+      {6000, 4000, 2000, 1500, 4},  // 3/8 would just cover, but only powers of two are fast
+      {6000, 4000, 3840, 2160, 8},  // 6/8 covers but decodes slower than full size
+      {4001, 3001, 1001, 751, 2},   // libjpeg rounds up, so 1001 x 751 still covers
+      {4001, 3001, 1002, 751, 4},
+      {1024, 768, 1920, 1080, 8},  // smaller than the request: natural size
+      {8000, 100, 1920, 1080, 8},  // a panorama too low to cover the height at any scale
+      {6000, 4000, 0, 0, 8},       // no request
       {16, 16, 1, 1, 1},
   };
   for (const Case& c : cases) {

@@ -145,7 +145,9 @@ bool decodeWithJump(JpegSession& session, std::span<const std::uint8_t> bytes,
 
 int jpegScaleEighths(int width, int height, int coverWidth, int coverHeight) {
   if (coverWidth <= 0 || coverHeight <= 0 || width <= 0 || height <= 0) return 8;
-  for (int eighths = 1; eighths < 8; ++eighths) {
+  // Only 1/8, 2/8 and 4/8 have SIMD inverse transforms in libjpeg-turbo; the other scales run
+  // plain C and 6/8 is slower than a full-size decode, so they are never chosen.
+  for (int eighths : {1, 2, 4}) {
     // libjpeg rounds scaled sizes up.
     std::int64_t scaledWidth = (std::int64_t{width} * eighths + 7) / 8;
     std::int64_t scaledHeight = (std::int64_t{height} * eighths + 7) / 8;

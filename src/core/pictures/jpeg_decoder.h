@@ -15,8 +15,8 @@ namespace glimmer {
 LoadedPicture decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {},
                          Bitmap32 recycled = {});
 
-// The numerator M of the smallest DCT scale M/8 (1 to 8) at which a picture of width x height
-// still covers coverWidth x coverHeight; 8 when no size is asked for.
+// The numerator M of the smallest fast DCT scale M/8 (1, 2, 4 or 8) at which a picture of
+// width x height still covers coverWidth x coverHeight; 8 when no size is asked for.
 int jpegScaleEighths(int width, int height, int coverWidth, int coverHeight);
 
 }  // namespace glimmer
