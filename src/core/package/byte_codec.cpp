@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace glimmer {
 namespace {
@@ -84,6 +85,14 @@ void writeLengthPrefixed(std::span<std::uint8_t> bytes, std::size_t offset, std:
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), capacity + 1, std::uint8_t{0});
   bytes[offset] = static_cast<std::uint8_t>(text.size());
   std::memcpy(bytes.data() + offset + 1, text.data(), text.size());
+}
+
+void storeText(std::string& slot, std::string text) {
+  slot = std::move(text);
+}
+
+std::string_view textOf(const std::string& slot) {
+  return slot;
 }
 
 }  // namespace glimmer

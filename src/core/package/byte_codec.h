@@ -31,4 +31,9 @@ std::string readLengthPrefixed(std::span<const std::uint8_t> bytes, std::size_t 
 void writeLengthPrefixed(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t capacity,
                          std::string_view text);
 
+// Out of line on purpose: GCC 12 sees the text branch of the generic record codec as reaching
+// past records that have no text field at all, and warns, unless the string work stays opaque.
+void storeText(std::string& slot, std::string text);
+std::string_view textOf(const std::string& slot);
+
 }  // namespace glimmer

@@ -42,13 +42,23 @@ void decodeField(const FieldSpec<Record>& field, std::span<const std::uint8_t> b
           record.*member = readByte(bytes, field.offset) != 0;
         } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
           record.*member = readByte(bytes, field.offset);
-        } else if (field.encoding == FieldEncoding::Chars) {
-          record.*member = readChars(bytes, field.offset, field.width);
         } else {
-          record.*member = readLengthPrefixed(bytes, field.offset, field.width);
+          storeText(record.*member, field.encoding == FieldEncoding::Chars
+                                        ? readChars(bytes, field.offset, field.width)
+                                        : readLengthPrefixed(bytes, field.offset, field.width));
         }
       },
       field.member);
+}
+
+template <class Record>
+void writeText(std::span<std::uint8_t> bytes, const FieldSpec<Record>& field,
+               std::string_view text) {
+  if (field.encoding == FieldEncoding::Chars) {
+    writeChars(bytes, field.offset, field.width, text);
+  } else {
+    writeLengthPrefixed(bytes, field.offset, field.width, text);
+  }
 }
 
 template <class Record>
@@ -63,10 +73,8 @@ void encodeField(const FieldSpec<Record>& field, const Record& record,
           writeByte(bytes, field.offset, record.*member ? 1 : 0);
         } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
           writeByte(bytes, field.offset, record.*member);
-        } else if (field.encoding == FieldEncoding::Chars) {
-          writeChars(bytes, field.offset, field.width, record.*member);
         } else {
-          writeLengthPrefixed(bytes, field.offset, field.width, record.*member);
+          writeText(bytes, field, textOf(record.*member));
         }
       },
       field.member);
