@@ -76,6 +76,31 @@ TEST(DrawScaledMasked, AMaskIsStretchedOverTheRectangle) {
   }
 }
 
+// Where the rectangle sits must not change the stretch: a rectangle hanging over the target's
+// corner gives the same pixels as the same rectangle wholly inside a larger target.
+TEST(DrawScaledMasked, TheRectanglesPlaceDoesNotChangeTheStretch) {
+  Bitmap32 picture(5, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      picture.setPixel(
+          x, y, 0xFF000000u | static_cast<Pixel32>(x * 60) << 16 | static_cast<Pixel32>(y * 80));
+    }
+  }
+  Bitmap32 mask = test::bitmapOf({{kWhite, 0xFF404040}, {0xFFC0C0C0, kBlack}});
+  for (Bitmap32* usedMask : {static_cast<Bitmap32*>(nullptr), &mask}) {
+    Bitmap32 small = filled(8, 6, kBlue);
+    Bitmap32 large = filled(20, 20, kBlue);
+    Bitmap32 first = picture, second = picture;
+    DrawScaledMasked(first, small, {-3, -2, 9, 7}, true, usedMask);
+    DrawScaledMasked(second, large, {2, 3, 14, 12}, true, usedMask);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        ASSERT_EQ(small.pixel(x, y), large.pixel(x + 5, y + 5)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(DrawScaledMasked, TransparentPicturePixelsStayTransparentUnderAWhiteMask) {
   Bitmap32 picture = test::bitmapOf({{0x00FF0000, kRed}});
   Bitmap32 mask = filled(2, 1, kWhite);

@@ -1,5 +1,6 @@
 #include "core/slideshow/draw_scaled_masked.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/graphics/bitmap_draw.h"
@@ -66,17 +67,26 @@ void scaleAlphaByMask(Bitmap32& layer, const Bitmap32& maskLayer) {
   }
 }
 
+// The layer only needs the part of the rectangle the target shows: outside the rectangle the
+// full-size layer would stay transparent anyway. Keeping it that small spares a screen-sized
+// allocation or two per item. The stretch is the same wherever the rectangle sits, so drawing
+// into the rectangle moved to the layer's origin gives the pixels a full-size layer would hold.
 void composeThroughLayer(Bitmap32& picture, Bitmap32& target, const Rect& rect, Bitmap32* mask) {
-  Bitmap32 layer(target.width(), target.height());
+  const Rect visible{std::max(rect.left, 0), std::max(rect.top, 0),
+                     std::min(rect.right, target.width()), std::min(rect.bottom, target.height())};
+  if (visible.isEmpty()) return;
+  const Rect local{rect.left - visible.left, rect.top - visible.top, rect.right - visible.left,
+                   rect.bottom - visible.top};
+  Bitmap32 layer(visible.width(), visible.height());
   if (mask != nullptr) {
-    const Bitmap32 maskLayer = makeMaskLayer(layer, rect, *mask);
-    drawScaled(layer, rect, picture, DrawMode::Blend, StretchFilter::Linear);
+    const Bitmap32 maskLayer = makeMaskLayer(layer, local, *mask);
+    drawScaled(layer, local, picture, DrawMode::Blend, StretchFilter::Linear);
     scaleAlphaByMask(layer, maskLayer);
   } else {
-    drawScaled(layer, rect, picture, DrawMode::Blend, StretchFilter::Linear);
+    drawScaled(layer, local, picture, DrawMode::Blend, StretchFilter::Linear);
   }
   layer.drawMode = DrawMode::Blend;
-  drawBitmap(target, {0, 0}, layer);
+  drawBitmap(target, {visible.left, visible.top}, layer);
 }
 
 }  // namespace
