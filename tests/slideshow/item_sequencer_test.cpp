@@ -59,7 +59,9 @@ TEST(ItemSequencer, RandomDrawsEachItemOncePerPassAndNeverRepeatsAcrossRefills) 
       const std::set<int> window(seen.begin() + static_cast<long>(pass * 5),
                                  seen.begin() + static_cast<long>(pass * 5 + 5));
       EXPECT_EQ(window.size(), 5u);
-      if (pass > 0) EXPECT_NE(seen[pass * 5], seen[pass * 5 - 1]);
+      if (pass > 0) {
+        EXPECT_NE(seen[pass * 5], seen[pass * 5 - 1]);
+      }
     }
   }
 }
