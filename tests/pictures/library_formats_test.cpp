@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
 
 #include "core/pictures/jpeg_decoder.h"
 #include "core/pictures/picture_loader.h"
@@ -152,6 +156,52 @@ TEST(LibraryFormats, RecycledPixelMemoryIsReusedWithoutLeftovers) {
     EXPECT_TRUE(std::ranges::equal(reused.value().bitmap.pixels(), fresh.value().bitmap.pixels()))
         << c.name;
   }
+}
+
+}  // namespace
+}  // namespace glimmer
+
+namespace glimmer {
+namespace {
+
+// libjpeg writes an Adobe marker for CMYK, so the stored values are inverted ink amounts.
+std::vector<std::uint8_t> cmykJpeg(const std::vector<std::array<std::uint8_t, 4>>& stored) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* output = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &output, &size);
+  info.image_width = static_cast<JDIMENSION>(stored.size());
+  info.image_height = 1;
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<std::uint8_t> row;
+  for (const auto& pixel : stored) row.insert(row.end(), pixel.begin(), pixel.end());
+  JSAMPROW rowPointer = row.data();
+  jpeg_write_scanlines(&info, &rowPointer, 1);
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<std::uint8_t> bytes(output, output + size);
+  std::free(output);
+  return bytes;
+}
+
+TEST(LibraryFormats, CmykJpegBecomesRgb) {
+  // Inverted storage: 255 = no ink. Red is magenta plus yellow; the last is half black.
+  const std::vector<std::array<std::uint8_t, 4>> stored(8, {255, 0, 0, 255});
+  std::vector<std::array<std::uint8_t, 4>> pixels = stored;
+  pixels.insert(pixels.end(), 8, {255, 255, 255, 255});
+  pixels.insert(pixels.end(), 8, {255, 255, 255, 128});
+  PictureResult result = loadPicture(cmykJpeg(pixels), PictureFormat::Jpeg);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_LE(channelDistance(result.value().bitmap.pixel(3, 0), 0xFFFF0000), 8);
+  EXPECT_LE(channelDistance(result.value().bitmap.pixel(11, 0), 0xFFFFFFFF), 8);
+  EXPECT_LE(channelDistance(result.value().bitmap.pixel(19, 0), 0xFF808080), 8);
 }
 
 }  // namespace
