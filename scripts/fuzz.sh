@@ -18,7 +18,9 @@ for target in "$build"/fuzz_*; do
   mkdir -p "$corpus/$name"
   echo "fuzzing $name for ${seconds}s"
   log="build/fuzz/$name.log"
+  mkdir -p build/fuzz/artifacts
   if ! "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=20 \
+      -artifact_prefix=build/fuzz/artifacts/ \
       -print_final_stats=1 "$corpus/$name" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz target $name found a fault; the crashing input is named in the log above" >&2
