@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/graphics/bitmap32.h"
+#include "core/graphics/rect.h"
+#include "core/package/item_kind.h"
+#include "core/package/saver_package.h"
+#include "core/pictures/gif_animator.h"
+#include "core/slideshow/background.h"
+
+namespace glimmer {
+
+// What the window shows an item over: its client size, the background and the logo.
+struct SlideScene {
+  int width = 0;
+  int height = 0;
+  const Bitmap32* background = nullptr;     // drawn at (0, 0); none leaves transparent black
+  std::optional<Bitmap32>* logo = nullptr;  // none: no logo
+};
+
+// The outcome of showing one item. When `composed` is false nothing changed on screen: the index
+// was below zero or the item failed, and the previous picture stays.
+struct ComposedItem {
+  bool composed = false;
+  ItemKind kind = ItemKind::StillPicture;
+  // The new screen picture of a still item or GIF (W x H).
+  Bitmap32 picture;
+  // Paint at once (false) or bring the picture in with a transition (true), with this effect set
+  // and speed (the item's own when its speed is not -1).
+  bool transitionWanted = false;
+  std::string effectSet;
+  std::int32_t effectSpeed = 0;
+  // Enter sound to play, -1 for none (muted or the item has none).
+  std::int32_t enterSoundIndex = -1;
+  // GIF: the animator for the later frames (frame 0 is rendered) and the background with logo and
+  // caption that the frames are drawn over.
+  std::shared_ptr<GifAnimator> gifAnimator;
+  Bitmap32 gifBackground;
+  // Flash and video: the extracted file the player opens; it is left in place for the player.
+  std::filesystem::path mediaFile;
+};
+
+// Composes items of the package over the background, keeping what later steps read: the last
+// decoded still picture and its mask, where it was placed, and which item was shown.
+class ItemComposer {
+ public:
+  // `package` must outlive the composer; its trailer and strings hold the effective settings.
+  ItemComposer(const SaverPackage& package, std::string tempFolder, RandomFunction random);
+
+  // Shows item `index` (see ComposedItem). Never throws: every failure leaves the item out.
+  ComposedItem LoadImage(std::int32_t index, const SlideScene& scene) noexcept;
+
+  // The next still item is painted at once; cleared by every item that is shown.
+  bool PaintNextDirectly = true;
+  std::int32_t CurrentImageIndex = -1;
+  std::int32_t CurrentItemIndex = -1;
+  Bitmap32 ItemPicture;
+  std::optional<Bitmap32> ItemMask;
+  Rect ItemRect;
+
+ private:
+  ComposedItem compose(std::int32_t index, const SlideScene& scene);
+  void composeStill(const TItemRecord& item, std::int32_t index, const SlideScene& scene,
+                    const std::filesystem::path& file, ComposedItem& result);
+  Bitmap32 startPicture(const SlideScene& scene) const;
+  Bitmap32 decorated(Bitmap32 picture, const TItemRecord& item, const SlideScene& scene) const;
+  void chooseTransition(ComposedItem& result) const;
+
+  const SaverPackage& package_;
+  std::string tempFolder_;
+  RandomFunction random_;
+};
+
+}  // namespace glimmer

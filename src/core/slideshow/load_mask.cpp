@@ -1,0 +1,44 @@
+#include "core/slideshow/load_mask.h"
+
+#include <string_view>
+
+#include "core/graphics/bitmap_draw.h"
+#include "core/package/temp_names.h"
+#include "core/pictures/picture_loader.h"
+#include "core/slideshow/record_extraction.h"
+
+namespace glimmer {
+namespace {
+
+std::string_view maskExtension(std::uint8_t format) {
+  switch (format) {
+    case 0:
+      return ".bmp";
+    case 1:
+      return ".png";
+    default:
+      return ".gif";
+  }
+}
+
+}  // namespace
+
+void LoadMask(const SaverPackage& package, std::int32_t index, const std::string& tempFolder,
+              Bitmap32& target) noexcept {
+  try {
+    target = Bitmap32();
+    if (index < 0 || static_cast<std::size_t>(index) >= package.masks.size()) return;
+    const TMaskRecord& mask = package.masks[static_cast<std::size_t>(index)];
+    const auto file = tempFilePath(tempFolder, "SSMASK", maskExtension(mask.Format));
+    ExtractRecordFile(package, mask, file);
+    PictureResult loaded = loadPictureFile(file);
+    deleteTempFile(file);
+    if (!loaded) return;
+    target = std::move(loaded.value().bitmap);
+    setAllAlphaOpaque(target);
+  } catch (...) {
+    target = Bitmap32();
+  }
+}
+
+}  // namespace glimmer

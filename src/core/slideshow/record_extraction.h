@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/package/package_records.h"
+#include "core/package/saver_package.h"
+
+namespace glimmer {
+
+// Writes the embedded file of an item, mask or enter-sound record (placed from the package start)
+// to `target`. Returns whether the file was written; on failure the target does not exist.
+bool ExtractRecordFile(const SaverPackage& package, const EmbeddedData& record,
+                       const std::filesystem::path& target) noexcept;
+
+// Removes a temporary file; a missing file or a refused removal is not an error.
+void deleteTempFile(const std::filesystem::path& path) noexcept;
+
+}  // namespace glimmer
