@@ -190,6 +190,7 @@ TEST(RunModeOptions, RejectsMalformedOptions) {
       {"--file", "a.scr", "--file", "b.scr"},
       {"--fullscreen"},
       {"--filex", "a.scr"},
+      {"--window-id", "5"},
   };
   for (const auto& arguments : malformed) {
     EXPECT_THROW(DecideRunMode("glimmer", arguments), InvalidCommandLine)

@@ -81,7 +81,7 @@ class OptionReader {
     std::string_view argument = arguments_[next_++];
     if (argument == "-root") {
       options.root = true;
-    } else if (argument == "-window-id" || argument == "--window-id") {
+    } else if (argument == "-window-id") {
       setOnce(options.windowId, requireValue(argument, parseXWindowId(value(argument))), argument);
     } else if (argument.starts_with("--file")) {
       auto path = inlineOrNextValue(argument, "--file");
