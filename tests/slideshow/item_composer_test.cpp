@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -489,6 +490,38 @@ TEST(ItemComposer, IndexesOutsideTheTableAndEmptyScreensComposeNothing) {
   EXPECT_FALSE(harness.show(0, 0, 0).composed);
   EXPECT_TRUE(harness.composer().PaintNextDirectly);
   EXPECT_TRUE(harness.tempFiles().empty());
+}
+
+}  // namespace
+}  // namespace glimmer::test
+
+namespace glimmer::test {
+namespace {
+
+TEST(ItemComposer, ExtremeRecordFieldsStillComposeTheItem) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  ComposerHarness harness;
+  harness.contents.trailer.Stretch = kMin;
+  harness.contents.trailer.LogoOffsetX = kMax;
+  harness.contents.trailer.LogoOffsetY = kMin;
+  harness.logo = filled(4, 4, kBlue);
+  TItemRecord item = itemWith(".png");
+  item.CaptionText = "caption\r\nsecond line";
+  item.CaptionFontSize = kMax;
+  item.CaptionX = kMin;
+  item.CaptionY = kMax;
+  item.CaptionPosition = kMax;
+  item.CaptionFontStyle = -1;
+  item.CaptionFontName = std::string(31, '\xFF');
+  item.ImageFilter = kMin;
+  item.EnterSoundIndex = kMax;
+  harness.addItem(item, encodePng(filled(7, 5, kRed)));
+
+  const ComposedItem shown = harness.show(0);
+  ASSERT_TRUE(shown.composed);
+  EXPECT_EQ(shown.picture.width(), kScreenWidth);
+  EXPECT_EQ(shown.enterSoundIndex, kMax);
 }
 
 }  // namespace
