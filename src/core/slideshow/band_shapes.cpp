@@ -55,7 +55,13 @@ void polygonSpans(const BandPolygon& shape, int y, std::vector<Span>& spans) {
     const double t = (sampleY - low.y) / (static_cast<double>(high.y) - low.y);
     crossings[count++] = low.x + t * (static_cast<double>(high.x) - low.x);
   }
-  std::sort(crossings.begin(), crossings.begin() + static_cast<std::ptrdiff_t>(count));
+  // At most four crossings: an insertion sort, which also keeps optimised GCC 12 from a false
+  // out-of-bounds warning inside std::sort.
+  for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t j = i; j > 0 && crossings[j] < crossings[j - 1]; --j) {
+      std::swap(crossings[j], crossings[j - 1]);
+    }
+  }
   for (std::size_t i = 0; i + 1 < count; i += 2) {
     spans.push_back({firstColumnFrom(crossings[i]), firstColumnFrom(crossings[i + 1])});
   }
