@@ -14,16 +14,16 @@ bool within(double value, int high) {
 
 }  // namespace
 
-void TFold::Init(const FoldSpec& spec, int width, int height) {
+void TFold::Init(const FoldSpec& shape, int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  stepsLeft_ = spec.steps;
-  x_ = spec.x;
-  y_ = spec.y;
-  bandWidth_ = spec.bandWidth;
-  bandHeight_ = spec.bandHeight;
-  dx_ = spec.dx;
-  dy_ = spec.dy;
+  stepsLeft_ = shape.steps;
+  x_ = shape.x;
+  y_ = shape.y;
+  bandWidth_ = shape.bandWidth;
+  bandHeight_ = shape.bandHeight;
+  dx_ = shape.dx;
+  dy_ = shape.dy;
   sourceRect_ = {};
   destRect_ = {};
 }

@@ -22,7 +22,7 @@ struct FoldSpec {
 // What it has passed stays uncovered; a band that starts far outside acts as a delay.
 class TFold {
  public:
-  void Init(const FoldSpec& spec, int width, int height);
+  void Init(const FoldSpec& shape, int width, int height);
 
   // Takes the band where the anchor stands now, then moves the anchor; returns whether steps
   // remain. Once the steps are used up it changes nothing.

@@ -30,19 +30,19 @@ AxisSpan shiftedSpan(double offset, int low, int high) {
 
 }  // namespace
 
-void TSlide::Init(const SlideSpec& spec, int width, int height) {
+void TSlide::Init(const SlideSpec& shape, int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  stepsLeft_ = spec.steps;
-  x_ = spec.x;
-  y_ = spec.y;
-  dx_ = spec.dx;
-  dy_ = spec.dy;
-  regionLeft_ = std::clamp(spec.region.left, 0, width_);
-  regionRight_ = std::clamp(spec.region.right, regionLeft_, width_);
-  regionTop_ = std::clamp(spec.region.top, 0, height_);
-  regionBottom_ = std::clamp(spec.region.bottom, regionTop_, height_);
-  source_ = spec.source;
+  stepsLeft_ = shape.steps;
+  x_ = shape.x;
+  y_ = shape.y;
+  dx_ = shape.dx;
+  dy_ = shape.dy;
+  regionLeft_ = std::clamp(shape.region.left, 0, width_);
+  regionRight_ = std::clamp(shape.region.right, regionLeft_, width_);
+  regionTop_ = std::clamp(shape.region.top, 0, height_);
+  regionBottom_ = std::clamp(shape.region.bottom, regionTop_, height_);
+  source_ = shape.source;
   destRect_ = {};
   sourceRect_ = {};
 }

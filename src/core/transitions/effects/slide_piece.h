@@ -23,7 +23,7 @@ struct SlideSpec {
 class TSlide {
  public:
   // The region is cut to the picture (width x height): a piece must never read or paint outside.
-  void Init(const SlideSpec& spec, int width, int height);
+  void Init(const SlideSpec& shape, int width, int height);
 
   // Advances one step and computes both rectangles; returns whether steps remain. Once the
   // steps are used up it changes nothing, so the last rectangles are painted again.
