@@ -8,6 +8,10 @@ packages=(
   zlib1g-dev nlohmann-json3-dev libcli11-dev
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpixman-1-dev
+  qt6-base-dev qt6-multimedia-dev libxcb1-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  gstreamer1.0-plugins-ugly gstreamer1.0-libav
+  xvfb xauth x11-utils xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/package/item_kind.h"
+
+namespace glimmer {
+
+// What the slideshow reports as it runs. The headless front end writes these to its event log;
+// the windowed front ends ignore them. Every call comes on the UI thread.
+class SaverEvents {
+ public:
+  virtual ~SaverEvents() = default;
+  // An item went on screen: painted at once, or handed to a transition.
+  virtual void itemShown(std::int32_t /*index*/, ItemKind /*kind*/, bool /*withTransition*/) {}
+  virtual void transitionStarted(int /*effect*/, int /*steps*/) {}
+  virtual void transitionEnded() {}
+  // The slideshow timer started counting (interval in milliseconds).
+  virtual void timerArmed(std::uint32_t /*intervalMs*/) {}
+  virtual void enterSoundStarted(std::int32_t /*index*/) {}
+  virtual void melodyStarted(std::int32_t /*index*/) {}
+  virtual void linkOpened(const std::string& /*url*/) {}
+  virtual void wallpaperSet(const std::filesystem::path& /*file*/, bool /*desktopUpdated*/) {}
+  virtual void presentationToolbar(bool /*visible*/) {}
+  // The main window closed; the run is over.
+  virtual void saverFinished() {}
+};
+
+}  // namespace glimmer

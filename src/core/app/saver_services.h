@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/app/saver_events.h"
+#include "core/platform/desktop_capture.h"
+#include "core/platform/desktop_wallpaper.h"
+#include "core/platform/message_boxes.h"
+#include "core/platform/saver_timer.h"
+#include "core/platform/saver_window.h"
+#include "core/platform/settings_store.h"
+#include "core/platform/shell.h"
+#include "core/platform/tick_clock.h"
+#include "core/platform/ui_dispatcher.h"
+
+namespace glimmer {
+
+// The platform facilities the main window runs on. A front end owns them and keeps them alive
+// for as long as the main window exists.
+struct SaverServices {
+  SaverWindow& window;
+  TimerFactory& timers;
+  UiDispatcher& ui;
+  TickClock& clock;
+  MessageBoxes& messages;
+  SettingsStore& settings;
+  DesktopCapture& desktop;
+  Shell& shell;
+  DesktopWallpaper& wallpaper;
+  SaverEvents& events;
+};
+
+}  // namespace glimmer

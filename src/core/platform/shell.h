@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace glimmer {
+
+// The desktop shell: links and programs opened with their default action. Nothing is waited for
+// and whether anything opens is not checked.
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Hands a checked link (see exit_link.h) to the desktop's URL opener.
+  virtual void openUrl(const std::string& url) = 0;
+  // Starts the program with no arguments, as a fresh process.
+  virtual void startProgram(const std::filesystem::path& program) = 0;
+};
+
+}  // namespace glimmer
