@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/app/finish_screen_saver.h"
 #include "core/app/input_filter.h"
@@ -113,25 +114,52 @@ class TSSWindow final : private FinishActions {
   void FormClose();
   void FormDestroy();
 
-  void startSlideshow();
+  // Start-up.
+  bool startSlideshow();
   void openMirrorWindow();
   void showFirstItem();
   void armStartTimer();
   void placePresPanel();
-  void setTimerIntervalForItem();
-  bool loneFlashItem() const;
-  std::uint32_t itemIntervalMs() const;
   void readBackground();
   void readLogo();
   void pickOneMelody();
+
+  // Timing.
+  int itemCount() const;
+  std::uint32_t itemIntervalMs() const;
+  void setTimerIntervalForItem();
+  bool loneFlashItem() const;
+
+  // Showing items.
+  void showDesktopPass(std::int32_t index);
+  void showMovieItem(ComposedItem& composed, std::int32_t index);
   void showComposed(ComposedItem& composed, std::int32_t index);
+  ImageControl& chooseMonitor();
   void paintDirectly(const Bitmap32& picture);
   void startItemTransition(const ComposedItem& composed, ImageControl& target);
-  ImageControl& chooseMonitor();
-  void applyInputDecision(const InputDecision& decision);
+  void showPreviewPicture(const Bitmap32& picture);
+  void drawNote(std::string_view text, int line);
+
+  // Animated GIF, Flash, video and sound players.
+  void AnimateGif();
+  void CloseAndStopFlash();
+  void LoadEnterSound(std::int32_t index);
+
+  // Input and the presentation toolbar.
   InputFilterState filterState() const;
+  void applyInputDecision(const InputDecision& decision, const InputEvent& event);
+  void showPresPanel();
+  Rect presPanelBounds() const;
   void skipRunningTransition();
-  int randomNumber(int n) const;
+
+  // Closing.
+  void deleteBuiltInMelodyFile();
+  void openExitLink();
+  void saveSettings();
+  void releaseSlideshow();
+  void DisplayExitBanner();
+
+  static int randomNumber(int n);
 
   SaverServices services_;
   RunMode mode_;
@@ -153,9 +181,7 @@ class TSSWindow final : private FinishActions {
   std::unique_ptr<SaverTimer> PresPanelHideTimer_;
 
   bool filterInstalled_ = false;
-  bool formCloseDone_ = false;
   bool closed_ = false;
-  bool destroyed_ = false;
   std::int32_t CurrentMelody = -1;
 };
 

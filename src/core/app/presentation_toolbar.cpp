@@ -1,0 +1,92 @@
+#include "core/app/saver_main.h"
+#include "core/transitions/transition_state.h"
+
+namespace glimmer {
+namespace {
+
+constexpr std::uint32_t PresPanelHideDelayMs = 5000;
+// Gives the transition worker time to notice TransSkip before the next item starts.
+constexpr std::uint32_t SkipWaitMs = 50;
+
+bool insideBounds(Point point, const Rect& bounds) {
+  return point.x >= bounds.left && point.x < bounds.right && point.y >= bounds.top &&
+         point.y < bounds.bottom;
+}
+
+}  // namespace
+
+void TSSWindow::skipRunningTransition() {
+  if (!TransRunning.load()) return;
+  TransSkip.store(true);
+  services_.clock.sleep(SkipWaitMs);
+}
+
+void TSSWindow::ActNextExecute() {
+  skipRunningTransition();
+  Timer_->setInterval(1);
+  Timer_->setEnabled(true);
+}
+
+void TSSWindow::ActBackExecute() {
+  skipRunningTransition();
+  if (sequencer_) {
+    sequencer_->ItemCounter = sequencer_->LastCounter;
+    sequencer_->GoBack = true;
+  }
+  ChooseNextCounter();
+  Timer_->setInterval(1);
+  Timer_->setEnabled(true);
+}
+
+void TSSWindow::ActPlayExecute() {
+  PresentationPlaying = true;
+  services_.window.setActionEnabled(PresAction::Play, false);
+  services_.window.setActionEnabled(PresAction::Pause, true);
+  if (TransRunning.load()) return;
+  Timer_->setInterval(1);
+  Timer_->setEnabled(true);
+}
+
+void TSSWindow::ActPauseExecute() {
+  PresentationPlaying = false;
+  services_.window.setActionEnabled(PresAction::Play, true);
+  services_.window.setActionEnabled(PresAction::Pause, false);
+  Timer_->setEnabled(false);
+  TransSkip.store(true);
+}
+
+void TSSWindow::ActCloseExecute() {
+  Close();
+}
+
+void TSSWindow::showPresPanel() {
+  services_.window.setPresPanelVisible(true);
+  services_.events.presentationToolbar(true);
+  PresPanelHideTimer_->setInterval(PresPanelHideDelayMs);
+  PresPanelHideTimer_->setEnabled(true);
+}
+
+void TSSWindow::PresPanelHideTimerTimer() {
+  PresPanelHideTimer_->setEnabled(false);
+  if (insideBounds(services_.window.cursorPosition(), presPanelBounds())) return;
+  services_.window.setPresPanelVisible(false);
+  services_.events.presentationToolbar(false);
+  SetCursorVisible(false);
+}
+
+Rect TSSWindow::presPanelBounds() const {
+  const Size screen = services_.window.clientSize();
+  const Size panel = services_.window.presPanelSize();
+  const int left = (screen.width - panel.width) / 2;
+  const int top = screen.height - panel.height - 20;
+  return {left, top, left + panel.width, top + panel.height};
+}
+
+void TSSWindow::ApplicationEventsMinimize() {
+  if (!SaverActive) return;
+  services_.window.hideWindow();
+  services_.shell.startProgram(saverFile_);
+  Close();
+}
+
+}  // namespace glimmer

@@ -1,0 +1,39 @@
+#include "core/app/saver_main.h"
+#include "core/graphics/bitmap_draw.h"
+#include "core/package/extraction.h"
+#include "core/package/package_reader.h"
+#include "core/package/temp_folder.h"
+#include "core/package/temp_names.h"
+#include "core/pictures/picture_loader.h"
+#include "core/slideshow/record_extraction.h"
+
+namespace glimmer {
+
+void TSSWindow::LoadPreviewImage() {
+  try {
+    const TrailerAndLayout package = readTrailer(saverFile_);
+    if (package.trailer.PreviewSize <= 0) return;
+    if (tempFolder_.empty()) tempFolder_ = GetTempFolder();
+    ExtractionRequest request;
+    request.source = saverFile_;
+    request.target = tempFilePath(tempFolder_, "SSIMG", ".BMP");
+    request.dataSize = package.trailer.PreviewSize;
+    request.position = package.layout.start(PackageBlock::Preview);
+    ExtractEmbeddedFile(request);
+    PictureResult loaded = loadPictureFile(request.target);
+    deleteTempFile(request.target);
+    if (!loaded) return;
+    showPreviewPicture(loaded.value().bitmap);
+  } catch (const std::exception&) {
+    // Without a usable package the preview simply stays black.
+  }
+}
+
+// The preview picture fills the preview window whatever its own size.
+void TSSWindow::showPreviewPicture(const Bitmap32& picture) {
+  const Rect whole{0, 0, Image32_.bitmap.width(), Image32_.bitmap.height()};
+  surfaceCopy(Image32_.bitmap, whole, picture, {0, 0, picture.width(), picture.height()});
+  Image32_.Repaint();
+}
+
+}  // namespace glimmer

@@ -1,0 +1,112 @@
+#include <stdexcept>
+
+#include "core/app/saver_main.h"
+#include "core/package/damaged_package.h"
+#include "core/package/extraction.h"
+#include "core/package/package_reader.h"
+#include "core/package/temp_folder.h"
+#include "core/package/temp_names.h"
+#include "core/package/translation.h"
+#include "core/pictures/picture_loader.h"
+#include "core/settings/saver_settings.h"
+#include "core/slideshow/logo.h"
+
+namespace glimmer {
+namespace {
+
+ExtractionRequest packedBlock(const SaverPackage& package, PackageBlock block,
+                              std::int32_t storedSize, std::int32_t dataSize,
+                              std::filesystem::path target) {
+  ExtractionRequest request;
+  request.source = package.path;
+  request.target = std::move(target);
+  request.packed = true;
+  request.storedSize = storedSize;
+  request.dataSize = dataSize;
+  request.position = package.layout.start(block);
+  return request;
+}
+
+void forcePresentationExits(TPackageTrailer& trailer) {
+  trailer.ExitMouseMove = false;
+  trailer.ExitMouseButton = false;
+  trailer.ExitKeyboard = false;
+  trailer.ExitESC = true;
+}
+
+}  // namespace
+
+bool TSSWindow::ReadData(bool configurationForm) {
+  const auto form = configurationForm ? PackageReadForm::Configuration : PackageReadForm::Slideshow;
+  try {
+    package_ = readSaverPackage(saverFile_, form);
+    SaverPackage& package = *package_;
+    LoadTranslation(package.strings.TranslationText, TranslationSection);
+    ReadSettings(services_.settings, package.trailer, package.strings, panel_);
+    ExitUrl = package.strings.ExitUrl;
+    applicationTitle_ = package.strings.SaverName;
+    services_.window.setTitle(applicationTitle_);
+    if (!configurationForm) {
+      services_.window.setWindowColor(static_cast<std::uint32_t>(
+          ChooseStartColors(package.trailer, [](int n) { return randomNumber(n); })));
+      tempFolder_ = GetTempFolder();
+      readBackground();
+      readLogo();
+      pickOneMelody();
+      CurrentMelody = 0;
+      sequencer_ = std::make_unique<ItemSequencer>(itemCount(), package.trailer.IntroItem,
+                                                   package.trailer.DisplayOrder, randomNumber);
+      composer_ = std::make_unique<ItemComposer>(package, tempFolder_, randomNumber);
+    }
+    if (PresentationMode) forcePresentationExits(package.trailer);
+    return true;
+  } catch (const std::exception&) {
+    // Every way a package or its stored settings can be unusable ends here, out of memory
+    // included: the user sees the one damaged-package message and the run ends.
+    if (package_ && PresentationMode) forcePresentationExits(package_->trailer);
+    SetCursorVisible(true);
+    services_.messages.showError(applicationTitle_, DamagedPackageMessage);
+    return false;
+  }
+}
+
+void TSSWindow::readBackground() {
+  const SaverPackage& package = *package_;
+  const TPackageTrailer& trailer = package.trailer;
+  std::optional<Bitmap32> picture;
+  if (trailer.BackgroundStoredSize != 0) {
+    const auto file = tempFilePath(tempFolder_, "SSBG", trailer.BackgroundExt);
+    if (!ExtractEmbeddedFile(packedBlock(package, PackageBlock::Background,
+                                         trailer.BackgroundStoredSize, trailer.BackgroundSize,
+                                         file)))
+      throw DamagedPackage("the background picture cannot be extracted");
+    PictureResult loaded = loadPictureFile(file);
+    if (!loaded) throw DamagedPackage("the background picture cannot be read: " + loaded.error());
+    picture = std::move(loaded.value().bitmap);
+  }
+  const Size screen = services_.window.clientSize();
+  BuildBackground(background_, trailer, screen.width, screen.height, services_.desktop,
+                  std::move(picture));
+}
+
+void TSSWindow::readLogo() {
+  const SaverPackage& package = *package_;
+  const TPackageTrailer& trailer = package.trailer;
+  LogoBitmap.reset();
+  if (trailer.LogoStoredSize <= 0) return;
+  const auto file = tempFilePath(tempFolder_, "SSLG", trailer.LogoExt);
+  ExtractEmbeddedFile(
+      packedBlock(package, PackageBlock::Logo, trailer.LogoStoredSize, trailer.LogoSize, file));
+  LogoBitmap = LoadLogo(trailer, file);
+}
+
+void TSSWindow::pickOneMelody() {
+  SaverPackage& package = *package_;
+  if (!package.trailer.PlayOneRandom || package.melodies.size() <= 1) return;
+  const int chosen = randomNumber(static_cast<int>(package.melodies.size()));
+  package.melodies.front() = package.melodies[static_cast<std::size_t>(chosen)];
+  package.melodies.resize(1);
+  package.trailer.MelodyCount = 1;
+}
+
+}  // namespace glimmer

@@ -1,0 +1,127 @@
+#include <stdexcept>
+
+#include "core/app/exit_link.h"
+#include "core/app/saver_main.h"
+#include "core/package/temp_names.h"
+#include "core/package/translation.h"
+#include "core/settings/saver_settings.h"
+#include "core/slideshow/record_extraction.h"
+#include "core/transitions/transition_state.h"
+
+namespace glimmer {
+
+void TSSWindow::FinishScreenSaver(bool end) {
+  glimmer::FinishScreenSaver(end, *this);
+}
+
+void TSSWindow::Suspend() {
+  HookSuspended = true;
+  Timer_->setEnabled(false);
+}
+
+void TSSWindow::Resume() {
+  Timer_->setEnabled(true);
+  HookSuspended = false;
+}
+
+// The screen locker owns the password on Linux: the saver never asks for one itself.
+bool TSSWindow::passwordAccepted() {
+  return true;
+}
+
+void TSSWindow::StopGif() {}
+
+void TSSWindow::AnimateGif() {}
+
+void TSSWindow::CloseAndStopFlash() {
+  FlashShowing = false;
+}
+
+void TSSWindow::stopVideo() {
+  VideoPlaying = false;
+}
+
+void TSSWindow::stopMusic() {}
+
+void TSSWindow::stopEnterSound() {}
+
+void TSSWindow::LoadEnterSound(std::int32_t index) {
+  services_.events.enterSoundStarted(index);
+}
+
+void TSSWindow::DisplayExitBanner() {}
+
+void TSSWindow::closeMainWindow() {
+  Close();
+}
+
+void TSSWindow::Close() {
+  if (closed_) return;
+  closed_ = true;
+  FormClose();
+  FormDestroy();
+  services_.events.saverFinished();
+  services_.window.destroyWindow();
+}
+
+void TSSWindow::FormClose() {
+  TransAbort.store(true);
+  Timer_->setEnabled(false);
+  PresPanelHideTimer_->setEnabled(false);
+  services_.window.hideWindow();
+  filterInstalled_ = false;
+  SetCursorVisible(true);
+  if (!tempFolder_.empty()) deleteTempFile(tempFilePath(tempFolder_, "SSDATA", ".DAT"));
+
+  if (!PreviewMode) {
+    deleteBuiltInMelodyFile();
+    if (SaverActive) openExitLink();
+    if (!SaverActive) saveSettings();
+  }
+  if (SaverActive) releaseSlideshow();
+  if (SaverActive && !PreviewMode && package_ && package_->trailer.ExitBannerStoredSize > 0 &&
+      !TransRunning.load())
+    DisplayExitBanner();
+}
+
+void TSSWindow::deleteBuiltInMelodyFile() {
+  if (!package_ || tempFolder_.empty() || panel_.rbPlayMyOwn) return;
+  const auto& melodies = package_->melodies;
+  if (CurrentMelody < 0 || static_cast<std::size_t>(CurrentMelody) >= melodies.size()) return;
+  deleteTempFile(tempFilePath(tempFolder_, "SSSND",
+                              melodies[static_cast<std::size_t>(CurrentMelody)].Extension));
+}
+
+void TSSWindow::openExitLink() {
+  if (ExitUrl.empty()) return;
+  const auto link = linkForShell(ExitUrl);
+  if (!link) return;
+  services_.shell.openUrl(*link);
+  services_.events.linkOpened(*link);
+}
+
+void TSSWindow::saveSettings() {
+  if (!package_) return;
+  try {
+    WriteSettings(services_.settings, package_->strings.SaverName, panel_);
+  } catch (const std::exception& error) {
+    // The old settings stay intact; the user must still learn that the new ones were not kept.
+    services_.messages.showError(
+        applicationTitle_, std::string("The settings could not be saved.\r\n\r\n") + error.what());
+  }
+}
+
+void TSSWindow::releaseSlideshow() {
+  background_ = {};
+  LogoBitmap.reset();
+  Image32_.bitmap = {};
+  if (SecondMonitorOn) services_.window.closeMirrorWindow();
+  mirrorImage_ = {};
+}
+
+void TSSWindow::FormDestroy() {
+  // The Print Screen hot keys are a Windows matter; on Linux there is nothing to release.
+  FreeTranslation();
+}
+
+}  // namespace glimmer

@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/app/saver_main.h"
+#include "core/package/temp_names.h"
+#include "core/pictures/picture_loader.h"
+#include "core/pictures/picture_writers.h"
+#include "core/slideshow/record_extraction.h"
+#include "core/text/draw_text_block.h"
+
+namespace glimmer {
+namespace {
+
+constexpr std::string_view WallpaperNote = "Setting this picture as wallpaper";
+
+std::string lowerCased(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Replaces the file only once the new one is complete.
+void writeFileAtomically(const std::filesystem::path& target,
+                         const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::create_directories(target.parent_path());
+  auto partial = target;
+  partial += ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
+  }
+  std::filesystem::rename(partial, target);
+}
+
+void writeWallpaperFile(const std::filesystem::path& itemFile, const std::string& extension,
+                        const std::filesystem::path& wallpaperFile) {
+  if (lowerCased(std::filesystem::path(extension).extension().string()) == ".bmp") {
+    std::filesystem::create_directories(wallpaperFile.parent_path());
+    std::filesystem::copy_file(itemFile, wallpaperFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    return;
+  }
+  PictureResult loaded = loadPictureFile(itemFile);
+  if (!loaded) throw std::runtime_error(loaded.error());
+  Bitmap32& picture = loaded.value().bitmap;
+  writeFileAtomically(wallpaperFile, encodeBmp(picture));
+}
+
+}  // namespace
+
+void TSSWindow::drawNote(std::string_view text, int line) {
+  TextBlockStyle style;
+  style.marginX = 100;
+  style.marginY = 200 + line * 20;
+  try {
+    DrawTextBlock(Image32_.bitmap, text, style);
+  } catch (const std::exception&) {
+    // No font: the note is left out, the key still works.
+  }
+  Image32_.Repaint();
+}
+
+void TSSWindow::SetCurrentImageAsWallpaper() {
+  const std::int32_t index = composer_ ? composer_->CurrentImageIndex : -1;
+  if (index < 0 || index >= itemCount()) return;
+  drawNote(WallpaperNote, 0);
+  const TItemRecord& item = package_->items[static_cast<std::size_t>(index)];
+  const auto itemFile = tempFilePath(tempFolder_, "SSWIMG", item.Extension);
+  const auto wallpaperFile = services_.wallpaper.wallpaperFile();
+  try {
+    if (!ExtractRecordFile(*package_, item, itemFile))
+      throw std::runtime_error("the picture cannot be extracted");
+    writeWallpaperFile(itemFile, item.Extension, wallpaperFile);
+    deleteTempFile(itemFile);
+    const auto mode =
+        package_->trailer.Stretch == 1 ? WallpaperMode::Stretched : WallpaperMode::Centered;
+    const bool desktopUpdated = services_.wallpaper.SetWallpaper(wallpaperFile, mode);
+    if (!desktopUpdated) drawNote("The picture was saved as " + wallpaperFile.string(), 1);
+    services_.events.wallpaperSet(wallpaperFile, desktopUpdated);
+  } catch (const std::exception& error) {
+    deleteTempFile(itemFile);
+    drawNote(std::string("The wallpaper could not be saved: ") + error.what(), 1);
+  }
+}
+
+}  // namespace glimmer
