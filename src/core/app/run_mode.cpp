@@ -47,14 +47,6 @@ std::optional<int> parseEdge(std::string_view text) {
   return edge;
 }
 
-std::optional<WindowedSize> parseWindowedSize(std::string_view text) {
-  auto separator = text.find_first_of("xX");
-  if (separator == std::string_view::npos) return std::nullopt;
-  auto width = parseEdge(text.substr(0, separator));
-  auto height = parseEdge(text.substr(separator + 1));
-  if (!width || !height) return std::nullopt;
-  return WindowedSize{*width, *height};
-}
 
 // The options of the Linux runtime, taken out of the argument list before the Windows host
 // sees what is left.
@@ -174,6 +166,15 @@ void applyXScreenSaverOptions(RunMode& mode, const LinuxOptions& options,
 }
 
 }  // namespace
+
+std::optional<WindowedSize> parseWindowedSize(std::string_view text) {
+  auto separator = text.find_first_of("xX");
+  if (separator == std::string_view::npos) return std::nullopt;
+  auto width = parseEdge(text.substr(0, separator));
+  auto height = parseEdge(text.substr(separator + 1));
+  if (!width || !height) return std::nullopt;
+  return WindowedSize{*width, *height};
+}
 
 bool hasPresentationExtension(std::string_view path) {
   auto nameStart = path.find_last_of("/\\");

@@ -67,6 +67,9 @@ class InvalidCommandLine : public std::runtime_error {
 RunMode DecideRunMode(std::string_view programPath, std::span<const std::string> arguments,
                       std::optional<std::string_view> xscreensaverWindow = std::nullopt);
 
+// Reads WIDTHxHEIGHT with both edges 1 to MaxWindowedEdge; nothing when malformed.
+std::optional<WindowedSize> parseWindowedSize(std::string_view text);
+
 // True when the file name's extension, upper-cased, is ".EXE".
 bool hasPresentationExtension(std::string_view path);
 

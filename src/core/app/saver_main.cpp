@@ -129,21 +129,18 @@ void TSSWindow::showFirstItem() {
   if (!trailer.DesktopStart) ChooseNextCounter();
 }
 
+// The first arming: decided whole before the timer is switched, so it starts counting once.
 void TSSWindow::armStartTimer() {
-  if (itemCount() <= 0 || VideoPlaying) {
-    Timer_->setEnabled(false);
-  } else {
+  bool enabled = itemCount() > 0 && !VideoPlaying;
+  if (enabled) {
     if (package_->trailer.DesktopStart)
       Timer_->setInterval(1);
     else
       setTimerIntervalForItem();
-    Timer_->setEnabled(true);
-    if (itemCount() == 1) {
-      Timer_->setEnabled(false);
-      if (loneFlashItem()) Timer_->setEnabled(true);
-    }
+    if (itemCount() == 1) enabled = loneFlashItem();
   }
-  if (PresentationMode && !PresentationPlaying) Timer_->setEnabled(false);
+  if (PresentationMode && !PresentationPlaying) enabled = false;
+  Timer_->setEnabled(enabled);
 }
 
 void TSSWindow::SetCursorVisible(bool visible) {

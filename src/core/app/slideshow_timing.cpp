@@ -64,8 +64,9 @@ void TSSWindow::TimerTimer() {
   ChooseNextCounter();
   setTimerIntervalForItem();
   const bool paused = PresentationMode && !PresentationPlaying;
-  Timer_->setEnabled(!(itemCount() < 2 || VideoPlaying || TransRunning.load() || paused));
-  if (loneFlashItem()) Timer_->setEnabled(true);
+  const bool held = itemCount() < 2 || VideoPlaying || TransRunning.load() || paused;
+  // A lone Flash item is restarted after its time.
+  Timer_->setEnabled(!held || loneFlashItem());
 }
 
 void TSSWindow::RestartTimer() {

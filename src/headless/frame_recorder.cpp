@@ -1,0 +1,86 @@
+#include "headless/frame_recorder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "core/graphics/bitmap_draw.h"
+#include "core/pictures/picture_writers.h"
+
+namespace glimmer {
+namespace {
+
+constexpr int SheetGap = 4;
+constexpr Pixel32 SheetBackground = 0xFF202020;
+
+Bitmap32 thumbnailOf(const Bitmap32& screen) {
+  const int width = std::min(FrameRecorder::ThumbnailWidth, std::max(screen.width(), 1));
+  const int height = std::max(1, static_cast<int>(static_cast<std::int64_t>(screen.height()) *
+                                                  width / std::max(screen.width(), 1)));
+  Bitmap32 thumbnail(width, height);
+  surfaceCopy(thumbnail, {0, 0, width, height}, screen, {0, 0, screen.width(), screen.height()});
+  return thumbnail;
+}
+
+std::string frameName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06d.png", number);
+  return name;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> screenPng(const Bitmap32& screen) {
+  Bitmap32 opaque = screen;
+  setAllAlphaOpaque(opaque);
+  return encodePng(opaque);
+}
+
+void writeFileBytesOrThrow(const std::filesystem::path& file,
+                           const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
+FrameRecorder::FrameRecorder(std::optional<std::filesystem::path> folder, bool keepThumbnails)
+    : folder_(std::move(folder)), keepThumbnails_(keepThumbnails) {
+  if (folder_) std::filesystem::create_directories(*folder_);
+}
+
+std::string FrameRecorder::record(const Bitmap32& screen) {
+  ++frames_;
+  if (!folder_) return {};
+  const std::string name = frameName(frames_);
+  writeFileBytesOrThrow(*folder_ / name, screenPng(screen));
+  return name;
+}
+
+void FrameRecorder::keepForSheet(const Bitmap32& screen) {
+  if (keepThumbnails_) thumbnails_.push_back(thumbnailOf(screen));
+}
+
+Bitmap32 FrameRecorder::contactSheet(int tiles) const {
+  const int count = std::min(tiles, static_cast<int>(thumbnails_.size()));
+  if (count <= 0) return Bitmap32(1, 1);
+  const int columns = std::min(count, 4);
+  const int rows = (count + columns - 1) / columns;
+  const Bitmap32& first = thumbnails_.front();
+  Bitmap32 sheet(columns * (first.width() + SheetGap) + SheetGap,
+                 rows * (first.height() + SheetGap) + SheetGap);
+  clearBitmap(sheet, SheetBackground);
+  const auto last = static_cast<std::int64_t>(thumbnails_.size()) - 1;
+  for (int tile = 0; tile < count; ++tile) {
+    const auto pick = count == 1 ? last : last * tile / (count - 1);
+    const Bitmap32& thumbnail = thumbnails_[static_cast<std::size_t>(pick)];
+    const Point at{SheetGap + (tile % columns) * (first.width() + SheetGap),
+                   SheetGap + (tile / columns) * (first.height() + SheetGap)};
+    surfaceCopy(sheet, {at.x, at.y, at.x + thumbnail.width(), at.y + thumbnail.height()}, thumbnail,
+                {0, 0, thumbnail.width(), thumbnail.height()});
+  }
+  return sheet;
+}
+
+}  // namespace glimmer

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/graphics/bitmap32.h"
+
+namespace glimmer {
+
+// Writes what the screen shows after every change as frame-NNNNNN.png, and keeps small copies
+// of the settled screens (an item fully shown) for the contact sheet.
+class FrameRecorder {
+ public:
+  FrameRecorder(std::optional<std::filesystem::path> folder, bool keepThumbnails);
+
+  // Records one screen state; returns the file name written (empty without a folder).
+  std::string record(const Bitmap32& screen);
+  int frameCount() const { return frames_; }
+  void keepForSheet(const Bitmap32& screen);
+
+  // A grid of at most `tiles` of the kept screens picked evenly over the run, the last included.
+  Bitmap32 contactSheet(int tiles) const;
+
+  static constexpr int ThumbnailWidth = 240;
+
+ private:
+  std::optional<std::filesystem::path> folder_;
+  bool keepThumbnails_;
+  int frames_ = 0;
+  std::vector<Bitmap32> thumbnails_;
+};
+
+// PNG bytes of a screen state, every pixel opaque (the screen has no transparency).
+std::vector<std::uint8_t> screenPng(const Bitmap32& screen);
+
+void writeFileBytesOrThrow(const std::filesystem::path& file,
+                           const std::vector<std::uint8_t>& bytes);
+
+}  // namespace glimmer

@@ -1,0 +1,12 @@
+#include "headless/headless_dispatcher.h"
+
+namespace glimmer {
+
+void HeadlessDispatcher::synchronize(const std::function<void()>& call) {
+  QueuedUiDispatcher::synchronize([&] {
+    call();
+    if (afterSynchronizedCall) afterSynchronizedCall();
+  });
+}
+
+}  // namespace glimmer

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "core/platform/queued_ui_dispatcher.h"
+
+namespace glimmer {
+
+// The UI-thread queue of a headless run. After every synchronised call from the transition
+// worker, while the worker still waits for it, `afterSynchronizedCall` runs on the UI thread:
+// virtual time stands still then, so what it records or delivers lands at the same moment in
+// every run.
+class HeadlessDispatcher : public QueuedUiDispatcher {
+ public:
+  void synchronize(const std::function<void()>& call) override;
+  std::function<void()> afterSynchronizedCall;
+};
+
+}  // namespace glimmer

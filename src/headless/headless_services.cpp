@@ -1,0 +1,31 @@
+#include "headless/headless_services.h"
+
+#include <iostream>
+
+#include "core/package/temp_folder.h"
+
+namespace glimmer {
+
+void HeadlessMessageBoxes::showError(std::string_view caption, std::string_view text) {
+  std::cerr << caption << ": " << text << '\n';
+  log_.write("message_box", {{"caption", std::string(caption)}, {"text", std::string(text)}});
+}
+
+void HeadlessShell::startProgram(const std::filesystem::path& program) {
+  log_.write("program_started", {{"program", program.string()}});
+}
+
+std::filesystem::path HeadlessWallpaper::wallpaperFile() {
+  return std::filesystem::path(GetTempFolder()) / "Screen Saver Wallpaper.bmp";
+}
+
+void HeadlessDesktop::CaptureDesktop(Bitmap32& surface) {
+  for (int y = 0; y < surface.height(); ++y) {
+    for (int x = 0; x < surface.width(); ++x) {
+      const auto shade = static_cast<Pixel32>(0x30 + ((x / 32 + y / 32) % 2) * 0x10);
+      surface.row(y)[x] = 0xFF000000u | (shade << 16) | (shade << 8) | (shade + 0x20);
+    }
+  }
+}
+
+}  // namespace glimmer

@@ -1,0 +1,236 @@
+#include "headless/run_headless.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <iostream>
+
+#include "core/app/run_mode.h"
+#include "core/app/saver_file.h"
+#include "core/app/saver_main.h"
+#include "core/settings/memory_settings_store.h"
+#include "core/transitions/trans_thread.h"
+#include "core/transitions/transition_random.h"
+#include "headless/event_log.h"
+#include "headless/frame_recorder.h"
+#include "headless/headless_dispatcher.h"
+#include "headless/headless_services.h"
+#include "headless/headless_window.h"
+#include "headless/input_script.h"
+#include "headless/virtual_timers.h"
+
+namespace glimmer {
+namespace {
+
+constexpr int ContactSheetTiles = 12;
+
+// The role arguments of a headless run: the full-screen saver unless a role letter was given.
+RunMode headlessRunMode(const HeadlessOptions& options, const std::string& programPath) {
+  RunMode mode = DecideRunMode(programPath, options.roleArguments);
+  if (mode.role == RunRole::Configuration && mode.hostLetter == '\0') {
+    std::vector<std::string> arguments = options.roleArguments;
+    arguments.insert(arguments.begin(), "/s");
+    mode = DecideRunMode(programPath, arguments);
+  }
+  if (mode.role != RunRole::FullScreen && mode.role != RunRole::Presentation &&
+      mode.role != RunRole::Preview)
+    throw InvalidCommandLine("a headless run plays the saver: use /s, /p or a presentation");
+  return mode;
+}
+
+class HeadlessRun {
+ public:
+  HeadlessRun(const HeadlessOptions& options, RunMode mode)
+      : options_(options),
+        untilMs_(static_cast<std::uint64_t>(std::llround(options.untilSeconds * 1000))),
+        log_(clock_, options.eventsFile),
+        timers_(clock_),
+        window_(options.size, windowListener()),
+        messages_(log_),
+        shell_(log_),
+        recorder_(options.framesFolder, options.contactSheet.has_value()),
+        mode_(std::move(mode)) {
+    if (options.inputFile) inputs_ = readInputScript(*options.inputFile);
+    dispatcher_.afterSynchronizedCall = [this] { settleAfterCall(); };
+  }
+
+  int run() {
+    SetRandomSeed(options_.seed);
+    const auto saverFile = saverFilePath(
+        mode_.saverFile ? std::optional<std::filesystem::path>(*mode_.saverFile) : std::nullopt);
+    SaverServices services{window_,   timers_,  dispatcher_, clock_,     messages_,
+                           settings_, desktop_, shell_,      wallpaper_, events_};
+    int status = 0;
+    {
+      TSSWindow saver(services, mode_, saverFile);
+      saver_ = &saver;
+      log_.write("run_started", {{"width", options_.size.width},
+                                 {"height", options_.size.height},
+                                 {"seed", options_.seed}});
+      if (!saver.FormCreate()) {
+        status = 1;
+      } else {
+        saver.FormShow();
+        loop();
+      }
+      flushScreen(true);
+      log_.write("run_ended", {{"frames", recorder_.frameCount()}});
+      saver_ = nullptr;
+    }
+    writeContactSheet();
+    return status;
+  }
+
+ private:
+  class RunEvents;
+
+  HeadlessWindowListener windowListener() {
+    return {[this](bool visible) { log_.write("cursor", {{"visible", visible}}); }, {}};
+  }
+
+  void loop() {
+    while (!window_.destroyed()) {
+      dispatcher_.processPendingMessages();
+      flushScreen(false);
+      if (TTransThread::liveCount() > 0) {
+        dispatcher_.processMessagesFor(std::chrono::milliseconds(20));
+        flushScreen(false);
+        continue;
+      }
+      const auto next = nextMoment();
+      if (!next || *next > untilMs_) break;
+      clock_.advanceTo(*next);
+      if (!deliverDueInput()) timers_.fireDue();
+      flushScreen(false);
+    }
+    if (!window_.destroyed()) clock_.advanceTo(untilMs_);
+  }
+
+  std::optional<std::uint64_t> nextMoment() const {
+    std::optional<std::uint64_t> next = timers_.nextDue();
+    if (!inputs_.empty() && (!next || inputs_.front().time <= *next)) next = inputs_.front().time;
+    return next;
+  }
+
+  // Runs inside a synchronised call of the transition worker: records the frame it painted and
+  // hands over input that is due by now, as a real event loop would between two frames.
+  void settleAfterCall() {
+    flushScreen(false);
+    while (deliverDueInput()) flushScreen(false);
+  }
+
+  bool deliverDueInput() {
+    if (inputs_.empty() || inputs_.front().time > clock_.now() || saver_ == nullptr) return false;
+    const ScriptedInput input = inputs_.front();
+    inputs_.pop_front();
+    window_.moveCursor(input.event.cursor);
+    log_.write("input", inputFields(input));
+    if (input.minimize) {
+      saver_->ApplicationEventsMinimize();
+    } else if (input.toolbarAction) {
+      runToolbarAction(input.action);
+    } else {
+      saver_->DeactivateScrSaver(input.event);
+    }
+    return true;
+  }
+
+  static nlohmann::json inputFields(const ScriptedInput& input) {
+    nlohmann::json fields = {{"x", input.event.cursor.x}, {"y", input.event.cursor.y}};
+    if (input.minimize) fields["message"] = "Minimize";
+    if (input.toolbarAction) fields["action"] = input.action;
+    if (!input.minimize && !input.toolbarAction) {
+      fields["message"] = static_cast<std::uint32_t>(input.event.message);
+      fields["key"] = input.event.key;
+    }
+    return fields;
+  }
+
+  void runToolbarAction(const std::string& action) {
+    if (action == "Play")
+      saver_->ActPlayExecute();
+    else if (action == "Pause")
+      saver_->ActPauseExecute();
+    else if (action == "Back")
+      saver_->ActBackExecute();
+    else if (action == "Next")
+      saver_->ActNextExecute();
+    else if (action == "Close")
+      saver_->ActCloseExecute();
+  }
+
+  void flushScreen(bool keepForSheet) {
+    const bool settled = TTransThread::liveCount() == 0;
+    if (window_.surface().takeChanged()) {
+      const std::string file = recorder_.record(window_.surface().screen());
+      nlohmann::json fields = {{"frame", recorder_.frameCount()}};
+      if (!file.empty()) fields["file"] = file;
+      log_.write("screen_changed", fields);
+      if (settled) keepForSheet = true;
+    }
+    if (keepForSheet || pendingSheetFrame_) {
+      recorder_.keepForSheet(window_.surface().screen());
+      pendingSheetFrame_ = false;
+    }
+  }
+
+  void writeContactSheet() {
+    if (!options_.contactSheet) return;
+    writeFileBytesOrThrow(*options_.contactSheet,
+                          screenPng(recorder_.contactSheet(ContactSheetTiles)));
+  }
+
+  const HeadlessOptions& options_;
+  std::uint64_t untilMs_;
+  VirtualTickClock clock_;
+  EventLog log_;
+  VirtualTimers timers_;
+  HeadlessDispatcher dispatcher_;
+  HeadlessWindow window_;
+  HeadlessMessageBoxes messages_;
+  MemorySettingsStore settings_;
+  HeadlessDesktop desktop_;
+  HeadlessShell shell_;
+  HeadlessWallpaper wallpaper_;
+  FrameRecorder recorder_;
+  RunMode mode_;
+  std::deque<ScriptedInput> inputs_;
+  TSSWindow* saver_ = nullptr;
+  bool pendingSheetFrame_ = false;
+
+  // The event log, plus the contact sheet's settled screens: the last frame of a transition.
+  class RunEvents : public SaverEvents {
+   public:
+    explicit RunEvents(HeadlessRun& run) : run_(run) {}
+    void itemShown(std::int32_t i, ItemKind k, bool t) override { run_.log_.itemShown(i, k, t); }
+    void transitionStarted(int e, int s) override { run_.log_.transitionStarted(e, s); }
+    void transitionEnded() override {
+      run_.log_.transitionEnded();
+      run_.pendingSheetFrame_ = true;
+    }
+    void timerArmed(std::uint32_t ms) override { run_.log_.timerArmed(ms); }
+    void enterSoundStarted(std::int32_t i) override { run_.log_.enterSoundStarted(i); }
+    void melodyStarted(std::int32_t i) override { run_.log_.melodyStarted(i); }
+    void linkOpened(const std::string& url) override { run_.log_.linkOpened(url); }
+    void wallpaperSet(const std::filesystem::path& f, bool d) override {
+      run_.log_.wallpaperSet(f, d);
+    }
+    void presentationToolbar(bool v) override { run_.log_.presentationToolbar(v); }
+    void saverFinished() override { run_.log_.saverFinished(); }
+
+   private:
+    HeadlessRun& run_;
+  };
+  RunEvents events_{*this};
+};
+
+}  // namespace
+
+int runHeadless(const HeadlessOptions& options, const std::string& programPath) {
+  RunMode mode = headlessRunMode(options, programPath);
+  HeadlessRun run(options, std::move(mode));
+  return run.run();
+}
+
+}  // namespace glimmer
