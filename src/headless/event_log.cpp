@@ -26,8 +26,12 @@ EventLog::EventLog(VirtualTickClock& clock, const std::optional<std::filesystem:
 }
 
 void EventLog::write(const std::string& event, nlohmann::json fields) {
+  writeAt(clock_.now(), event, std::move(fields));
+}
+
+void EventLog::writeAt(std::uint64_t time, const std::string& event, nlohmann::json fields) {
   if (!out_) return;
-  nlohmann::json line = {{"t", clock_.now()}, {"event", event}};
+  nlohmann::json line = {{"t", time}, {"event", event}};
   line.update(fields);
   *out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out_->flush();

@@ -19,6 +19,8 @@ class EventLog : public SaverEvents {
   EventLog(VirtualTickClock& clock, const std::optional<std::filesystem::path>& file);
 
   void write(const std::string& event, nlohmann::json fields = nlohmann::json::object());
+  // An event that happened at an earlier virtual time.
+  void writeAt(std::uint64_t time, const std::string& event, nlohmann::json fields);
 
   void itemShown(std::int32_t index, ItemKind kind, bool withTransition) override;
   void transitionStarted(int effect, int steps) override;

@@ -4,6 +4,7 @@ namespace glimmer {
 
 void HeadlessDispatcher::synchronize(const std::function<void()>& call) {
   QueuedUiDispatcher::synchronize([&] {
+    if (beforeSynchronizedCall) beforeSynchronizedCall();
     call();
     if (afterSynchronizedCall) afterSynchronizedCall();
   });

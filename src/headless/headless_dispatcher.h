@@ -6,13 +6,13 @@
 
 namespace glimmer {
 
-// The UI-thread queue of a headless run. After every synchronised call from the transition
-// worker, while the worker still waits for it, `afterSynchronizedCall` runs on the UI thread:
-// virtual time stands still then, so what it records or delivers lands at the same moment in
-// every run.
+// The UI-thread queue of a headless run. Around every synchronised call from the transition
+// worker, while the worker waits for it, the two hooks run on the UI thread: virtual time stands
+// still then, so what they record or deliver lands at the same moment in every run.
 class HeadlessDispatcher : public QueuedUiDispatcher {
  public:
   void synchronize(const std::function<void()>& call) override;
+  std::function<void()> beforeSynchronizedCall;
   std::function<void()> afterSynchronizedCall;
 };
 

@@ -52,6 +52,7 @@ class HeadlessRun {
         recorder_(options.framesFolder, options.contactSheet.has_value()),
         mode_(std::move(mode)) {
     if (options.inputFile) inputs_ = readInputScript(*options.inputFile);
+    dispatcher_.beforeSynchronizedCall = [this] { recordEarlierScreen(); };
     dispatcher_.afterSynchronizedCall = [this] { settleAfterCall(); };
   }
 
@@ -92,12 +93,12 @@ class HeadlessRun {
   void loop() {
     while (!window_.destroyed()) {
       dispatcher_.processPendingMessages();
-      flushScreen(false);
       if (TTransThread::liveCount() > 0) {
+        // The worker paints; frames are recorded inside its synchronised calls.
         dispatcher_.processMessagesFor(std::chrono::milliseconds(20));
-        flushScreen(false);
         continue;
       }
+      flushScreen(false);
       const auto next = nextMoment();
       if (!next || *next > untilMs_) break;
       clock_.advanceTo(*next);
@@ -113,11 +114,17 @@ class HeadlessRun {
     return next;
   }
 
-  // Runs inside a synchronised call of the transition worker: records the frame it painted and
+  // A transition paints a frame in several copies at one virtual moment; the screen is recorded
+  // once per moment, when the worker comes back at a later time.
+  void recordEarlierScreen() {
+    if (clock_.now() != changeTime_) flushScreen(false);
+  }
+
+  // Runs inside a synchronised call of the transition worker: notes when the screen changed and
   // hands over input that is due by now, as a real event loop would between two frames.
   void settleAfterCall() {
-    flushScreen(false);
-    while (deliverDueInput()) flushScreen(false);
+    changeTime_ = clock_.now();
+    while (deliverDueInput()) changeTime_ = clock_.now();
   }
 
   bool deliverDueInput() {
@@ -166,7 +173,7 @@ class HeadlessRun {
       const std::string file = recorder_.record(window_.surface().screen());
       nlohmann::json fields = {{"frame", recorder_.frameCount()}};
       if (!file.empty()) fields["file"] = file;
-      log_.write("screen_changed", fields);
+      log_.writeAt(settled ? clock_.now() : changeTime_, "screen_changed", fields);
       if (settled) keepForSheet = true;
     }
     if (keepForSheet || pendingSheetFrame_) {
@@ -198,6 +205,7 @@ class HeadlessRun {
   std::deque<ScriptedInput> inputs_;
   TSSWindow* saver_ = nullptr;
   bool pendingSheetFrame_ = false;
+  std::uint64_t changeTime_ = 0;
 
   // The event log, plus the contact sheet's settled screens: the last frame of a transition.
   class RunEvents : public SaverEvents {
