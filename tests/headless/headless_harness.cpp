@@ -44,6 +44,11 @@ void HeadlessHarness::writeInput(const std::vector<nlohmann::json>& lines) {
 
 int HeadlessHarness::run(double untilSeconds) {
   writeSaverPackage(contents, saverFile());
+  return runFile(readFileBytes(saverFile()), untilSeconds);
+}
+
+int HeadlessHarness::runFile(const std::vector<unsigned char>& bytes, double untilSeconds) {
+  writeFileBytes(saverFile(), bytes);
   options.untilSeconds = untilSeconds;
   options.roleArguments = roleArguments;
   options.roleArguments.insert(options.roleArguments.end(), {"--file", saverFile().string()});

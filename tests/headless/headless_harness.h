@@ -27,19 +27,22 @@ class HeadlessHarness {
   PackageContents contents;
   HeadlessOptions options;
   std::vector<std::string> roleArguments;
+  std::string saverName = "test.scr";  // ".exe" makes a presentation
 
   // Adds a still item of one colour; returns its record for further changes.
   TItemRecord& addPicture(Pixel32 color, int width = 40, int height = 30);
   // Writes the package, runs it and reads the event log back. Returns the exit status.
   int run(double untilSeconds);
   void writeInput(const std::vector<nlohmann::json>& lines);
+  // Runs with nothing but the package bytes given (for damaged files).
+  int runFile(const std::vector<unsigned char>& bytes, double untilSeconds);
 
   const std::vector<nlohmann::json>& events() const { return events_; }
   std::vector<nlohmann::json> eventsNamed(const std::string& name) const;
   // The item indexes in the order they were shown.
   std::vector<std::int32_t> shownItems() const;
   std::filesystem::path framesFolder() const { return dir_ / "frames"; }
-  std::filesystem::path saverFile() const { return dir_ / "test.scr"; }
+  std::filesystem::path saverFile() const { return dir_ / saverName; }
   Bitmap32 lastFrame() const;
   const ScratchDir& dir() const { return dir_; }
 

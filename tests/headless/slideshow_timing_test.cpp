@@ -107,7 +107,8 @@ TEST(SlideshowTiming, SameSeedGivesTheSameRunByteForByte) {
   ASSERT_EQ(first.events(), second.events());
   for (const auto& frame : first.eventsNamed("screen_changed")) {
     const auto name = frame["file"].get<std::string>();
-    ASSERT_EQ(readFileBytes(first.framesFolder() / name), readFileBytes(second.framesFolder() / name))
+    ASSERT_EQ(readFileBytes(first.framesFolder() / name),
+              readFileBytes(second.framesFolder() / name))
         << name;
   }
 }
