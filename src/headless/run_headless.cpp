@@ -136,7 +136,9 @@ class HeadlessRun {
     if (input.minimize) {
       saver_->ApplicationEventsMinimize();
     } else if (input.toolbarAction) {
-      runToolbarAction(input.action);
+      // The click passes the input filter first, as every message does.
+      saver_->DeactivateScrSaver({WindowMessage::LeftButtonDown, input.event.cursor, 0});
+      if (!window_.destroyed()) runToolbarAction(input.action);
     } else {
       saver_->DeactivateScrSaver(input.event);
     }
