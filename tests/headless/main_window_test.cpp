@@ -1,0 +1,168 @@
+// The main window's logic driven directly on headless services: monitors, roles and closing.
+#include <gtest/gtest.h>
+
+#include "core/app/saver_main.h"
+#include "core/package/temp_folder.h"
+#include "core/settings/memory_settings_store.h"
+#include "core/settings/saver_settings.h"
+#include "core/transitions/trans_thread.h"
+#include "headless/event_log.h"
+#include "headless/headless_dispatcher.h"
+#include "headless/headless_services.h"
+#include "headless/headless_window.h"
+#include "headless/virtual_timers.h"
+#include "headless_harness.h"
+
+namespace glimmer::test {
+namespace {
+
+// A headless window with a second monitor of the same size to its right.
+class TwoMonitorWindow : public HeadlessWindow {
+ public:
+  explicit TwoMonitorWindow(Size size)
+      : HeadlessWindow(size, {}), mirror(size.width, size.height) {}
+  int monitorCount() const override { return 2; }
+  Rect monitorGeometry(int index) const override {
+    const Size size = clientSize();
+    return {index * size.width, 0, (index + 1) * size.width, size.height};
+  }
+  WindowSurface* openMirrorWindow(const Rect&) override { return &mirror; }
+  HeadlessSurface mirror;
+};
+
+// Every service of a main window, on virtual time, with a package written from `contents`.
+class MainWindowRig {
+ public:
+  explicit MainWindowRig(const PackageContents& contents) : saverFile_(dir_ / "rig.scr") {
+    writeSaverPackage(contents, saverFile_);
+  }
+
+  TSSWindow& create(RunRole role) {
+    RunMode mode;
+    mode.role = role;
+    mode.hostLetter = role == RunRole::FullScreen ? 'S' : (role == RunRole::Preview ? 'P' : 'C');
+    saver_.emplace(SaverServices{window, timers, dispatcher, clock, messages, settings, desktop,
+                                 shell, wallpaper, log},
+                   mode, saverFile_);
+    return *saver_;
+  }
+  // Moves virtual time to the next timer and fires it, waiting for any transition it starts.
+  void tick() {
+    clock.advanceTo(*timers.nextDue());
+    timers.fireDue();
+    while (TTransThread::liveCount() > 0)
+      dispatcher.processMessagesFor(std::chrono::milliseconds(20));
+  }
+
+  VirtualTickClock clock;
+  EventLog log{clock, std::nullopt};
+  VirtualTimers timers{clock};
+  HeadlessDispatcher dispatcher;
+  TwoMonitorWindow window{{64, 48}};
+  HeadlessMessageBoxes messages{log};
+  MemorySettingsStore settings;
+  HeadlessDesktop desktop;
+  HeadlessShell shell{log};
+  HeadlessWallpaper wallpaper;
+
+ private:
+  ScratchDir dir_;
+  std::filesystem::path saverFile_;
+  std::optional<TSSWindow> saver_;
+};
+
+PackageContents threeItems() {
+  HeadlessHarness source;
+  source.contents.strings.EffectSet.clear();  // no transitions: every item is copied at once
+  source.contents.trailer.Stretch = 1;
+  source.addPicture(Red);
+  source.addPicture(Green);
+  source.addPicture(Blue);
+  return source.contents;
+}
+
+TEST(MainWindow, StillItemsAlternateBetweenTheMonitorsAfterTheFirst) {
+  MainWindowRig rig(threeItems());
+  TSSWindow& saver = rig.create(RunRole::FullScreen);
+  ASSERT_TRUE(saver.FormCreate());
+  ASSERT_TRUE(saver.SecondMonitorOn);
+  const auto primary = [&] { return rig.window.surface().screen().pixel(10, 10); };
+  const auto second = [&] { return rig.window.mirror.screen().pixel(10, 10); };
+  EXPECT_EQ(primary(), Red);
+  EXPECT_EQ(second(), Red) << "the first item goes to both monitors";
+  rig.tick();
+  EXPECT_EQ(primary(), Red);
+  EXPECT_EQ(second(), Green);
+  rig.tick();
+  EXPECT_EQ(primary(), Blue);
+  EXPECT_EQ(second(), Green);
+}
+
+TEST(MainWindow, DisableTwoMonitorsKeepsTheSecondMonitorOff) {
+  PackageContents contents = threeItems();
+  contents.trailer.DisableTwoMonitors = true;
+  MainWindowRig rig(contents);
+  TSSWindow& saver = rig.create(RunRole::FullScreen);
+  ASSERT_TRUE(saver.FormCreate());
+  EXPECT_FALSE(saver.SecondMonitorOn);
+  rig.tick();
+  EXPECT_EQ(rig.window.surface().screen().pixel(10, 10), Green);
+}
+
+TEST(MainWindow, ClosingTheConfigurationWritesTheSettingsAndOpensNoLink) {
+  PackageContents contents = threeItems();
+  contents.strings.SaverName = "Rig Saver";
+  contents.strings.ExitUrl = "https://example.org/bye";
+  contents.trailer.Seconds = 9;
+  MainWindowRig rig(contents);
+  TSSWindow& saver = rig.create(RunRole::Configuration);
+  ASSERT_TRUE(saver.FormCreate());
+  EXPECT_FALSE(saver.inputFilterInstalled());
+  saver.panel().setSeconds(17);
+  saver.Close();
+  const auto* stored = rig.settings.key(settingsKeyPath("Rig Saver"));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->at("Seconds"), SettingsValue(17));
+  EXPECT_TRUE(rig.window.destroyed());
+}
+
+TEST(MainWindow, AFullScreenCloseWritesNoSettingsAndDeletesTheDataFile) {
+  PackageContents contents = threeItems();
+  contents.strings.SaverName = "Rig Saver";
+  MainWindowRig rig(contents);
+  TSSWindow& saver = rig.create(RunRole::FullScreen);
+  ASSERT_TRUE(saver.FormCreate());
+  const auto dataFile = std::filesystem::path(GetTempFolder()) / "SSDATA.DAT";
+  writeFileBytes(dataFile, {1, 2, 3});
+  saver.DeactivateScrSaver({WindowMessage::KeyDown, {}, VkEscape});
+  EXPECT_TRUE(saver.closing());
+  EXPECT_FALSE(std::filesystem::exists(dataFile));
+  EXPECT_EQ(rig.settings.key(settingsKeyPath("Rig Saver")), nullptr);
+  EXPECT_TRUE(saver.CursorShown);
+}
+
+// A store that fails every access: the preview must not touch the settings at all.
+class ForbiddenStore : public SettingsStore {
+ public:
+  std::unique_ptr<SettingsKey> openKey(std::string_view, bool) override {
+    ADD_FAILURE() << "the preview opened the settings store";
+    return nullptr;
+  }
+};
+
+TEST(MainWindow, ThePreviewReadsNoSettingsAndInstallsNoInputFilter) {
+  MainWindowRig rig(threeItems());
+  ForbiddenStore forbidden;
+  RunMode mode;
+  mode.role = RunRole::Preview;
+  TSSWindow saver(SaverServices{rig.window, rig.timers, rig.dispatcher, rig.clock, rig.messages,
+                                forbidden, rig.desktop, rig.shell, rig.wallpaper, rig.log},
+                  mode, std::filesystem::path("/nonexistent/rig.scr"));
+  ASSERT_TRUE(saver.FormCreate());
+  EXPECT_FALSE(saver.inputFilterInstalled());
+  EXPECT_FALSE(rig.timers.nextDue());
+  saver.Close();
+}
+
+}  // namespace
+}  // namespace glimmer::test
