@@ -9,7 +9,7 @@ SaverTimer::SaverTimer(std::unique_ptr<TimerBackend> backend) : backend_(std::mo
 void SaverTimer::setInterval(std::uint32_t intervalMs) {
   if (intervalMs == interval_) return;
   interval_ = intervalMs;
-  update();
+  if (enabled_) update();
 }
 
 void SaverTimer::setEnabled(bool enabled) {
