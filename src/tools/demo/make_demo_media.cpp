@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
   writeBmp(folder / "rings.bmp", 800, 600, rings(0.0));
   writeBmp(folder / "waves.bmp", 640, 480, rings(2.0));
   writeAnimatedGif(folder / "spinner.gif", 160, 6);
+  writeBmp(folder / "preview.bmp", 160, 120, landscape(0.5));
   writeBmp(folder / "mask.bmp", 800, 600, [](int x, int y) {
     const double inside = std::hypot((x - 400) / 380.0, (y - 300) / 280.0);
     const auto v = channel(inside < 1 ? 255 : 0);
@@ -215,7 +216,7 @@ int main(int argc, char** argv) {
                          {"AboutText", "A demo saver made from generated pictures."},
                          {"EffectSet", effects},
                          {"TranslationText", "Screen Saver\r\nClose=Close"}};
-  manifest["Blocks"] = {{"Logo", "logo.bmp"}};
+  manifest["Blocks"] = {{"Logo", "logo.bmp"}, {"Preview", "preview.bmp"}};
   auto items = nlohmann::json::array();
   items.push_back(item("morning.bmp", ".bmp", "Morning over the hills", 3));
   items.push_back(item("rings.bmp", ".bmp", "Rings\r\nwith a mask", 2));

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "core/package/damaged_package.h"
@@ -32,6 +33,16 @@ WriteProgress progressPrinter() {
   };
 }
 
+// A package appended to a program is a program again: it can be started like the runtime.
+void makeRunnable(const std::string& output) {
+  namespace fs = std::filesystem;
+  const fs::perms current = fs::status(output).permissions();
+  fs::perms added = fs::perms::owner_exec;
+  if ((current & fs::perms::group_read) != fs::perms::none) added |= fs::perms::group_exec;
+  if ((current & fs::perms::others_read) != fs::perms::none) added |= fs::perms::others_exec;
+  fs::permissions(output, added, fs::perm_options::add);
+}
+
 int build(const std::string& manifest, const std::string& output, const std::string& runtime) {
   try {
     PackageContents contents = pack::loadManifestFile(manifest);
@@ -40,6 +51,7 @@ int build(const std::string& manifest, const std::string& output, const std::str
           pack::contentsFromManifest(nlohmann::json{{"Executable", runtime}}, ".").executable;
     }
     writeSaverPackage(contents, output, progressPrinter());
+    if (!contents.executable.empty()) makeRunnable(output);
     std::cout << "wrote " << output << "\n";
     return 0;
   } catch (const std::exception& error) {
