@@ -11,8 +11,9 @@ void HeadlessMessageBoxes::showError(std::string_view caption, std::string_view 
   log_.write("message_box", {{"caption", std::string(caption)}, {"text", std::string(text)}});
 }
 
-void HeadlessShell::startProgram(const std::filesystem::path& program) {
-  log_.write("program_started", {{"program", program.string()}});
+void HeadlessShell::startProgram(const std::filesystem::path& program,
+                                 const std::vector<std::string>& arguments) {
+  log_.write("program_started", {{"program", program.string()}, {"arguments", arguments}});
 }
 
 std::filesystem::path HeadlessWallpaper::wallpaperFile() {

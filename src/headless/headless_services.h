@@ -27,7 +27,8 @@ class HeadlessShell : public Shell {
  public:
   explicit HeadlessShell(EventLog& log) : log_(log) {}
   void openUrl(const std::string&) override {}
-  void startProgram(const std::filesystem::path& program) override;
+  void startProgram(const std::filesystem::path& program,
+                    const std::vector<std::string>& arguments) override;
 
  private:
   EventLog& log_;

@@ -1,3 +1,4 @@
+#include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
 #include "core/transitions/transition_state.h"
 
@@ -85,7 +86,12 @@ Rect TSSWindow::presPanelBounds() const {
 void TSSWindow::ApplicationEventsMinimize() {
   if (!SaverActive) return;
   services_.window.hideWindow();
-  services_.shell.startProgram(saverFile_);
+  // A fresh run without role arguments: a presentation starts again, a saver opens its settings.
+  // A saver played through --file is started the same way by the runtime that plays it.
+  const auto program = ownExecutablePath();
+  std::vector<std::string> arguments;
+  if (mode_.saverFile) arguments = {"--file", saverFile_.string()};
+  services_.shell.startProgram(program, arguments);
   Close();
 }
 

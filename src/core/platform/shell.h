@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace glimmer {
 
@@ -12,8 +13,10 @@ class Shell {
   virtual ~Shell() = default;
   // Hands a checked link (see exit_link.h) to the desktop's URL opener.
   virtual void openUrl(const std::string& url) = 0;
-  // Starts the program with no arguments, as a fresh process.
-  virtual void startProgram(const std::filesystem::path& program) = 0;
+  // Starts the program as a fresh process with these arguments (passed as they are, never
+  // through a command interpreter).
+  virtual void startProgram(const std::filesystem::path& program,
+                            const std::vector<std::string>& arguments) = 0;
 };
 
 }  // namespace glimmer
