@@ -78,8 +78,9 @@ void TSSWindow::PresPanelHideTimerTimer() {
 Rect TSSWindow::presPanelBounds() const {
   const Size screen = services_.window.clientSize();
   const Size panel = services_.window.presPanelSize();
-  const int left = (screen.width - panel.width) / 2;
-  const int top = screen.height - panel.height - 20;
+  const Point origin = services_.window.clientOrigin();
+  const int left = origin.x + (screen.width - panel.width) / 2;
+  const int top = origin.y + screen.height - panel.height - 20;
   return {left, top, left + panel.width, top + panel.height};
 }
 

@@ -25,6 +25,9 @@ class SaverWindow {
 
   // Client size of the slideshow surface (the screen's size in the saver roles).
   virtual Size clientSize() const = 0;
+  // Screen position of the client area's top-left corner: (0, 0) full screen, elsewhere in a
+  // normal window. Cursor positions are screen positions.
+  virtual Point clientOrigin() const { return {}; }
   // What the slideshow image control shows on screen.
   virtual WindowSurface& imageSurface() = 0;
 
