@@ -141,6 +141,50 @@ TEST(MainWindow, AFullScreenCloseWritesNoSettingsAndDeletesTheDataFile) {
   EXPECT_TRUE(saver.CursorShown);
 }
 
+// A Windows-like host whose password check refuses until told otherwise.
+class PasswordHost : public ScreenSaverHost {
+ public:
+  void RegisterHotKeys() override { ++hotKeys; }
+  void ReleaseHotKeys() override { --hotKeys; }
+  void SaverRunning(bool running) override { saverRunning = running; }
+  void DisableDisplayProperties() override {}
+  void EnableDisplayProperties() override {}
+  bool VerifyPassword() override {
+    ++checks;
+    return accept;
+  }
+  void ChangePassword(std::uint64_t) override {}
+
+  bool accept = false;
+  int checks = 0;
+  int hotKeys = 0;
+  bool saverRunning = false;
+};
+
+TEST(MainWindow, AFailedPasswordCheckKeepsTheSaverRunning) {
+  PackageContents contents = threeItems();
+  contents.trailer.ExitESC = true;
+  MainWindowRig rig(contents);
+  PasswordHost host;
+  TSSWindow& saver = rig.create(RunRole::FullScreen);
+  saver.setScreenSaverHost(host);
+  ASSERT_TRUE(saver.FormCreate());
+  EXPECT_TRUE(host.saverRunning);
+  EXPECT_EQ(host.hotKeys, 1);
+
+  saver.DeactivateScrSaver({WindowMessage::KeyDown, {}, VkEscape});
+  EXPECT_EQ(host.checks, 1);
+  EXPECT_FALSE(saver.closing());
+  EXPECT_TRUE(saver.slideshowTimer().enabled()) << "Resume switches the timer on again";
+  EXPECT_FALSE(saver.HookSuspended);
+
+  host.accept = true;
+  saver.DeactivateScrSaver({WindowMessage::KeyDown, {}, VkEscape});
+  EXPECT_TRUE(saver.closing());
+  EXPECT_FALSE(host.saverRunning);
+  EXPECT_EQ(host.hotKeys, 0);
+}
+
 // A store that fails every access: the preview must not touch the settings at all.
 class ForbiddenStore : public SettingsStore {
  public:

@@ -47,7 +47,6 @@ std::optional<int> parseEdge(std::string_view text) {
   return edge;
 }
 
-
 // The options of the Linux runtime, taken out of the argument list before the Windows host
 // sees what is left.
 struct LinuxOptions {

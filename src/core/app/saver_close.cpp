@@ -24,9 +24,11 @@ void TSSWindow::Resume() {
   HookSuspended = false;
 }
 
-// The screen locker owns the password on Linux: the saver never asks for one itself.
+// The host asks only for a full-screen saver started with "S" (it shows the cursor for its own
+// dialog and hides it again when the check fails). On Linux the screen locker owns passwords.
 bool TSSWindow::passwordAccepted() {
-  return true;
+  if (mode_.hostLetter != 'S') return true;
+  return host_->VerifyPassword();
 }
 
 void TSSWindow::StopGif() {}
@@ -72,6 +74,7 @@ void TSSWindow::FormClose() {
   filterInstalled_ = false;
   SetCursorVisible(true);
   if (!tempFolder_.empty()) deleteTempFile(tempFilePath(tempFolder_, "SSDATA", ".DAT"));
+  releaseHost();
 
   if (!PreviewMode) {
     deleteBuiltInMelodyFile();
@@ -82,6 +85,14 @@ void TSSWindow::FormClose() {
   if (SaverActive && !PreviewMode && package_ && package_->trailer.ExitBannerStoredSize > 0 &&
       !TransRunning.load())
     DisplayExitBanner();
+}
+
+// The host's teardown: the system learns the saver stopped, the settings window is usable again.
+void TSSWindow::releaseHost() {
+  if (mode_.role == RunRole::Configuration && mode_.hostLetter == 'C')
+    host_->EnableDisplayProperties();
+  if (SaverActive && !PreviewMode) host_->SaverRunning(false);
+  services_.window.showCursor(true);
 }
 
 void TSSWindow::deleteBuiltInMelodyFile() {
@@ -120,7 +131,7 @@ void TSSWindow::releaseSlideshow() {
 }
 
 void TSSWindow::FormDestroy() {
-  // The Print Screen hot keys are a Windows matter; on Linux there is nothing to release.
+  host_->ReleaseHotKeys();
   FreeTranslation();
 }
 

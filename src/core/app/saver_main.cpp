@@ -48,12 +48,14 @@ bool TSSWindow::FormCreate() {
     case RunRole::Presentation:
       SaverActive = true;
       PresentationMode = true;
+      host_->SaverRunning(true);
       services_.window.showCursor(false);
       placePresPanel();
       SetCursorVisible(false);
       break;
     case RunRole::FullScreen:
       SaverActive = true;
+      host_->SaverRunning(true);
       services_.window.showCursor(false);
       break;
     case RunRole::Preview:
@@ -61,12 +63,14 @@ bool TSSWindow::FormCreate() {
       PreviewMode = true;
       break;
     case RunRole::Configuration:
+      if (mode_.hostLetter == 'C') host_->DisableDisplayProperties();
       if (!ReadData(true)) return false;
       break;
     case RunRole::PasswordChange:
-      // The screen locker owns the password on Linux; there is nothing to change here.
+      host_->ChangePassword(mode_.targetWindow.value_or(0));
       return false;
   }
+  host_->RegisterHotKeys();
 
   const Size screen = services_.window.clientSize();
   Image32_.bitmap.resize(screen.width, screen.height);

@@ -13,6 +13,7 @@
 #include "core/app/saver_services.h"
 #include "core/graphics/bitmap32.h"
 #include "core/package/saver_package.h"
+#include "core/platform/screen_saver_host.h"
 #include "core/settings/settings_panel.h"
 #include "core/slideshow/background.h"
 #include "core/slideshow/item_composer.h"
@@ -38,6 +39,10 @@ class TSSWindow final : private FinishActions {
   ~TSSWindow() override;
   TSSWindow(const TSSWindow&) = delete;
   TSSWindow& operator=(const TSSWindow&) = delete;
+
+  // The system's screen-saver host; the Linux one (no-ops) unless a front end sets another
+  // before FormCreate.
+  void setScreenSaverHost(ScreenSaverHost& host) { host_ = &host; }
 
   // Window creation in the run's role. False when the application must terminate at once (a
   // damaged package has been reported, a presentation the package forbids, the password role).
@@ -153,6 +158,7 @@ class TSSWindow final : private FinishActions {
   void skipRunningTransition();
 
   // Closing.
+  void releaseHost();
   void deleteBuiltInMelodyFile();
   void openExitLink();
   void saveSettings();
@@ -162,6 +168,8 @@ class TSSWindow final : private FinishActions {
   static int randomNumber(int n);
 
   SaverServices services_;
+  LinuxScreenSaverHost linuxHost_;
+  ScreenSaverHost* host_ = &linuxHost_;
   RunMode mode_;
   std::filesystem::path saverFile_;
   std::string tempFolder_;
