@@ -35,7 +35,8 @@ TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path
 
 TSSWindow::~TSSWindow() {
   // A transition still drawing would paint into a window that is gone and call back into this
-  // object: stop it and let its clean-up run first.
+  // object: stop it and let its clean-up run first, without starting anything new.
+  closed_ = true;
   if (TTransThread::liveCount() > 0) {
     TransAbort.store(true);
     TransNoFinalCopy.store(true);
