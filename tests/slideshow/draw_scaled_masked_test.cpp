@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/graphics/bitmap_draw.h"
 #include "core/graphics/blend_rule.h"
 #include "slideshow/bitmap_fixtures.h"
 
@@ -131,6 +134,47 @@ TEST(DrawScaledMasked, OddRectanglesAndEmptyPicturesAreSafe) {
     const Rect inside{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, 8),
                       std::min(rect.bottom, 8)};
     expectInsideOutside(target, inside.isEmpty() ? Rect{} : inside, kRed, kBlue);
+  }
+}
+
+}  // namespace
+}  // namespace glimmer
+
+namespace glimmer {
+namespace {
+
+// What the opaque shortcut must equal: the picture blended through a transparent layer the size
+// of the target, the way pictures with masks or transparency are drawn.
+Bitmap32 throughLayer(const Bitmap32& picture, const Bitmap32& target, const Rect& rect) {
+  Bitmap32 layer(target.width(), target.height());
+  Bitmap32 source = picture;
+  source.drawMode = DrawMode::Blend;
+  source.stretchFilter = StretchFilter::Linear;
+  drawBitmapStretched(layer, rect, source, {0, 0, source.width(), source.height()});
+  layer.drawMode = DrawMode::Blend;
+  Bitmap32 expected = target;
+  drawBitmap(expected, {0, 0}, layer);
+  return expected;
+}
+
+TEST(DrawScaledMasked, AnOpaquePictureDrawnDirectlyMatchesTheLayeredDraw) {
+  Bitmap32 picture(37, 23);
+  std::uint32_t seed = 99;
+  for (Pixel32& pixel : picture.pixels()) {
+    seed = seed * 1664525u + 1013904223u;
+    pixel = seed | 0xFF000000u;
+  }
+  const Rect cases[] = {{0, 0, 37, 23},   {5, 3, 42, 26},    {-10, -4, 90, 70},
+                        {10, 10, 30, 20}, {-50, 20, 20, 21}, {3, 1, 111, 77}};
+  for (const Rect& rect : cases) {
+    Bitmap32 target(80, 60);
+    clearBitmap(target, 0xFF336699u);
+    const Bitmap32 expected = throughLayer(picture, target, rect);
+    Bitmap32 drawn = picture;
+    DrawScaledMasked(drawn, target, rect, true, nullptr);
+    EXPECT_TRUE(std::equal(target.pixels().begin(), target.pixels().end(),
+                           expected.pixels().begin()))
+        << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
   }
 }
 

@@ -109,6 +109,13 @@ void DrawScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, boo
                       Bitmap32* mask) {
   try {
     if (resetAlpha) setAllAlphaOpaque(picture);
+    if (resetAlpha && mask == nullptr) {
+      // An opaque picture without a mask covers its rectangle whole: blending it through a
+      // transparent layer gives exactly its scaled pixels, so they go straight onto the target
+      // without a layer to allocate, fill and blend.
+      drawScaled(target, rect, picture, DrawMode::Opaque, StretchFilter::Linear);
+      return;
+    }
     composeThroughLayer(picture, target, rect, mask);
   } catch (const std::exception&) {
     try {
