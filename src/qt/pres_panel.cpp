@@ -1,0 +1,71 @@
+#include "qt/pres_panel.h"
+
+#include <QHBoxLayout>
+#include <string_view>
+
+#include "qt/qt_text.h"
+#include "qt/toolbar_icons.h"
+
+namespace glimmer {
+namespace {
+
+std::string_view englishCaption(PresAction action) {
+  switch (action) {
+    case PresAction::Play:
+      return "&Play";
+    case PresAction::Pause:
+      return "P&ause";
+    case PresAction::Back:
+      return "&Back";
+    case PresAction::Next:
+      return "&Next";
+    case PresAction::Close:
+      return "&Close";
+  }
+  return {};
+}
+
+constexpr std::array AllActions{PresAction::Play, PresAction::Pause, PresAction::Back,
+                                PresAction::Next, PresAction::Close};
+
+}  // namespace
+
+PresPanel::PresPanel(QWidget* parent) : QFrame(parent), toolBar_(new QToolBar(this)) {
+  setFrameShape(QFrame::StyledPanel);
+  setAutoFillBackground(true);
+  toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  toolBar_->setIconSize({24, 24});
+  addAction(PresAction::Play);
+  addAction(PresAction::Pause);
+  toolBar_->addSeparator();
+  addAction(PresAction::Back);
+  addAction(PresAction::Next);
+  toolBar_->addSeparator();
+  addAction(PresAction::Close);
+  // The slideshow starts playing.
+  action(PresAction::Play).setEnabled(false);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(toolBar_);
+  retranslate();
+  adjustSize();
+  hide();
+}
+
+QAction* PresPanel::addAction(PresAction which) {
+  QAction* created = toolBar_->addAction(presActionIcon(which), QString());
+  actions_[static_cast<std::size_t>(which)] = created;
+  QObject::connect(created, &QAction::triggered, this, [this, which] {
+    if (onAction) onAction(which);
+  });
+  return created;
+}
+
+void PresPanel::retranslate() {
+  for (PresAction which : AllActions)
+    action(which).setText(translatedCaption(englishCaption(which)));
+  adjustSize();
+}
+
+}  // namespace glimmer

@@ -1,0 +1,70 @@
+#include "qt/qt_front_end.h"
+
+#include <utility>
+
+namespace glimmer {
+
+QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
+    : mode_(std::move(mode)),
+      layout_(layoutForRole(mode_)),
+      settings_(FileSettingsStore::defaultFolder()),
+      saver_(SaverServices{window_, timers_, ui_, clock_, messages_, settings_, desktop_, shell_,
+                           wallpaper_, events_},
+             mode_, saverFile),
+      filter_(saver_) {
+  if (layout_.parentWindow) {
+    foreignParent_ =
+        std::make_unique<ForeignParent>(*layout_.parentWindow, [this] { saver_.Close(); });
+  }
+  wireWindowHandlers();
+}
+
+QtFrontEnd::~QtFrontEnd() = default;
+
+void QtFrontEnd::wireWindowHandlers() {
+  window_.handlers.action = [this](PresAction action) { runAction(action); };
+  window_.handlers.closeRequested = [this] { saver_.Close(); };
+  window_.handlers.minimized = [this] { saver_.ApplicationEventsMinimize(); };
+  window_.handlers.destroyed = [this] {
+    if (loop_ != nullptr) loop_->quit();
+  };
+}
+
+void QtFrontEnd::runAction(PresAction action) {
+  switch (action) {
+    case PresAction::Play:
+      saver_.ActPlayExecute();
+      break;
+    case PresAction::Pause:
+      saver_.ActPauseExecute();
+      break;
+    case PresAction::Back:
+      saver_.ActBackExecute();
+      break;
+    case PresAction::Next:
+      saver_.ActNextExecute();
+      break;
+    case PresAction::Close:
+      saver_.ActCloseExecute();
+      break;
+  }
+}
+
+bool QtFrontEnd::start() {
+  applyLayout(window_, layout_, foreignParent_.get());
+  if (!saver_.FormCreate()) return false;
+  window_.retranslate();
+  showForLayout(window_, layout_);
+  saver_.FormShow();
+  return true;
+}
+
+void QtFrontEnd::runUntilClosed() {
+  if (window_.isDestroyed()) return;
+  QEventLoop loop;
+  loop_ = &loop;
+  loop.exec();
+  loop_ = nullptr;
+}
+
+}  // namespace glimmer

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QEventLoop>
+#include <filesystem>
+#include <memory>
+
+#include "core/app/run_mode.h"
+#include "core/app/saver_events.h"
+#include "core/app/saver_main.h"
+#include "core/platform/system_tick_clock.h"
+#include "core/settings/file_settings_store.h"
+#include "qt/foreign_parent.h"
+#include "qt/linux_desktop_wallpaper.h"
+#include "qt/linux_shell.h"
+#include "qt/qt_desktop_capture.h"
+#include "qt/qt_message_boxes.h"
+#include "qt/qt_saver_window.h"
+#include "qt/qt_timer_factory.h"
+#include "qt/qt_ui_dispatcher.h"
+#include "qt/saver_input_filter.h"
+#include "qt/window_layout.h"
+
+namespace glimmer {
+
+// One run of the saver on Qt: the main window's logic with the Qt services it runs on, the main
+// window placed for the role and the input filter. Needs a QApplication.
+class QtFrontEnd {
+ public:
+  QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile);
+  ~QtFrontEnd();
+  QtFrontEnd(const QtFrontEnd&) = delete;
+  QtFrontEnd& operator=(const QtFrontEnd&) = delete;
+
+  // Window creation in the role, then the window on screen. False when the run must end at once.
+  bool start();
+  // Runs the event loop until the main window has been destroyed.
+  void runUntilClosed();
+  // The exit status of a run whose start failed: 1 when the user was shown an error (a damaged
+  // package), else 0 (a presentation the package forbids ends silently).
+  int failedStartStatus() const { return messages_.errorShown() ? 1 : 0; }
+
+  QtSaverWindow& window() { return window_; }
+  TSSWindow& saver() { return saver_; }
+  const WindowLayout& layout() const { return layout_; }
+
+ private:
+  void wireWindowHandlers();
+  void runAction(PresAction action);
+
+  RunMode mode_;
+  WindowLayout layout_;
+  // Declared before the window: it must outlive the native window it adopts.
+  std::unique_ptr<ForeignParent> foreignParent_;
+  QtSaverWindow window_;
+  QtTimerFactory timers_;
+  QtUiDispatcher ui_;
+  SystemTickClock clock_;
+  QtMessageBoxes messages_;
+  FileSettingsStore settings_;
+  QtDesktopCapture desktop_;
+  LinuxShell shell_;
+  LinuxDesktopWallpaper wallpaper_;
+  SaverEvents events_;
+  // Destroyed before the services it runs on.
+  TSSWindow saver_;
+  SaverInputFilter filter_;
+  QEventLoop* loop_ = nullptr;
+};
+
+}  // namespace glimmer

@@ -1,0 +1,15 @@
+#include "qt/qt_message_boxes.h"
+
+#include <QMessageBox>
+
+#include "qt/qt_text.h"
+
+namespace glimmer {
+
+void QtMessageBoxes::showError(std::string_view caption, std::string_view text) {
+  errorShown_ = true;
+  QMessageBox box(QMessageBox::Critical, qtText(caption), qtText(text), QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace glimmer

@@ -1,0 +1,200 @@
+#include "qt/qt_saver_window.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "qt/qt_text.h"
+
+namespace glimmer {
+namespace {
+
+// The system's monitor list: the primary monitor first, then the others in Qt's order.
+std::vector<QScreen*> monitorsPrimaryFirst() {
+  std::vector<QScreen*> monitors;
+  QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary != nullptr) monitors.push_back(primary);
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen != primary) monitors.push_back(screen);
+  }
+  return monitors;
+}
+
+Rect toRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+QColor fromColorRef(std::uint32_t colorRef) {
+  return QColor(static_cast<int>(colorRef & 0xFFu), static_cast<int>((colorRef >> 8) & 0xFFu),
+                static_cast<int>((colorRef >> 16) & 0xFFu));
+}
+
+void setCursorShape(QWidget& widget, bool visible) {
+  if (visible)
+    widget.unsetCursor();
+  else
+    widget.setCursor(Qt::BlankCursor);
+}
+
+}  // namespace
+
+QtSaverWindow::QtSaverWindow()
+    : surface_(new SurfaceWidget(this)), presPanel_(new PresPanel(this)) {
+  setWindowTitle(qtText("Screen Saver"));
+  setMouseTracking(true);
+  setAutoFillBackground(true);
+  setWindowColor(0);
+  presPanel_->onAction = [this](PresAction action) {
+    if (handlers.action) handlers.action(action);
+  };
+}
+
+QtSaverWindow::~QtSaverWindow() = default;
+
+void QtSaverWindow::useConfigurationLayout() {
+  setWindowFlags(Qt::Dialog);
+  surface_->hide();
+  configurationPanel_ = new ConfigurationPanel(this);
+  configurationPanel_->onClose = [this] {
+    if (handlers.closeRequested) handlers.closeRequested();
+  };
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(configurationPanel_);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  QObject::connect(escape, &QShortcut::activated, this, [this] {
+    if (handlers.closeRequested) handlers.closeRequested();
+  });
+  setAutoFillBackground(false);
+  setPalette(QPalette());
+  setMinimumWidth(320);
+}
+
+void QtSaverWindow::placeWindow(const QRect& geometry) {
+  setGeometry(geometry);
+  if (configurationPanel_ == nullptr)
+    surface_->setGeometry(0, 0, geometry.width(), geometry.height());
+}
+
+void QtSaverWindow::retranslate() {
+  presPanel_->retranslate();
+  if (configurationPanel_ != nullptr) configurationPanel_->retranslate();
+}
+
+Size QtSaverWindow::clientSize() const {
+  return {width(), height()};
+}
+
+Point QtSaverWindow::clientOrigin() const {
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  return {origin.x(), origin.y()};
+}
+
+int QtSaverWindow::monitorCount() const {
+  if (singleMonitor_) return 1;
+  return static_cast<int>(monitorsPrimaryFirst().size());
+}
+
+Rect QtSaverWindow::monitorGeometry(int index) const {
+  if (singleMonitor_) {
+    const Point origin = clientOrigin();
+    return {origin.x, origin.y, origin.x + width(), origin.y + height()};
+  }
+  const auto monitors = monitorsPrimaryFirst();
+  if (index < 0 || index >= static_cast<int>(monitors.size())) return {};
+  return toRect(monitors[static_cast<std::size_t>(index)]->geometry());
+}
+
+WindowSurface* QtSaverWindow::openMirrorWindow(const Rect& geometry) {
+  if (geometry.isEmpty()) return nullptr;
+  mirror_ = std::make_unique<SurfaceWidget>();
+  mirror_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  mirror_->setWindowTitle(windowTitle());
+  mirror_->setGeometry(geometry.left, geometry.top, geometry.width(), geometry.height());
+  setCursorShape(*mirror_, !cursorHidden_);
+  mirror_->show();
+  return mirror_.get();
+}
+
+void QtSaverWindow::closeMirrorWindow() {
+  mirror_.reset();
+}
+
+void QtSaverWindow::showCursor(bool visible) {
+  cursorHidden_ = !visible;
+  setCursorShape(*this, visible);
+  if (mirror_) setCursorShape(*mirror_, visible);
+}
+
+Point QtSaverWindow::cursorPosition() const {
+  const QPoint position = QCursor::pos();
+  return {position.x(), position.y()};
+}
+
+Size QtSaverWindow::presPanelSize() const {
+  return {presPanel_->width(), presPanel_->height()};
+}
+
+void QtSaverWindow::placePresPanel(Point topLeft) {
+  presPanel_->move(topLeft.x, topLeft.y);
+}
+
+void QtSaverWindow::setPresPanelVisible(bool visible) {
+  presPanel_->setVisible(visible);
+  if (visible) presPanel_->raise();
+}
+
+void QtSaverWindow::setActionEnabled(PresAction action, bool enabled) {
+  presPanel_->action(action).setEnabled(enabled);
+}
+
+void QtSaverWindow::setWindowColor(std::uint32_t colorRef) {
+  const QColor color = fromColorRef(colorRef);
+  if (configurationPanel_ == nullptr) {
+    QPalette colored = palette();
+    colored.setColor(QPalette::Window, color);
+    setPalette(colored);
+  }
+  surface_->setFillColor(color);
+}
+
+void QtSaverWindow::setTitle(const std::string& title) {
+  setWindowTitle(qtText(title));
+  if (mirror_) mirror_->setWindowTitle(windowTitle());
+}
+
+void QtSaverWindow::hideWindow() {
+  hide();
+}
+
+void QtSaverWindow::destroyWindow() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  hide();
+  mirror_.reset();
+  if (handlers.destroyed) handlers.destroyed();
+}
+
+void QtSaverWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (configurationPanel_ == nullptr) surface_->setGeometry(rect());
+}
+
+void QtSaverWindow::closeEvent(QCloseEvent* event) {
+  // The window goes only through the slideshow's own close steps, which end in destroyWindow.
+  event->ignore();
+  if (!destroyed_ && handlers.closeRequested) handlers.closeRequested();
+}
+
+void QtSaverWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && handlers.minimized)
+    handlers.minimized();
+}
+
+}  // namespace glimmer

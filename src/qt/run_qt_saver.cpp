@@ -1,0 +1,23 @@
+#include "qt/run_qt_saver.h"
+
+#include <QApplication>
+
+#include "qt/qt_front_end.h"
+
+namespace glimmer {
+
+int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem::path& saverFile) {
+  // The screen locker owns the password on Linux: the password role has nothing to do.
+  if (mode.role == RunRole::PasswordChange) return 0;
+  int argumentCount = argc;
+  QApplication application(argumentCount, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("Screen Saver"));
+  // The run ends when the main window is destroyed, not when a window happens to close.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QtFrontEnd frontEnd(mode, saverFile);
+  if (!frontEnd.start()) return frontEnd.failedStartStatus();
+  frontEnd.runUntilClosed();
+  return 0;
+}
+
+}  // namespace glimmer

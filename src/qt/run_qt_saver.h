@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/app/run_mode.h"
+
+namespace glimmer {
+
+// Runs the saver with the Qt toolkit in the given role; returns the process exit status: 0, or 1
+// when the run ended at start after telling the user about an error (a damaged package).
+int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem::path& saverFile);
+
+}  // namespace glimmer

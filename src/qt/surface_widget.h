@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include "core/graphics/bitmap32.h"
+#include "core/platform/window_surface.h"
+
+namespace glimmer {
+
+// The slideshow's image control: a widget that shows a picture of its own size, one pixel per
+// widget pixel. The transition worker hands it frames one by one through the synchronised call,
+// so every copy is painted at once rather than when the event loop next gets round to it.
+class SurfaceWidget : public QWidget, public WindowSurface {
+ public:
+  explicit SurfaceWidget(QWidget* parent = nullptr);
+
+  void captureRect(const Rect& surfaceRect, Bitmap32& picture, const Rect& pictureRect) override;
+  void copyRect(const Rect& destinationRect, const Bitmap32& source,
+                const Rect& sourceRect) override;
+
+  // The colour of whatever has never been painted, the window's colour.
+  void setFillColor(QColor color);
+  // What the widget shows, at its current size.
+  const Bitmap32& shown();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The picture follows the widget's size; a hidden widget gets its resize event only when shown,
+  // so the size is checked whenever the picture is used.
+  void followWidgetSize();
+
+  Bitmap32 screen_;
+  QImage view_;
+  QColor fill_ = Qt::black;
+  bool painted_ = false;
+};
+
+}  // namespace glimmer
