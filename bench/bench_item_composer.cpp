@@ -89,6 +89,8 @@ void BM_ComposeJpegItem(benchmark::State& state) {
     ComposedItem shown = composer.LoadImage(0, {kScreenWidth, kScreenHeight, &background, &logo});
     if (!shown.composed) state.SkipWithError("item not composed");
     benchmark::DoNotOptimize(shown.picture.pixels().data());
+    // The slideshow hands every shown picture back for the next item.
+    composer.RecyclePicture(std::move(shown.picture));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * frameBytes());
 }

@@ -75,10 +75,12 @@ void TSSWindow::showComposed(ComposedItem& composed, std::int32_t index) {
   services_.events.itemShown(index, composed.kind, composed.transitionWanted);
   if (!composed.transitionWanted) {
     paintDirectly(composed.picture);
+    composer_->RecyclePicture(std::move(composed.picture));
     AnimateGif();
     return;
   }
   startItemTransition(composed, target);
+  composer_->RecyclePicture(std::move(composed.picture));
 }
 
 ImageControl& TSSWindow::chooseMonitor() {

@@ -55,8 +55,9 @@ DecodedItem decodeGif(const std::filesystem::path& file, ColorValue backColor) {
   return decoded;
 }
 
-DecodedItem decodePicture(const std::filesystem::path& file, const DecodeOptions& options) {
-  PictureResult loaded = loadPictureFile(file, options);
+DecodedItem decodePicture(const std::filesystem::path& file, const DecodeOptions& options,
+                          Bitmap32 recycled) {
+  PictureResult loaded = loadPictureFile(file, options, std::move(recycled));
   if (!loaded) throw std::runtime_error(loaded.error());
   DecodedItem decoded;
   decoded.bitmap = std::move(loaded.value().bitmap);
@@ -67,14 +68,15 @@ DecodedItem decodePicture(const std::filesystem::path& file, const DecodeOptions
 
 // The temporary file goes as soon as the picture is read, whether that worked or not.
 DecodedItem decodeItemFile(const std::filesystem::path& file, bool isGif, std::int32_t code,
-                           const SlideScene& scene, ColorValue backColor) {
+                           const SlideScene& scene, ColorValue backColor, Bitmap32 recycled) {
   DecodeOptions options;
   if (StretchAllowsDownscale(code)) {
     options.coverWidth = scene.width;
     options.coverHeight = scene.height;
   }
   try {
-    DecodedItem decoded = isGif ? decodeGif(file, backColor) : decodePicture(file, options);
+    DecodedItem decoded =
+        isGif ? decodeGif(file, backColor) : decodePicture(file, options, std::move(recycled));
     deleteTempFile(file);
     return decoded;
   } catch (...) {
@@ -90,6 +92,16 @@ void drawLogoQuietly(Bitmap32& target, const SlideScene& scene, const TPackageTr
   } catch (...) {
     // An optional part: the slide goes on without the logo.
   }
+}
+
+// Recycled memory comes with the drawing style of its last use; a new picture starts plain.
+Bitmap32 plainStyled(Bitmap32 bitmap) {
+  const Bitmap32 fresh;
+  bitmap.drawMode = fresh.drawMode;
+  bitmap.masterAlpha = fresh.masterAlpha;
+  bitmap.outerColor = fresh.outerColor;
+  bitmap.stretchFilter = fresh.stretchFilter;
+  return bitmap;
 }
 
 }  // namespace
@@ -135,7 +147,8 @@ void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
   const bool isGif = result.kind == ItemKind::AnimatedGif;
   const std::int32_t code = EffectiveStretch(item, trailer.Stretch);
 
-  DecodedItem decoded = decodeItemFile(file, isGif, code, scene, trailer.BackColor);
+  DecodedItem decoded =
+      decodeItemFile(file, isGif, code, scene, trailer.BackColor, std::move(spareDecode_));
   ApplyImageFilter(decoded.bitmap, item.ImageFilter);
   std::optional<Bitmap32> mask;
   if (item.MaskIndex >= 0) LoadMask(package_, item.MaskIndex, tempFolder_, mask.emplace());
@@ -148,6 +161,7 @@ void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
   if (isGif) result.gifBackground = decorated(working, item, scene);
   DrawScaledMasked(decoded.bitmap, working, placement.rect, !isGif, mask ? &*mask : nullptr);
 
+  spareDecode_ = plainStyled(std::move(ItemPicture));
   ItemPicture = std::move(decoded.bitmap);
   ItemMask = std::move(mask);
   ItemRect = placement.rect;
@@ -160,8 +174,15 @@ void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
   chooseTransition(result);
 }
 
-Bitmap32 ItemComposer::startPicture(const SlideScene& scene) const {
-  Bitmap32 working(scene.width, scene.height);
+void ItemComposer::RecyclePicture(Bitmap32 picture) {
+  spareWorking_ = plainStyled(std::move(picture));
+}
+
+Bitmap32 ItemComposer::startPicture(const SlideScene& scene) {
+  // Fresh screen-sized memory costs a page fault per page on first touch; the picture the caller
+  // handed back after the last item is reused instead.
+  Bitmap32 working = std::move(spareWorking_);
+  working.resize(scene.width, scene.height);
   if (scene.background != nullptr) {
     const Bitmap32& background = *scene.background;
     const Rect shared{0, 0, std::min(scene.width, background.width()),

@@ -55,6 +55,10 @@ class ItemComposer {
   // Shows item `index` (see ComposedItem). Never throws: every failure leaves the item out.
   ComposedItem LoadImage(std::int32_t index, const SlideScene& scene) noexcept;
 
+  // Hands a composed picture back once the caller is done with it, so that the next item is
+  // composed in its memory.
+  void RecyclePicture(Bitmap32 picture);
+
   // The next still item is painted at once; cleared by every item that is shown.
   bool PaintNextDirectly = true;
   std::int32_t CurrentImageIndex = -1;
@@ -67,13 +71,15 @@ class ItemComposer {
   ComposedItem compose(std::int32_t index, const SlideScene& scene);
   void composeStill(const TItemRecord& item, std::int32_t index, const SlideScene& scene,
                     const std::filesystem::path& file, ComposedItem& result);
-  Bitmap32 startPicture(const SlideScene& scene) const;
+  Bitmap32 startPicture(const SlideScene& scene);
   Bitmap32 decorated(Bitmap32 picture, const TItemRecord& item, const SlideScene& scene) const;
   void chooseTransition(ComposedItem& result) const;
 
   const SaverPackage& package_;
   std::string tempFolder_;
   RandomFunction random_;
+  Bitmap32 spareDecode_;
+  Bitmap32 spareWorking_;
 };
 
 }  // namespace glimmer
