@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/transitions/effect_table.h"
+#include "core/transitions/picture_pool.h"
 #include "core/transitions/transition_state.h"
 
 namespace glimmer {
@@ -10,8 +11,9 @@ namespace glimmer {
 std::unique_ptr<TTransThread> TTransThread::Create(const TransitionServices& services, int effectNo,
                                                    WindowSurface& target, const Bitmap32& picture,
                                                    int frameDelay) {
-  Bitmap32 newPicture = picture;
-  Bitmap32 oldPicture(picture.width(), picture.height());
+  Bitmap32 newPicture = TransitionPicturePool::take(picture.width(), picture.height());
+  newPicture = picture;
+  Bitmap32 oldPicture = TransitionPicturePool::take(picture.width(), picture.height());
   // Whatever the window shows there now, whatever painted it, is the starting frame.
   target.captureRect(picture.bounds(), oldPicture, oldPicture.bounds());
   return std::unique_ptr<TTransThread>(new TTransThread(

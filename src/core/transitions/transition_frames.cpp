@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/transitions/picture_pool.h"
+
 namespace glimmer {
 
 TransitionFrames::TransitionFrames(Bitmap32 newPicture, Bitmap32 oldPicture, WindowSurface& target,
@@ -21,7 +23,7 @@ TransitionFrames::TransitionFrames(Bitmap32 newPicture, Bitmap32 oldPicture, Win
   if (OldPicture.width() != PicWidth || OldPicture.height() != PicHeight) {
     OldPicture.setSizeFrom(NewPicture);
   }
-  WorkPicture.setSizeFrom(NewPicture);
+  WorkPicture = TransitionPicturePool::take(PicWidth, PicHeight);
 }
 
 void TransitionFrames::startFrame() {
@@ -42,10 +44,10 @@ void TransitionFrames::FrameWait() {
 }
 
 void TransitionFrames::releasePictures() {
-  NewPicture = Bitmap32();
-  OldPicture = Bitmap32();
+  TransitionPicturePool::give(std::exchange(NewPicture, Bitmap32()));
+  TransitionPicturePool::give(std::exchange(OldPicture, Bitmap32()));
   WorkSurface.removeClip();
-  WorkPicture = Bitmap32();
+  TransitionPicturePool::give(std::exchange(WorkPicture, Bitmap32()));
 }
 
 void TransitionFrames::paint(const Bitmap32& source) {
