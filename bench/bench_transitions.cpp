@@ -134,10 +134,32 @@ void BM_Transition(benchmark::State& state) {
   state.SetLabel(std::string(EffectCaption(effectNo)));
 }
 
+// The cost of starting a transition at screen size (its pictures made and the old one captured)
+// with a single step, in a run of transitions as a slideshow makes them.
+void BM_TransitionStart(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  QueuedUiDispatcher ui;
+  NoSleepClock clock;
+  BitmapWindowSurface window(width, height);
+  const Bitmap32 newPicture = patternPicture(width, height, 3);
+  for (auto _ : state) {
+    StartTransition({ui, clock, runAndCountFrames}, window, newPicture, 1, 0, 1, true);
+    while (TTransThread::liveCount() > 0) ui.processMessages();
+  }
+  state.counters["memcpy_frame_ms"] =
+      memcpyFrameMs(static_cast<std::size_t>(width) * height * 4);
+}
+
 void registerBenchmarks() {
   const int sizes[][2] = {{1920, 1080}, {3840, 2160}};
   for (const auto& size : sizes) {
     benchmark::RegisterBenchmark("BM_MemcpyFrame", BM_MemcpyFrame)->Args({size[0], size[1]});
+  }
+  for (const auto& size : sizes) {
+    benchmark::RegisterBenchmark("BM_TransitionStart", BM_TransitionStart)
+        ->Args({size[0], size[1]})
+        ->Unit(benchmark::kMillisecond);
   }
   for (int effect = 1; effect <= 120; ++effect) {
     if (framesOfEffect(effect, 64, 48, 8) == 0) continue;  // family not built yet
