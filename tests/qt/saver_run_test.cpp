@@ -1,0 +1,202 @@
+// Whole runs of the Qt front end on the offscreen platform: a saver package built with the
+// writer, the main window's logic, the Qt services, input through QTest.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "core/package/damaged_package.h"
+#include "core/pictures/picture_writers.h"
+#include "core/settings/file_settings_store.h"
+#include "package/package_fixture.h"
+#include "qt/qt_front_end.h"
+#include "qt/qt_test_support.h"
+#include "qt/run_qt_saver.h"
+
+namespace glimmer::test {
+namespace {
+
+constexpr Pixel32 ItemColor = 0xFF20C040;
+constexpr const char* ExitLink = "https://example.org/bye";
+constexpr const char* SaverName = "Qt Run Saver";
+
+Bitmap32 filledPicture(int width, int height, Pixel32 color) {
+  Bitmap32 picture(width, height);
+  std::ranges::fill(picture.pixels(), color);
+  return picture;
+}
+
+// One green picture that fills the screen; any key ends the saver.
+PackageContents oneItemSaver() {
+  PackageContents contents;
+  contents.executable = fakeProgram();
+  contents.trailer.Seconds = 30;
+  contents.trailer.Stretch = 1;
+  contents.trailer.ExitKeyboard = true;
+  contents.trailer.ExitESC = true;
+  contents.trailer.AllowPresentation = true;
+  contents.strings.SaverName = SaverName;
+  contents.strings.ExitUrl = ExitLink;
+  TItemRecord item;
+  item.Extension = ".png";
+  contents.items.push_back({item, encodePng(filledPicture(8, 6, ItemColor)), true});
+  return contents;
+}
+
+std::size_t countPixels(const Bitmap32& bitmap, Pixel32 color) {
+  return static_cast<std::size_t>(std::ranges::count(bitmap.pixels(), color));
+}
+
+// A run with its own settings folder and an xdg-open double.
+class SaverRunTest : public testing::Test {
+ protected:
+  std::filesystem::path writeSaverFile(const PackageContents& contents,
+                                       const std::string& name = "saver.scr") {
+    return writeSaver(dir_, contents, name);
+  }
+
+  std::unique_ptr<QtFrontEnd> frontEnd(std::vector<std::string> arguments,
+                                       const std::filesystem::path& saver) {
+    arguments.push_back("--file");
+    arguments.push_back(saver.string());
+    const RunMode mode = DecideRunMode("/usr/bin/glimmer", arguments);
+    return std::make_unique<QtFrontEnd>(mode, saver);
+  }
+
+  std::filesystem::path settingsFile() const {
+    return FileSettingsStore(dir_ / "config" / "glimmer")
+        .fileForKey(std::string("\\Software\\Glimmerbox\\") + SaverName);
+  }
+
+  ScratchDir dir_;
+  ScopedEnvironment config_{"XDG_CONFIG_HOME", (dir_ / "config").string()};
+  ProgramDouble opener_{dir_, "xdg-open"};
+};
+
+TEST_F(SaverRunTest, FullScreenShowsTheFirstItemAndAKeyEndsItWithTheExitLink) {
+  auto run = frontEnd({"/s"}, writeSaverFile(oneItemSaver()));
+  ASSERT_TRUE(run->start());
+  QtSaverWindow& window = run->window();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(window.cursor().shape(), Qt::BlankCursor);
+  const Bitmap32& shown = window.surface().shown();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(countPixels(shown, ItemColor), shown.pixels().size());
+
+  QTest::keyClick(window.windowHandle(), Qt::Key_A);
+  EXPECT_TRUE(window.isDestroyed());
+  EXPECT_FALSE(window.isVisible());
+  run->runUntilClosed();  // returns at once: the window is gone
+  ASSERT_TRUE(opener_.waitForLog());
+  EXPECT_EQ(opener_.log(), std::string(ExitLink) + "\n");
+}
+
+TEST_F(SaverRunTest, WindowActivationDoesNotEndASaverThatEndsOnMouseButtons) {
+  PackageContents contents = oneItemSaver();
+  contents.trailer.ExitMouseButton = true;
+  auto run = frontEnd({"/s"}, writeSaverFile(contents));
+  ASSERT_TRUE(run->start());
+  run->window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&run->window()));
+  QTest::qWait(50);
+  EXPECT_FALSE(run->window().isDestroyed());
+  QTest::mouseClick(run->window().windowHandle(), Qt::RightButton);
+  EXPECT_TRUE(run->window().isDestroyed());
+}
+
+TEST_F(SaverRunTest, KeysDoNothingBeyondTheExitSettings) {
+  PackageContents contents = oneItemSaver();
+  contents.trailer.ExitKeyboard = false;
+  auto run = frontEnd({"/s"}, writeSaverFile(contents));
+  ASSERT_TRUE(run->start());
+  QTest::keyClick(run->window().windowHandle(), Qt::Key_A);
+  QTest::mouseClick(run->window().windowHandle(), Qt::LeftButton);
+  EXPECT_FALSE(run->window().isDestroyed());
+  QTest::keyClick(run->window().windowHandle(), Qt::Key_Escape);
+  EXPECT_TRUE(run->window().isDestroyed());
+}
+
+TEST_F(SaverRunTest, PresentationToolbarCloseEndsTheShow) {
+  auto run = frontEnd({}, writeSaverFile(oneItemSaver(), "show.exe"));
+  ASSERT_TRUE(run->start());
+  EXPECT_TRUE(run->saver().PresentationMode);
+  EXPECT_TRUE(run->window().presPanel().isHidden());
+  // Only Esc ends a presentation; other keys do not.
+  QTest::keyClick(run->window().windowHandle(), Qt::Key_A);
+  EXPECT_FALSE(run->window().isDestroyed());
+  run->window().presPanel().action(PresAction::Close).trigger();
+  EXPECT_TRUE(run->window().isDestroyed());
+}
+
+struct DialogCloseCase {
+  const char* name;
+  std::function<void(QtSaverWindow&)> close;
+};
+
+class ConfigurationRunTest : public SaverRunTest,
+                             public testing::WithParamInterface<DialogCloseCase> {};
+
+TEST_P(ConfigurationRunTest, EveryWayOfClosingTheDialogSavesTheSettings) {
+  auto run = frontEnd({}, writeSaverFile(oneItemSaver()));
+  ASSERT_TRUE(run->start());
+  QtSaverWindow& window = run->window();
+  EXPECT_EQ(run->layout().placement, WindowPlacement::Dialog);
+  EXPECT_TRUE(window.windowTitle().startsWith(SaverName));
+  EXPECT_FALSE(std::filesystem::exists(settingsFile()));
+  GetParam().close(window);
+  EXPECT_TRUE(window.isDestroyed());
+  EXPECT_TRUE(std::filesystem::exists(settingsFile()));
+  EXPECT_TRUE(opener_.log().empty()) << "the dialog opens no link";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ConfigurationRunTest,
+    testing::Values(DialogCloseCase{"CloseButton",
+                                    [](QtSaverWindow& window) {
+                                      window.configurationPanel()->closeButton().click();
+                                    }},
+                    DialogCloseCase{"Escape",
+                                    [](QtSaverWindow& window) {
+                                      window.activateWindow();
+                                      ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                                      QTest::keyClick(&window, Qt::Key_Escape);
+                                    }},
+                    DialogCloseCase{"CloseBox", [](QtSaverWindow& window) { window.close(); }}),
+    [](const testing::TestParamInfo<DialogCloseCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
+
+TEST_F(SaverRunTest, ADamagedPackageIsReportedAndTheRunEndsWithStatusOne) {
+  const auto damaged = dir_ / "damaged.scr";
+  writeFileBytes(damaged, bytesOf("not a saver at all"));
+  QString reported;
+  QTimer dismisser;
+  QObject::connect(&dismisser, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      reported = box->text();
+      box->accept();
+    }
+  });
+  dismisser.start(10);
+  auto run = frontEnd({"/s"}, damaged);
+  EXPECT_FALSE(run->start());
+  EXPECT_EQ(run->failedStartStatus(), 1);
+  EXPECT_EQ(reported.toStdString(), std::string(DamagedPackageMessage));
+  EXPECT_FALSE(run->window().isVisible());
+}
+
+TEST_F(SaverRunTest, ThePasswordRoleHasNothingToDo) {
+  char program[] = "glimmer";
+  char* arguments[] = {program, nullptr};
+  const RunMode mode = DecideRunMode("/opt/s.scr", std::vector<std::string>{"/a", "123"});
+  ASSERT_EQ(mode.role, RunRole::PasswordChange);
+  EXPECT_EQ(runQtSaver(1, arguments, mode, writeSaverFile(oneItemSaver())), 0);
+}
+
+}  // namespace
+}  // namespace glimmer::test
