@@ -139,6 +139,23 @@ TEST(ExitKeys, F2SetsTheWallpaperAndTheSaverGoesOnOnlyWithKeyboardExit) {
   }
 }
 
+TEST(ExitKeys, F2DoesNothingWhileAMovieIsShown) {
+  HeadlessHarness harness;
+  prepareExitHarness(harness);
+  harness.contents.items.clear();
+  harness.contents.trailer.ExitKeyboard = true;
+  harness.contents.trailer.AllowWallpaperKey = true;
+  TItemRecord movie;
+  movie.Extension = ".swf";
+  harness.contents.items.push_back({movie, Bytes{'F', 'W', 'S', 1}, true});
+  harness.addPicture(Red);
+  harness.writeInput({key(1000, "KeyDown", "F2")});
+  ASSERT_EQ(harness.run(3), 0);
+  EXPECT_EQ(harness.shownItems(), (std::vector<std::int32_t>{0}));
+  EXPECT_TRUE(harness.eventsNamed("wallpaper_set").empty());
+  EXPECT_TRUE(harness.eventsNamed("saver_finished").empty());
+}
+
 TEST(ExitDuringTransition, EndsOnlyAfterTheTransitionStoppedWithoutItsLastFrame) {
   HeadlessHarness harness;
   prepareExitHarness(harness);

@@ -99,3 +99,23 @@ TEST(Presentation, APackageThatForbidsItEndsSilently) {
 
 }  // namespace
 }  // namespace glimmer::test
+
+namespace glimmer::test {
+namespace {
+
+TEST(Minimize, StartsTheRuntimeAgainWithoutRoleArgumentsAndCloses) {
+  HeadlessHarness harness;
+  preparePresentation(harness);
+  harness.writeInput({{{"t", 1500}, {"message", "Minimize"}}});
+  ASSERT_EQ(harness.run(5), 0);
+  const auto started = harness.eventsNamed("program_started");
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0]["arguments"],
+            (std::vector<std::string>{"--file", harness.saverFile().string()}));
+  const auto finished = harness.eventsNamed("saver_finished");
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished[0]["t"], 1500);
+}
+
+}  // namespace
+}  // namespace glimmer::test
