@@ -47,8 +47,6 @@ QtSaverWindow::QtSaverWindow()
     : surface_(new SurfaceWidget(this)), presPanel_(new PresPanel(this)) {
   setWindowTitle(qtText("Screen Saver"));
   setMouseTracking(true);
-  setAutoFillBackground(true);
-  setWindowColor(0);
   presPanel_->onAction = [this](PresAction action) {
     if (handlers.action) handlers.action(action);
   };
@@ -70,8 +68,6 @@ void QtSaverWindow::useConfigurationLayout() {
   QObject::connect(escape, &QShortcut::activated, this, [this] {
     if (handlers.closeRequested) handlers.closeRequested();
   });
-  setAutoFillBackground(false);
-  setPalette(QPalette());
   setMinimumWidth(320);
 }
 
@@ -153,14 +149,10 @@ void QtSaverWindow::setActionEnabled(PresAction action, bool enabled) {
   presPanel_->action(action).setEnabled(enabled);
 }
 
+// The slideshow surface covers the whole window, so the colour is its fill. The window's own
+// palette stays as it is: the toolbar and the dialog inherit it.
 void QtSaverWindow::setWindowColor(std::uint32_t colorRef) {
-  const QColor color = fromColorRef(colorRef);
-  if (configurationPanel_ == nullptr) {
-    QPalette colored = palette();
-    colored.setColor(QPalette::Window, color);
-    setPalette(colored);
-  }
-  surface_->setFillColor(color);
+  surface_->setFillColor(fromColorRef(colorRef));
 }
 
 void QtSaverWindow::setTitle(const std::string& title) {

@@ -53,6 +53,11 @@ struct WallpaperModeCase {
   const char* option;
 };
 
+// Names the case in test listings (the default would print the struct's raw bytes).
+void PrintTo(const WallpaperModeCase& c, std::ostream* out) {
+  *out << c.option;
+}
+
 class LinuxWallpaperModeTest : public LinuxWallpaperTest,
                                public testing::WithParamInterface<WallpaperModeCase> {};
 

@@ -19,6 +19,11 @@ struct KeyCase {
   std::uint32_t virtualKey;
 };
 
+// Names the case in test listings (the default would print the struct's raw bytes).
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class KeyTranslationTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTranslationTest, GivesTheWindowsMessageAndVirtualKey) {
@@ -83,6 +88,11 @@ struct MouseCase {
   Qt::MouseButton button;
   WindowMessage message;
 };
+
+// Names the case in test listings (the default would print the struct's raw bytes).
+void PrintTo(const MouseCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class MouseTranslationTest : public testing::TestWithParam<MouseCase> {};
 

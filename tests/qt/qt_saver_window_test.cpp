@@ -85,7 +85,8 @@ TEST_F(QtSaverWindowTest, MirrorIsABorderlessWindowWhoseSurfaceShowsCopies) {
 TEST_F(QtSaverWindowTest, WindowColourIsTheColorRefsRedGreenBlue) {
   window_.setWindowColor(0x00302010);
   EXPECT_EQ(window_.surface().shown().pixel(0, 0), 0xFF102030u);
-  EXPECT_EQ(window_.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+  EXPECT_NE(window_.presPanel().palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30))
+      << "the toolbar keeps the desktop's colours";
 }
 
 TEST_F(QtSaverWindowTest, ToolbarIsPlacedInClientPositionsAndShownOnRequest) {

@@ -138,6 +138,11 @@ struct DialogCloseCase {
   std::function<void(QtSaverWindow&)> close;
 };
 
+// Names the case in test listings (the default would print the struct's raw bytes).
+void PrintTo(const DialogCloseCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ConfigurationRunTest : public SaverRunTest,
                              public testing::WithParamInterface<DialogCloseCase> {};
 
