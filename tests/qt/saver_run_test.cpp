@@ -11,6 +11,7 @@
 #include "core/package/damaged_package.h"
 #include "core/pictures/picture_writers.h"
 #include "core/settings/file_settings_store.h"
+#include "core/transitions/transition_state.h"
 #include "package/package_fixture.h"
 #include "qt/qt_front_end.h"
 #include "qt/qt_test_support.h"
@@ -46,6 +47,20 @@ PackageContents oneItemSaver() {
   return contents;
 }
 
+constexpr Pixel32 SecondColor = 0xFFC82828;
+
+// Two pictures, the second brought in by a transition after a second.
+PackageContents twoItemSaver(std::int32_t effectSpeed) {
+  PackageContents contents = oneItemSaver();
+  contents.trailer.Seconds = 1;
+  contents.trailer.EffectSpeed = effectSpeed;
+  contents.strings.EffectSet = "\x01";
+  TItemRecord item;
+  item.Extension = ".png";
+  contents.items.push_back({item, encodePng(filledPicture(8, 6, SecondColor)), true});
+  return contents;
+}
+
 std::size_t countPixels(const Bitmap32& bitmap, Pixel32 color) {
   return static_cast<std::size_t>(std::ranges::count(bitmap.pixels(), color));
 }
@@ -71,6 +86,12 @@ class SaverRunTest : public testing::Test {
         .fileForKey(std::string("\\Software\\Glimmerbox\\") + SaverName);
   }
 
+  // The opener is started detached; waiting for it also keeps the test's folder until it ran.
+  void expectExitLinkOpened() {
+    ASSERT_TRUE(opener_.waitForLog());
+    EXPECT_EQ(opener_.log(), std::string(ExitLink) + "\n");
+  }
+
   ScratchDir dir_;
   ScopedEnvironment config_{"XDG_CONFIG_HOME", (dir_ / "config").string()};
   ProgramDouble opener_{dir_, "xdg-open"};
@@ -92,8 +113,29 @@ TEST_F(SaverRunTest, FullScreenShowsTheFirstItemAndAKeyEndsItWithTheExitLink) {
   EXPECT_TRUE(window.isDestroyed());
   EXPECT_FALSE(window.isVisible());
   run->runUntilClosed();  // returns at once: the window is gone
-  ASSERT_TRUE(opener_.waitForLog());
-  EXPECT_EQ(opener_.log(), std::string(ExitLink) + "\n");
+  expectExitLinkOpened();
+}
+
+TEST_F(SaverRunTest, TheNextItemArrivesThroughATransitionPaintedFromItsWorker) {
+  auto run = frontEnd({"/s"}, writeSaverFile(twoItemSaver(7)));
+  ASSERT_TRUE(run->start());
+  ASSERT_TRUE(waitUntil([] { return TransRunning.load(); }));
+  const Bitmap32& shown = run->window().surface().shown();
+  ASSERT_TRUE(waitUntil([&] { return countPixels(shown, SecondColor) == shown.pixels().size(); }));
+  EXPECT_TRUE(waitUntil([] { return !TransRunning.load(); }));
+  EXPECT_FALSE(run->window().isDestroyed());
+}
+
+TEST_F(SaverRunTest, AKeyDuringATransitionEndsTheSaverOnceTheTransitionHasStopped) {
+  // At the smoothest speed the transition takes seconds: the key surely comes during it.
+  auto run = frontEnd({"/s"}, writeSaverFile(twoItemSaver(1)));
+  ASSERT_TRUE(run->start());
+  ASSERT_TRUE(waitUntil([] { return TransRunning.load(); }));
+  QTest::keyClick(run->window().windowHandle(), Qt::Key_Space);
+  run->runUntilClosed();
+  EXPECT_TRUE(run->window().isDestroyed());
+  EXPECT_FALSE(TransRunning.load());
+  expectExitLinkOpened();
 }
 
 TEST_F(SaverRunTest, WindowActivationDoesNotEndASaverThatEndsOnMouseButtons) {
@@ -107,6 +149,7 @@ TEST_F(SaverRunTest, WindowActivationDoesNotEndASaverThatEndsOnMouseButtons) {
   EXPECT_FALSE(run->window().isDestroyed());
   QTest::mouseClick(run->window().windowHandle(), Qt::RightButton);
   EXPECT_TRUE(run->window().isDestroyed());
+  expectExitLinkOpened();
 }
 
 TEST_F(SaverRunTest, KeysDoNothingBeyondTheExitSettings) {
@@ -119,6 +162,7 @@ TEST_F(SaverRunTest, KeysDoNothingBeyondTheExitSettings) {
   EXPECT_FALSE(run->window().isDestroyed());
   QTest::keyClick(run->window().windowHandle(), Qt::Key_Escape);
   EXPECT_TRUE(run->window().isDestroyed());
+  expectExitLinkOpened();
 }
 
 TEST_F(SaverRunTest, PresentationToolbarCloseEndsTheShow) {
@@ -131,6 +175,7 @@ TEST_F(SaverRunTest, PresentationToolbarCloseEndsTheShow) {
   EXPECT_FALSE(run->window().isDestroyed());
   run->window().presPanel().action(PresAction::Close).trigger();
   EXPECT_TRUE(run->window().isDestroyed());
+  expectExitLinkOpened();
 }
 
 struct DialogCloseCase {
