@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "qt/event_boundary.h"
+
 namespace glimmer {
 
 QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
@@ -13,8 +15,8 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
              mode_, saverFile),
       filter_(saver_) {
   if (layout_.parentWindow) {
-    foreignParent_ =
-        std::make_unique<ForeignParent>(*layout_.parentWindow, [this] { saver_.Close(); });
+    foreignParent_ = std::make_unique<ForeignParent>(
+        *layout_.parentWindow, [this] { runAtEventBoundary([this] { saver_.Close(); }); });
   }
   wireWindowHandlers();
 }
@@ -22,9 +24,14 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
 QtFrontEnd::~QtFrontEnd() = default;
 
 void QtFrontEnd::wireWindowHandlers() {
-  window_.handlers.action = [this](PresAction action) { runAction(action); };
-  window_.handlers.closeRequested = [this] { saver_.Close(); };
-  window_.handlers.minimized = [this] { saver_.ApplicationEventsMinimize(); };
+  // Every handler runs from a Qt event.
+  window_.handlers.action = [this](PresAction action) {
+    runAtEventBoundary([&] { runAction(action); });
+  };
+  window_.handlers.closeRequested = [this] { runAtEventBoundary([this] { saver_.Close(); }); };
+  window_.handlers.minimized = [this] {
+    runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
+  };
   window_.handlers.destroyed = [this] {
     if (loop_ != nullptr) loop_->quit();
   };

@@ -4,11 +4,14 @@
 #include <limits>
 #include <utility>
 
+#include "qt/event_boundary.h"
+
 namespace glimmer {
 
 QtTimerBackend::QtTimerBackend(std::function<void()> onTick) {
   timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [tick = std::move(onTick)] { tick(); });
+  QObject::connect(&timer_, &QTimer::timeout,
+                   [tick = std::move(onTick)] { runAtEventBoundary(tick); });
 }
 
 void QtTimerBackend::start(std::uint32_t intervalMs) {

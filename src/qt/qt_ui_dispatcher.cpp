@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "qt/event_boundary.h"
+
 namespace glimmer {
 
 bool QtUiDispatcher::onGuiThread() const {
@@ -32,7 +34,8 @@ void QtUiDispatcher::synchronize(const std::function<void()>& call) {
 }
 
 void QtUiDispatcher::post(std::function<void()> call) {
-  QMetaObject::invokeMethod(&receiver_, std::move(call), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &receiver_, [queued = std::move(call)] { runAtEventBoundary(queued); }, Qt::QueuedConnection);
 }
 
 void QtUiDispatcher::processMessages() {

@@ -4,6 +4,7 @@
 #include <QCursor>
 
 #include "core/app/saver_main.h"
+#include "qt/event_boundary.h"
 #include "qt/input_translation.h"
 
 namespace glimmer {
@@ -25,7 +26,7 @@ bool SaverInputFilter::eventFilter(QObject* watched, QEvent* event) {
   if (!saver_.inputFilterInstalled()) return false;
   const QPoint cursor = QCursor::pos();
   if (const auto input = translateInputEvent(*event, {cursor.x(), cursor.y()}))
-    saver_.DeactivateScrSaver(*input);
+    runAtEventBoundary([&] { saver_.DeactivateScrSaver(*input); });
   return false;
 }
 

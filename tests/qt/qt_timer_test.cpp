@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QThread>
+#include <stdexcept>
 
 #include "qt/qt_test_support.h"
 #include "qt/qt_timer_factory.h"
@@ -48,6 +51,25 @@ TEST_F(QtTimerTest, FactoryTimersRunTheirOwnHandler) {
   one->start(1);
   ASSERT_TRUE(waitUntil([&] { return first > 0; }));
   EXPECT_EQ(second, 0);
+}
+
+TEST(QtTimerFailureTest, AFailingTickIsReportedAndTheTimerGoesOn) {
+  int ticks = 0;
+  QtTimerBackend backend([&] {
+    if (++ticks == 1) throw std::runtime_error("the picture cannot be read");
+  });
+  QString reported;
+  QTimer dismisser;
+  QObject::connect(&dismisser, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      reported = box->text();
+      box->accept();
+    }
+  });
+  dismisser.start(10);
+  backend.start(5);
+  ASSERT_TRUE(waitUntil([&] { return ticks >= 3; }));
+  EXPECT_EQ(reported, "the picture cannot be read");
 }
 
 }  // namespace
