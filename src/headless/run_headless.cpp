@@ -177,11 +177,14 @@ class HeadlessRun {
       if (!file.empty()) fields["file"] = file;
       log_.writeAt(settled ? clock_.now() : changeTime_, "screen_changed", fields);
       if (settled) keepForSheet = true;
+      unkeptChange_ = true;
     }
-    if (keepForSheet || pendingSheetFrame_) {
+    // The sheet shows each settled screen once.
+    if ((keepForSheet || pendingSheetFrame_) && unkeptChange_) {
       recorder_.keepForSheet(window_.surface().screen());
-      pendingSheetFrame_ = false;
+      unkeptChange_ = false;
     }
+    pendingSheetFrame_ = false;
   }
 
   void writeContactSheet() {
@@ -208,6 +211,7 @@ class HeadlessRun {
   TSSWindow* saver_ = nullptr;
   bool pendingSheetFrame_ = false;
   std::uint64_t changeTime_ = 0;
+  bool unkeptChange_ = false;
 
   // The event log, plus the contact sheet's settled screens: the last frame of a transition.
   class RunEvents : public SaverEvents {
