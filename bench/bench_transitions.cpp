@@ -147,8 +147,7 @@ void BM_TransitionStart(benchmark::State& state) {
     StartTransition({ui, clock, runAndCountFrames}, window, newPicture, 1, 0, 1, true);
     while (TTransThread::liveCount() > 0) ui.processMessages();
   }
-  state.counters["memcpy_frame_ms"] =
-      memcpyFrameMs(static_cast<std::size_t>(width) * height * 4);
+  state.counters["memcpy_frame_ms"] = memcpyFrameMs(static_cast<std::size_t>(width) * height * 4);
 }
 
 void registerBenchmarks() {

@@ -78,7 +78,8 @@ TEST(BlendRule, WorkedCases) {
 
 TEST(BlendRule, RowKernelMatchesThePixelRule) {
   std::mt19937 random(7);
-  for (std::size_t length : {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{16}, std::size_t{37}}) {
+  for (std::size_t length :
+       {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{16}, std::size_t{37}}) {
     for (int master : {0, 1, 128, 255}) {
       std::vector<Pixel32> source(length);
       std::vector<Pixel32> destination(length);

@@ -172,8 +172,8 @@ TEST(DrawScaledMasked, AnOpaquePictureDrawnDirectlyMatchesTheLayeredDraw) {
     const Bitmap32 expected = throughLayer(picture, target, rect);
     Bitmap32 drawn = picture;
     DrawScaledMasked(drawn, target, rect, true, nullptr);
-    EXPECT_TRUE(std::equal(target.pixels().begin(), target.pixels().end(),
-                           expected.pixels().begin()))
+    EXPECT_TRUE(
+        std::equal(target.pixels().begin(), target.pixels().end(), expected.pixels().begin()))
         << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
   }
 }
