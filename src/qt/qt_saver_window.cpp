@@ -1,5 +1,6 @@
 #include "qt/qt_saver_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -156,6 +157,9 @@ void QtSaverWindow::setWindowColor(std::uint32_t colorRef) {
 }
 
 void QtSaverWindow::setTitle(const std::string& title) {
+  // The saver's name is the application's title as well; Qt would otherwise add the default
+  // title after it in every window caption.
+  QApplication::setApplicationDisplayName(qtText(title));
   setWindowTitle(qtText(title));
   if (mirror_) mirror_->setWindowTitle(windowTitle());
 }
