@@ -21,6 +21,7 @@ std::string itemKindName(ItemKind kind) {
 EventLog::EventLog(VirtualTickClock& clock, const std::optional<std::filesystem::path>& file)
     : clock_(clock) {
   if (!file) return;
+  if (file->has_parent_path()) std::filesystem::create_directories(file->parent_path());
   out_.emplace(*file, std::ios::binary | std::ios::trunc);
   if (!*out_) throw std::runtime_error("cannot write the event log " + file->string());
 }

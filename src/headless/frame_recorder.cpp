@@ -39,6 +39,7 @@ std::vector<std::uint8_t> screenPng(const Bitmap32& screen) {
 
 void writeFileBytesOrThrow(const std::filesystem::path& file,
                            const std::vector<std::uint8_t>& bytes) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
