@@ -44,6 +44,14 @@ class Bitmap32 {
   Pixel32 pixel(int x, int y) const { return row(y)[x]; }
   void setPixel(int x, int y, Pixel32 value) { row(y)[x] = value; }
 
+  // Back to the drawing style of a new bitmap, for memory reused from an earlier picture.
+  void resetDrawStyle() {
+    drawMode = DrawMode::Opaque;
+    masterAlpha = 255;
+    outerColor = 0;
+    stretchFilter = StretchFilter::Nearest;
+  }
+
   DrawMode drawMode = DrawMode::Opaque;
   std::uint8_t masterAlpha = 255;
   Pixel32 outerColor = 0;

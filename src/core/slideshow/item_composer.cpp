@@ -96,11 +96,7 @@ void drawLogoQuietly(Bitmap32& target, const SlideScene& scene, const TPackageTr
 
 // Recycled memory comes with the drawing style of its last use; a new picture starts plain.
 Bitmap32 plainStyled(Bitmap32 bitmap) {
-  const Bitmap32 fresh;
-  bitmap.drawMode = fresh.drawMode;
-  bitmap.masterAlpha = fresh.masterAlpha;
-  bitmap.outerColor = fresh.outerColor;
-  bitmap.stretchFilter = fresh.stretchFilter;
+  bitmap.resetDrawStyle();
   return bitmap;
 }
 

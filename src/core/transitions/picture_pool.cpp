@@ -23,11 +23,7 @@ Bitmap32 take(int width, int height) {
       kept.pop_back();
     }
   }
-  const Bitmap32 plain;
-  picture.drawMode = plain.drawMode;
-  picture.masterAlpha = plain.masterAlpha;
-  picture.outerColor = plain.outerColor;
-  picture.stretchFilter = plain.stretchFilter;
+  picture.resetDrawStyle();
   picture.resize(width, height);
   return picture;
 }
