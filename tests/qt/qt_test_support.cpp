@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QThread>
 #include <cstdlib>
 #include <fstream>
@@ -56,6 +58,20 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     QThread::msleep(5);
   }
   return true;
+}
+
+MessageBoxDismisser::MessageBoxDismisser() {
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      reported_ = box->text();
+      box->accept();
+    }
+  });
+  timer_.start(10);
+}
+
+MessageBoxDismisser::~MessageBoxDismisser() {
+  timer_.stop();
 }
 
 }  // namespace glimmer::test

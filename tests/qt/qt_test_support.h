@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -37,6 +39,21 @@ class ProgramDouble {
  private:
   std::filesystem::path logFile_;
   std::optional<ScopedEnvironment> path_;
+};
+
+// Clicks away every modal message box that opens while the object lives, keeping the text of
+// the last one.
+class MessageBoxDismisser {
+ public:
+  MessageBoxDismisser();
+  ~MessageBoxDismisser();
+  MessageBoxDismisser(const MessageBoxDismisser&) = delete;
+  MessageBoxDismisser& operator=(const MessageBoxDismisser&) = delete;
+  const QString& reported() const { return reported_; }
+
+ private:
+  QTimer timer_;
+  QString reported_;
 };
 
 // Handles Qt events until the condition holds or the time is up; returns the condition.

@@ -58,18 +58,10 @@ TEST(QtTimerFailureTest, AFailingTickIsReportedAndTheTimerGoesOn) {
   QtTimerBackend backend([&] {
     if (++ticks == 1) throw std::runtime_error("the picture cannot be read");
   });
-  QString reported;
-  QTimer dismisser;
-  QObject::connect(&dismisser, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      reported = box->text();
-      box->accept();
-    }
-  });
-  dismisser.start(10);
+  MessageBoxDismisser dismisser;
   backend.start(5);
   ASSERT_TRUE(waitUntil([&] { return ticks >= 3; }));
-  EXPECT_EQ(reported, "the picture cannot be read");
+  EXPECT_EQ(dismisser.reported(), "the picture cannot be read");
 }
 
 }  // namespace

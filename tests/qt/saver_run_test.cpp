@@ -224,19 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaverRunTest, ADamagedPackageIsReportedAndTheRunEndsWithStatusOne) {
   const auto damaged = dir_ / "damaged.scr";
   writeFileBytes(damaged, bytesOf("not a saver at all"));
-  QString reported;
-  QTimer dismisser;
-  QObject::connect(&dismisser, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      reported = box->text();
-      box->accept();
-    }
-  });
-  dismisser.start(10);
+  MessageBoxDismisser dismisser;
   auto run = frontEnd({"/s"}, damaged);
   EXPECT_FALSE(run->start());
   EXPECT_EQ(run->failedStartStatus(), 1);
-  EXPECT_EQ(reported.toStdString(), std::string(DamagedPackageMessage));
+  EXPECT_EQ(dismisser.reported().toStdString(), std::string(DamagedPackageMessage));
   EXPECT_FALSE(run->window().isVisible());
 }
 
