@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_pictures.h"
 #include "core/graphics/bitmap32.h"
 #include "core/platform/bitmap_window_surface.h"
 #include "core/platform/tick_clock.h"
@@ -36,14 +37,7 @@ class StoppedClock final : public TickClock {
   void sleep(std::uint32_t) override {}
 };
 
-Bitmap32 patternPicture(int width, int height, std::uint32_t seed) {
-  Bitmap32 picture(width, height);
-  for (Pixel32& pixel : picture.pixels()) {
-    seed = seed * 1664525u + 1013904223u;
-    pixel = seed | 0xFF000000u;
-  }
-  return picture;
-}
+using bench::patternPicture;
 
 int speedFourSteps(int width) {
   return ((width / 4) / 4) * 4;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_pictures.h"
 #include "core/graphics/bitmap32.h"
 #include "core/platform/bitmap_window_surface.h"
 #include "core/platform/queued_ui_dispatcher.h"
@@ -47,14 +48,7 @@ void runAndCountFrames(TransitionFrames& frames, int effectNo) {
   lastFrameCount.store(frames.FrameNumber);
 }
 
-Bitmap32 patternPicture(int width, int height, std::uint32_t seed) {
-  Bitmap32 picture(width, height);
-  for (Pixel32& pixel : picture.pixels()) {
-    seed = seed * 1664525u + 1013904223u;
-    pixel = seed | 0xFF000000u;
-  }
-  return picture;
-}
+using bench::patternPicture;
 
 // Frames an effect runs; 0 when its family is not built (only the final copy is made).
 int framesOfEffect(int effectNo, int width, int height, int steps) {
