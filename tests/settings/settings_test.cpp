@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "core/package/damaged_package.h"
 #include "core/settings/file_settings_store.h"
 #include "core/settings/saver_settings.h"
+#include "core/settings/settings_file_name.h"
 #include "support/test_support.h"
 
 namespace glimmer::test {
@@ -133,6 +135,30 @@ TEST_F(SettingsTest, WrongTypesAndImpossibleEffectCodesAreDamage) {
   }
 }
 
+// The package's own default set obeys the setting's rule even when nothing is stored.
+TEST_F(SettingsTest, ImpossibleCodesInThePackageDefaultSetAreDamage) {
+  for (const std::string& set :
+       {std::string(1, '\x00'), std::string("\x01\x79"), std::string("\xFF")}) {
+    strings_.EffectSet = set;
+    EXPECT_THROW(read(), DamagedPackage)
+        << static_cast<int>(static_cast<unsigned char>(set.back()));
+  }
+}
+
+TEST_F(SettingsTest, AStoredKeyThatCannotBeReadIsDamageNotTheDefaults) {
+  const auto file = store_.fileForKey(settingsKeyPath(strings_.SaverName));
+  std::filesystem::create_directories(file.parent_path());
+  const std::function<void()> spoilers[] = {
+      [&] { std::filesystem::create_directory(file); },
+      [&] { std::filesystem::create_symlink(file.filename(), file); },  // a loop
+  };
+  for (const auto& spoil : spoilers) {
+    std::filesystem::remove_all(file);
+    spoil();
+    EXPECT_THROW(read(), DamagedPackage);
+  }
+}
+
 TEST_F(SettingsTest, BoolsAreIntegersReadAsNonZero) {
   storeValues([](SettingsKey& key) {
     key.writeInteger("DisableTwoMonitors", 7);
@@ -192,6 +218,64 @@ TEST(FileSettingsStore, ValuesKeepTheirTypesAndBytesAcrossWrites) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir / "config"))
     ++files;
   EXPECT_EQ(files, 1u);
+}
+
+std::string settingsFileOf(const std::string& saverName) {
+  return FileSettingsStore("/config").fileForKey(settingsKeyPath(saverName)).filename().string();
+}
+
+// The longest saver name whose key path still fits a file name of its own, escaped.
+std::string longestPlainName(char letter) {
+  return std::string(MaxSettingsFileName - settingsFileOf("").size(), letter);
+}
+
+TEST(FileSettingsStore, ShortNamesKeepTheirFileNames) {
+  const struct {
+    std::string name;
+    std::string file;
+  } cases[] = {
+      {"Sea Views", "Software%5CGlimmerbox%5CSea Views.ini"},
+      {"caf\xE9/~", "Software%5CGlimmerbox%5Ccaf%E9%2F%7E.ini"},
+      {longestPlainName('a'), "Software%5CGlimmerbox%5C" + longestPlainName('a') + ".ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(settingsFileOf(c.name), c.file) << c.name;
+  EXPECT_EQ(settingsFileOf(longestPlainName('a')).size(), MaxSettingsFileName);
+}
+
+TEST(FileSettingsStore, LongNamesGetShortUniqueFilesThatHoldTheirSettings) {
+  ScratchDir dir;
+  FileSettingsStore store(dir / "config");
+  const std::string longest = longestPlainName('a');
+  const std::string names[] = {
+      longest + "a",
+      longest + "b",
+      std::string(300, 'x'),
+      std::string(300, 'x') + "y",
+      std::string(100, '\xE9'),  // three bytes each once escaped
+      std::string(99, '\xE9') + "%",
+      std::string(1000, '/'),
+  };
+  std::set<std::filesystem::path> files;
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    const auto file = store.fileForKey(settingsKeyPath(names[i]));
+    EXPECT_LE(file.filename().string().size(), MaxSettingsFileName) << i;
+    EXPECT_EQ(file.parent_path(), dir / "config") << i;
+    EXPECT_TRUE(files.insert(file).second) << "shared file for name " << i;
+    auto key = store.openKey(settingsKeyPath(names[i]), true);
+    key->writeInteger("Seconds", static_cast<std::int32_t>(i) + 1);
+    key->flush();
+  }
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    const auto key = store.openKey(settingsKeyPath(names[i]), false);
+    ASSERT_TRUE(key) << i;
+    EXPECT_EQ(std::get<std::int32_t>(*key->readValue("Seconds")), static_cast<std::int32_t>(i) + 1);
+  }
+}
+
+TEST(FileSettingsStore, NameHashIsTheStandardFnv1a) {
+  EXPECT_EQ(NameHash(""), 0xcbf29ce484222325ULL);
+  EXPECT_EQ(NameHash("a"), 0xaf63dc4c8601ec8cULL);
+  EXPECT_EQ(NameHash("foobar"), 0x85944171f73967e8ULL);
 }
 
 TEST(FileSettingsStore, GarbledFileIsAnErrorNotSilence) {

@@ -9,28 +9,10 @@
 #include <map>
 #include <sstream>
 
+#include "core/settings/settings_file_name.h"
+
 namespace glimmer {
 namespace {
-
-bool isPlainNameByte(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-         c == '_' || c == '-' || c == '.';
-}
-
-std::string percentEncode(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (isPlainNameByte(byte)) {
-      out.push_back(c);
-    } else {
-      char buffer[4];
-      std::snprintf(buffer, sizeof buffer, "%%%02X", byte);
-      out += buffer;
-    }
-  }
-  return out;
-}
 
 std::string escapeText(std::string_view text) {
   std::string out;
@@ -108,6 +90,8 @@ ValueMap readValues(const std::filesystem::path& file) {
     values[unescapeText(line.substr(0, equals), where)] =
         parseValue(line.substr(equals + 1), where);
   }
+  // A read that stopped before the end (a folder in the file's place, an I/O error) is no key.
+  if (in.bad() || !in.eof()) throw SettingsStoreError("cannot read " + file.string());
   return values;
 }
 
@@ -185,15 +169,17 @@ std::filesystem::path FileSettingsStore::defaultFolder() {
 
 std::filesystem::path FileSettingsStore::fileForKey(std::string_view keyPath) const {
   while (keyPath.starts_with('\\')) keyPath.remove_prefix(1);
-  // Every separator and every byte that could form a path is escaped, so the result is always
-  // one file directly inside the folder (a name of dots alone cannot occur: ".ini" follows).
-  return folder_ / (percentEncode(keyPath) + ".ini");
+  return folder_ / settingsFileName(keyPath);
 }
 
 std::unique_ptr<SettingsKey> FileSettingsStore::openKey(std::string_view keyPath, bool create) {
   const auto file = fileForKey(keyPath);
   std::error_code error;
-  if (std::filesystem::exists(file, error)) {
+  const bool present = std::filesystem::exists(file, error);
+  // Only a key that is not there falls back to the package defaults; a file that cannot even be
+  // looked at must not hide the user's settings.
+  if (error) throw SettingsStoreError("cannot read " + file.string() + ": " + error.message());
+  if (present) {
     return std::make_unique<FileSettingsKey>(file, std::string(keyPath), readValues(file));
   }
   if (!create) return nullptr;

@@ -80,6 +80,9 @@ void setPanel(const TPackageTrailer& t, const TSCVarSizeInfo& strings, bool useC
   panel.cbDesktop = t.DesktopStart;
   setSizeButtons(t.Stretch, panel);
   panel.setEffectSpeed(t.EffectSpeed);
+  // The setting's rule: the effective set, stored or the package's own default, holds list
+  // positions only; a byte of 0 or above 120 is damage. Items' own sets follow the transition
+  // rule instead (show_item.cpp).
   try {
     DecodeEffectSet(strings.EffectSet, panel.lbEffects);
   } catch (const std::invalid_argument& error) {
