@@ -1,9 +1,12 @@
 #include "core/package/temp_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/package/fallback_temp_folder.h"
 #include "core/package/temp_names.h"
 #include "support/test_support.h"
 
@@ -76,6 +79,46 @@ TEST(TempFolder, AnUntrustedUsualFolderIsNotUsed) {
   std::filesystem::permissions(usual, std::filesystem::perms::all);  // open to everyone
   EXPECT_NE(privateTempFolder({base.path().string(), std::nullopt, ::getuid()}),
             usual.string() + "/");
+}
+
+// A usual folder that cannot be trusted: a link to somewhere else.
+void spoilUsualFolder(const ScratchDir& base) {
+  std::filesystem::create_directory(base / "elsewhere");
+  std::filesystem::create_directory_symlink(base / "elsewhere",
+                                            base / ("glimmer-" + std::to_string(::getuid())));
+}
+
+TEST(TempFolder, FallbackFoldersOfEndedProcessesAreRemoved) {
+  ScratchDir base;
+  spoilUsualFolder(base);
+  const std::string prefix = "glimmer-" + std::to_string(::getuid()) + "-";
+  // Left by a process that was killed: private, with a file in it, held by nobody.
+  const auto abandoned = base / (prefix + "killed");
+  std::filesystem::create_directory(abandoned);
+  std::filesystem::permissions(abandoned, std::filesystem::perms::owner_all);
+  writeFileBytes(abandoned / "SSIMG.JPG", {1, 2, 3});
+  // Held by a process that still runs (here: this test holds its lock).
+  const auto living = base / (prefix + "living");
+  std::filesystem::create_directory(living);
+  std::filesystem::permissions(living, std::filesystem::perms::owner_all);
+  const int livingLock = ::open(living.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(livingLock, LOCK_EX), 0);
+  // Not a fallback folder of this user.
+  const auto unrelated = base / "glimmer-other";
+  std::filesystem::create_directory(unrelated);
+
+  const std::string folder = privateTempFolder({base.path().string(), std::nullopt, ::getuid()});
+
+  EXPECT_EQ(folder.rfind((base / prefix).string(), 0), 0u) << folder;
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  EXPECT_TRUE(std::filesystem::exists(living));
+  EXPECT_TRUE(std::filesystem::exists(unrelated));
+  EXPECT_TRUE(std::filesystem::exists(base / "elsewhere"));
+  // The process keeps its own fallback folder for every later call.
+  EXPECT_EQ(privateTempFolder({base.path().string(), std::nullopt, ::getuid()}), folder);
+  removeAbandonedFallbackFolders(base.path().string(), ::getuid());
+  EXPECT_TRUE(std::filesystem::exists(folder));
+  ::close(livingLock);
 }
 
 TEST(WindowsTempFolder, TempBesideHistoryWhenItExists) {

@@ -11,7 +11,8 @@ namespace glimmer {
 
 void TSSWindow::LoadPreviewImage() {
   try {
-    const TrailerAndLayout package = readTrailer(saverFile_);
+    // Damage in blocks the preview does not read must not keep its picture off the screen.
+    const TrailerAndLayout package = readTrailerThrough(saverFile_, PackageBlock::Preview);
     if (package.trailer.PreviewSize <= 0) return;
     if (tempFolder_.empty()) tempFolder_ = GetTempFolder();
     ExtractionRequest request;

@@ -8,12 +8,20 @@
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "core/package/damaged_package.h"
 #include "core/package/read_only_file.h"
 
 namespace glimmer {
 namespace {
+
+// A failure to write is reported under the target's name: the temporary name means nothing to
+// whoever asked for the file.
+[[noreturn]] void throwCannotWrite(const std::filesystem::path& target) {
+  throw std::system_error(errno, std::generic_category(), "cannot write " + target.string());
+}
 
 // A file created under a temporary name beside the target; renamed into place on commit,
 // removed otherwise.
@@ -22,7 +30,7 @@ class PendingFile {
   explicit PendingFile(const std::filesystem::path& target) : target_(target) {
     std::string pattern = target.string() + ".part-XXXXXX";
     descriptor_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (descriptor_ < 0) throw std::runtime_error("cannot create " + pattern);
+    if (descriptor_ < 0) throwCannotWrite(target_);
     temporary_ = pattern;
   }
   ~PendingFile() {
@@ -36,7 +44,10 @@ class PendingFile {
     while (count > 0) {
       const ssize_t written = ::write(descriptor_, data, count);
       if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) throw std::runtime_error("cannot write " + temporary_.string());
+      if (written < 0) throwCannotWrite(target_);
+      if (written == 0)
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
+                                "cannot write " + target_.string());
       data += written;
       count -= static_cast<std::size_t>(written);
     }
@@ -45,9 +56,8 @@ class PendingFile {
   void commit() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
-    if (::close(descriptor) != 0) throw std::runtime_error("cannot close " + temporary_.string());
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      throw std::runtime_error("cannot rename to " + target_.string());
+    if (::close(descriptor) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      throwCannotWrite(target_);
     }
     committed_ = true;
   }
@@ -62,13 +72,13 @@ class PendingFile {
 void copyAsIs(const ExtractionRequest& request) {
   const ReadOnlyFile source(request.source);
   if (request.position < 0 || request.position > source.size()) {
-    throw std::runtime_error("position outside the source");
+    throw DamagedPackage("position outside the file");
   }
   // Zero means "to the end of the file", counted from the position.
   const std::int64_t count =
       request.dataSize == 0 ? source.size() - request.position : request.dataSize;
   if (count < 0 || count > source.size() - request.position) {
-    throw std::runtime_error("data runs past the end of the source");
+    throw DamagedPackage("data runs past the end of the file");
   }
   PendingFile target(request.target);
   std::vector<std::uint8_t> buffer(
@@ -104,7 +114,7 @@ void inflatePacked(const ExtractionRequest& request) {
   const ReadOnlyFile source(request.source);
   if (request.storedSize < 0 || request.dataSize < 0 || request.position < 0 ||
       request.position > source.size() || request.storedSize > source.size() - request.position) {
-    throw std::runtime_error("packed data lies outside the source");
+    throw DamagedPackage("packed data lies outside the file");
   }
   PendingFile target(request.target);
   Inflater inflater;
@@ -118,7 +128,7 @@ void inflatePacked(const ExtractionRequest& request) {
     if (stream.avail_in == 0) {
       const auto chunk = static_cast<std::size_t>(
           std::min<std::int64_t>(request.storedSize - consumed, ExtractionChunkSize));
-      if (chunk == 0) throw std::runtime_error("packed stream is truncated");
+      if (chunk == 0) throw DamagedPackage("packed stream is truncated");
       source.readInto(request.position + consumed, std::span(input).first(chunk));
       consumed += static_cast<std::int64_t>(chunk);
       stream.next_in = input.data();
@@ -130,11 +140,11 @@ void inflatePacked(const ExtractionRequest& request) {
     stream.avail_out = static_cast<uInt>(room);
     status = inflate(&stream, Z_NO_FLUSH);
     if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-      throw std::runtime_error("packed stream is damaged");
+      throw DamagedPackage("packed stream is damaged");
     }
     const std::size_t got = room - stream.avail_out;
     if (status == Z_BUF_ERROR && got == 0 && stream.avail_in != 0) {
-      throw std::runtime_error("packed stream makes no progress");
+      throw DamagedPackage("packed stream makes no progress");
     }
     target.write(output.data(), got);
     produced += static_cast<std::int64_t>(got);
@@ -144,18 +154,25 @@ void inflatePacked(const ExtractionRequest& request) {
 
 }  // namespace
 
-bool ExtractEmbeddedFile(const ExtractionRequest& request) noexcept {
+void extractEmbeddedFileOrThrow(const ExtractionRequest& request) {
   try {
     if (request.packed) {
       inflatePacked(request);
     } else {
       copyAsIs(request);
     }
-    return true;
   } catch (...) {
     // A failed extraction leaves no target, never a stale one from an earlier run.
-    std::error_code ignored;
-    std::filesystem::remove(request.target, ignored);
+    ::unlink(request.target.c_str());
+    throw;
+  }
+}
+
+bool ExtractEmbeddedFile(const ExtractionRequest& request) noexcept {
+  try {
+    extractEmbeddedFileOrThrow(request);
+    return true;
+  } catch (...) {
     return false;
   }
 }

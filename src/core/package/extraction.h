@@ -23,4 +23,9 @@ inline constexpr std::size_t ExtractionChunkSize = 512 * 1024;
 // Returns whether the file was written, for callers and tests that care.
 bool ExtractEmbeddedFile(const ExtractionRequest& request) noexcept;
 
+// The same for tools that must tell the failures apart: throws DamagedPackage when the package
+// data cannot be read (outside the file, a damaged stream) and std::system_error naming the
+// target when the target cannot be written. The target is missing after either.
+void extractEmbeddedFileOrThrow(const ExtractionRequest& request);
+
 }  // namespace glimmer

@@ -35,7 +35,8 @@ std::int32_t storedBlockSize(const TPackageTrailer& trailer, PackageBlock block)
   return 0;
 }
 
-PackageLayout computePackageLayout(const TPackageTrailer& trailer, std::int64_t fileSize) {
+PackageLayout computePackageLayoutThrough(const TPackageTrailer& trailer, std::int64_t fileSize,
+                                          PackageBlock last) {
   const auto trailerAndMagic = static_cast<std::int64_t>(TrailerAndMagicSize);
   if (fileSize < trailerAndMagic) throw DamagedPackage("file is shorter than a trailer");
   if (trailer.PackageSize < trailerAndMagic || trailer.PackageSize > fileSize) {
@@ -50,7 +51,7 @@ PackageLayout computePackageLayout(const TPackageTrailer& trailer, std::int64_t 
   // Sizes are summed as stored, in 64 bits so that no sum of 32-bit fields can overflow. A size of
   // zero or less means the block is absent; what matters is that no block leaves the package.
   std::int64_t position = layout.packageStart;
-  for (std::size_t index = 0; index < PackageBlockCount; ++index) {
+  for (std::size_t index = 0; index <= static_cast<std::size_t>(last); ++index) {
     const auto block = static_cast<PackageBlock>(index);
     if (position < layout.packageStart || position > layout.trailerPosition) {
       throw DamagedPackage("block " + std::to_string(index + 1) + " starts outside the package");
@@ -63,6 +64,10 @@ PackageLayout computePackageLayout(const TPackageTrailer& trailer, std::int64_t 
     position += size;
   }
   return layout;
+}
+
+PackageLayout computePackageLayout(const TPackageTrailer& trailer, std::int64_t fileSize) {
+  return computePackageLayoutThrough(trailer, fileSize, PackageBlock::StringList);
 }
 
 }  // namespace glimmer

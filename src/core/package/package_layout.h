@@ -38,6 +38,11 @@ struct PackageLayout {
 // Throws DamagedPackage when the package start or any block lies outside the package.
 PackageLayout computePackageLayout(const TPackageTrailer& trailer, std::int64_t fileSize);
 
+// Places and checks the blocks only up to and including `last`, for a reader that needs no
+// more: damage further on does not concern it. The starts of later blocks stay 0.
+PackageLayout computePackageLayoutThrough(const TPackageTrailer& trailer, std::int64_t fileSize,
+                                          PackageBlock last);
+
 // The stored size of a block as the trailer gives it (the string list has none: 0).
 std::int32_t storedBlockSize(const TPackageTrailer& trailer, PackageBlock block);
 

@@ -50,7 +50,9 @@ std::vector<Record> readTable(const ReadOnlyFile& file, const PackageLayout& lay
   return records;
 }
 
-void readTables(const ReadOnlyFile& file, SaverPackage& package) {
+}  // namespace
+
+void readRecordTables(const ReadOnlyFile& file, SaverPackage& package) {
   const auto& t = package.trailer;
   const auto& layout = package.layout;
   package.items = readTable<TItemRecord>(file, layout, PackageBlock::ItemTable, t.ItemTableSize,
@@ -65,9 +67,7 @@ void readTables(const ReadOnlyFile& file, SaverPackage& package) {
                                t.MelodyCount, MelodyRecordSize, "melody", decodeMelodyRecord);
 }
 
-}  // namespace
-
-TrailerAndLayout readTrailer(const ReadOnlyFile& file) {
+TrailerAndLayout readTrailerThrough(const ReadOnlyFile& file, PackageBlock last) {
   const std::int64_t size = file.size();
   if (size < static_cast<std::int64_t>(TrailerAndMagicSize)) {
     throw DamagedPackage("file is shorter than a trailer");
@@ -82,24 +82,33 @@ TrailerAndLayout readTrailer(const ReadOnlyFile& file) {
   // The stored value means nothing; the slot carries the real size from here on.
   result.trailer.ExeSize = static_cast<std::int32_t>(
       std::min<std::int64_t>(size, std::numeric_limits<std::int32_t>::max()));
-  result.layout = computePackageLayout(result.trailer, size);
+  result.layout = computePackageLayoutThrough(result.trailer, size, last);
   return result;
 }
 
-TrailerAndLayout readTrailer(const std::filesystem::path& path) {
-  const ReadOnlyFile file(path);
-  return readTrailer(file);
+TrailerAndLayout readTrailer(const ReadOnlyFile& file) {
+  return readTrailerThrough(file, PackageBlock::StringList);
 }
 
-SaverPackage readSaverPackage(const std::filesystem::path& path, PackageReadForm form) {
+TrailerAndLayout readTrailerThrough(const std::filesystem::path& path, PackageBlock last) {
   const ReadOnlyFile file(path);
+  return readTrailerThrough(file, last);
+}
+
+SaverPackage readTrailerAndStrings(const ReadOnlyFile& file, const std::filesystem::path& path) {
   auto [trailer, layout] = readTrailer(file);
   SaverPackage package;
   package.path = path;
   package.trailer = trailer;
   package.layout = layout;
   package.strings = readStrings(file, layout);
-  if (form == PackageReadForm::Slideshow) readTables(file, package);
+  return package;
+}
+
+SaverPackage readSaverPackage(const std::filesystem::path& path, PackageReadForm form) {
+  const ReadOnlyFile file(path);
+  SaverPackage package = readTrailerAndStrings(file, path);
+  if (form == PackageReadForm::Slideshow) readRecordTables(file, package);
   return package;
 }
 

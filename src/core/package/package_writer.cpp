@@ -2,11 +2,12 @@
 
 #include <zlib.h>
 
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
+#include "core/package/atomic_file_write.h"
 #include "core/package/package_layout.h"
 
 namespace glimmer {
@@ -219,19 +220,14 @@ Bytes buildSaverPackage(const PackageContents& contents, const WriteProgress& pr
 void writeSaverPackage(const PackageContents& contents, const std::filesystem::path& output,
                        const WriteProgress& progress) {
   const Bytes bytes = buildSaverPackage(contents, progress);
-  const std::filesystem::path temporary = output.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
-  }
-  std::filesystem::rename(temporary, output);
+  writeFileAtomically(output, bytes);
+  std::error_code error;
   std::filesystem::permissions(output,
                                std::filesystem::perms::owner_exec |
                                    std::filesystem::perms::group_exec |
                                    std::filesystem::perms::others_exec,
-                               std::filesystem::perm_options::add);
+                               std::filesystem::perm_options::add, error);
+  if (error) throw std::system_error(error, "cannot make " + output.string() + " runnable");
 }
 
 }  // namespace glimmer

@@ -48,6 +48,8 @@ using WriteProgress = std::function<void(std::size_t done, std::size_t total)>;
 // Throws std::invalid_argument naming the field when something cannot be stored (a string longer
 // than 65535 bytes, a text too long for its record field, a package larger than 2 GiB).
 Bytes buildSaverPackage(const PackageContents& contents, const WriteProgress& progress = {});
+// Writes the saver so that it appears whole or not at all. A failure to write throws
+// std::system_error naming `output`.
 void writeSaverPackage(const PackageContents& contents, const std::filesystem::path& output,
                        const WriteProgress& progress = {});
 

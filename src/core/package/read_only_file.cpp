@@ -5,20 +5,49 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "core/package/damaged_package.h"
 
 namespace glimmer {
+namespace {
+
+const char* kindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a special file";
+}
+
+// Opening a pipe without a writer, or some devices, blocks in open() itself; without blocking the
+// kind of file is known before any read, and anything but a regular file is refused. The details
+// leave the path out: whoever reports them names the file.
+int openRegularFileWithoutBlocking(const std::filesystem::path& path, std::int64_t& size) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (descriptor < 0) {
+    throw DamagedPackage(std::string("cannot open it: ") + std::strerror(errno));
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const std::string kind = kindOfFile(status.st_mode);
+    ::close(descriptor);
+    throw DamagedPackage("it is " + kind + ", not a regular file");
+  }
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(descriptor);
+    throw DamagedPackage(std::string("cannot read it: ") + std::strerror(errno));
+  }
+  size = status.st_size;
+  return descriptor;
+}
+
+}  // namespace
 
 ReadOnlyFile::ReadOnlyFile(const std::filesystem::path& path) {
-  descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor_ < 0) throw DamagedPackage("cannot open " + path.string());
-  struct stat status {};
-  if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(descriptor_);
-    throw DamagedPackage("not a regular file: " + path.string());
-  }
-  size_ = status.st_size;
+  descriptor_ = openRegularFileWithoutBlocking(path, size_);
 }
 
 ReadOnlyFile::~ReadOnlyFile() {

@@ -11,6 +11,7 @@ namespace glimmer {
 // Every read is checked against the file's size, so no offset can reach outside the file.
 class ReadOnlyFile {
  public:
+  // Refuses at once, without blocking, anything but a regular file (a pipe, a device, a folder).
   explicit ReadOnlyFile(const std::filesystem::path& path);  // throws DamagedPackage
   ~ReadOnlyFile();
   ReadOnlyFile(const ReadOnlyFile&) = delete;

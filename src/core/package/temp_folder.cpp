@@ -5,8 +5,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <mutex>
 #include <stdexcept>
+
+#include "core/package/fallback_temp_folder.h"
 
 namespace glimmer {
 namespace {
@@ -34,20 +35,6 @@ std::string baseFolder(const TempFolderEnvironment& environment) {
   return "/tmp";
 }
 
-// One fresh folder per process when the usual one is taken by someone else.
-std::string freshPrivateFolder(const std::string& base, unsigned userId) {
-  static std::mutex guard;
-  static std::string made;
-  const std::lock_guard lock(guard);
-  if (!made.empty() && isPrivateFolder(made, userId)) return made;
-  std::string pattern = withSeparator(base) + "glimmer-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("cannot create a private temporary folder in " + base);
-  }
-  made = pattern;
-  return made;
-}
-
 std::optional<std::string> environmentValue(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr) return std::nullopt;
@@ -60,7 +47,7 @@ std::string privateTempFolder(const TempFolderEnvironment& environment) {
   const std::string base = baseFolder(environment);
   const std::string usual = withSeparator(base) + "glimmer-" + std::to_string(environment.userId);
   if (ensurePrivateFolder(usual, environment.userId)) return withSeparator(usual);
-  return withSeparator(freshPrivateFolder(base, environment.userId));
+  return withSeparator(fallbackTempFolder(base, environment.userId));
 }
 
 std::string GetTempFolder() {

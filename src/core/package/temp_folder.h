@@ -10,7 +10,8 @@ namespace glimmer {
 // The private per-user folder for the files a saver extracts: mode 0700, owned by the user, not a
 // symbolic link, below $XDG_RUNTIME_DIR (or $TMPDIR, or /tmp). When the usual folder cannot be
 // trusted (someone else owns it, it is a link, its mode is open), a fresh private folder is made
-// for this process instead. The result ends with a separator; names are appended directly.
+// for this process instead and removed when the process ends. The result ends with a separator;
+// names are appended directly.
 // Throws std::runtime_error when no private folder can be had.
 std::string GetTempFolder();
 

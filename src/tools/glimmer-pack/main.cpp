@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
 
 #include "core/package/damaged_package.h"
 #include "core/package/package_reader.h"
@@ -15,8 +19,22 @@ namespace {
 
 using namespace glimmer;
 
+// A failure ends in one line that names the file at fault. Usage errors and damaged packages
+// exit with 2, as the runtime does for a damaged package; every other failure with 1.
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
 constexpr int ExitDamaged = 2;
-constexpr int ExitUsage = 1;
+
+int reportFailure(std::string_view command, const std::string& detail) {
+  std::cerr << "glimmer-pack " << command << ": " << detail << "\n";
+  return ExitFailure;
+}
+
+int reportDamaged(std::string_view command, const std::string& file, const std::string& detail) {
+  std::cerr << DamagedPackageMessage << "\r\n";
+  std::cerr << "glimmer-pack " << command << ": " << file << ": " << detail << "\n";
+  return ExitDamaged;
+}
 
 // Shows how far a long build is: a rewritten line on a terminal, a line per tenth otherwise.
 WriteProgress progressPrinter() {
@@ -36,38 +54,71 @@ WriteProgress progressPrinter() {
 // A package appended to a program is a program again: it can be started like the runtime.
 void makeRunnable(const std::string& output) {
   namespace fs = std::filesystem;
-  const fs::perms current = fs::status(output).permissions();
+  std::error_code error;
+  const fs::perms current = fs::status(output, error).permissions();
   fs::perms added = fs::perms::owner_exec;
   if ((current & fs::perms::group_read) != fs::perms::none) added |= fs::perms::group_exec;
   if ((current & fs::perms::others_read) != fs::perms::none) added |= fs::perms::others_exec;
-  fs::permissions(output, added, fs::perm_options::add);
+  if (!error) fs::permissions(output, added, fs::perm_options::add, error);
+  if (error) throw std::system_error(error, "cannot make " + output + " runnable");
+}
+
+// Problems of the manifest or the files it names; the message names the field and the file.
+PackageContents readContents(const std::string& manifest, const std::string& runtime) {
+  PackageContents contents;
+  try {
+    contents = pack::loadManifestFile(manifest);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(manifest + ": " + error.what());
+  }
+  if (!runtime.empty()) {
+    contents.executable =
+        pack::contentsFromManifest(nlohmann::json{{"Executable", runtime}}, ".").executable;
+  }
+  return contents;
 }
 
 int build(const std::string& manifest, const std::string& output, const std::string& runtime) {
   try {
-    PackageContents contents = pack::loadManifestFile(manifest);
-    if (!runtime.empty()) {
-      contents.executable =
-          pack::contentsFromManifest(nlohmann::json{{"Executable", runtime}}, ".").executable;
+    const PackageContents contents = readContents(manifest, runtime);
+    try {
+      writeSaverPackage(contents, output, progressPrinter());
+    } catch (const std::invalid_argument& error) {
+      throw std::runtime_error(manifest + ": " + error.what());
     }
-    writeSaverPackage(contents, output, progressPrinter());
     if (!contents.executable.empty()) makeRunnable(output);
     std::cout << "wrote " << output << "\n";
     return 0;
   } catch (const std::exception& error) {
-    std::cerr << "glimmer-pack build: " << error.what() << "\n";
-    return ExitUsage;
+    return reportFailure("build", error.what());
   }
 }
 
 template <class Action>
-int withPackage(const std::string& file, PackageReadForm form, Action action) {
+int withPackage(std::string_view command, const std::string& file, PackageReadForm form,
+                Action action) {
+  std::optional<SaverPackage> package;
   try {
-    return action(readSaverPackage(file, form));
+    package = readSaverPackage(file, form);
   } catch (const DamagedPackage& damage) {
-    std::cerr << DamagedPackageMessage << "\r\n(" << damage.what() << ")\n";
-    return ExitDamaged;
+    return reportDamaged(command, file, damage.what());
+  } catch (const std::exception& error) {
+    return reportFailure(command, file + ": " + error.what());
   }
+  try {
+    return action(*package);
+  } catch (const std::exception& error) {
+    return reportFailure(command, error.what());
+  }
+}
+
+std::string joined(const nlohmann::ordered_json& names) {
+  std::string text;
+  for (const auto& name : names) {
+    if (!text.empty()) text += ", ";
+    text += name.get<std::string>();
+  }
+  return text;
 }
 
 }  // namespace
@@ -95,25 +146,30 @@ int main(int argc, char** argv) {
   extractCommand->add_option("file", file, "Saver file")->required();
   extractCommand->add_option("folder", folder, "Folder to write into")->required();
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);  // --help
+    std::cerr << "glimmer-pack: " << error.what() << " (see glimmer-pack --help)\n";
+    return ExitUsage;
+  }
 
   if (*buildCommand) return build(manifest, output, runtime);
   if (*inspectCommand) {
-    return withPackage(file, PackageReadForm::Slideshow, [&](const SaverPackage& package) {
-      if (json) {
-        std::cout << pack::describePackage(package).dump(2) << "\n";
-      } else {
-        std::cout << pack::describePackageText(package);
-      }
-      return 0;
-    });
+    return withPackage("inspect", file, PackageReadForm::Slideshow,
+                       [&](const SaverPackage& package) {
+                         if (json) {
+                           std::cout << pack::describePackage(package).dump(2) << "\n";
+                         } else {
+                           std::cout << pack::describePackageText(package);
+                         }
+                         return 0;
+                       });
   }
-  return withPackage(file, PackageReadForm::Slideshow, [&](const SaverPackage& package) {
+  return withPackage("extract", file, PackageReadForm::Slideshow, [&](const SaverPackage& package) {
     const auto result = pack::exportPackage(package, folder);
     std::cout << "extracted into " << folder << " (manifest.json)\n";
-    for (const auto& failed : result["Failed"]) {
-      std::cerr << "could not extract " << failed.get<std::string>() << "\n";
-    }
-    return result["Failed"].empty() ? 0 : ExitDamaged;
+    if (result["Failed"].empty()) return 0;
+    return reportDamaged("extract", file, "could not extract " + joined(result["Failed"]));
   });
 }

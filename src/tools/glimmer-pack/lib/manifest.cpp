@@ -1,10 +1,10 @@
 #include "tools/glimmer-pack/lib/manifest.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <set>
 
+#include "core/package/damaged_package.h"
+#include "core/package/read_only_file.h"
 #include "tools/glimmer-pack/lib/json_fields.h"
 
 namespace glimmer::pack {
@@ -46,10 +46,19 @@ constexpr std::array<BlockSlot, 6> kBlockSlots = {{
     {"Background", &PackageContents::background},
 }};
 
+// Input files are read like saver files: a pipe, a device or a folder is refused at once instead
+// of blocking the build or failing somewhere inside a stream.
+Bytes readInputFile(const std::filesystem::path& path) {
+  const ReadOnlyFile file(path);
+  return file.readAt(0, file.size());
+}
+
 Bytes readFile(const std::filesystem::path& path, const std::string& where) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throwManifestError(where + ": cannot read file " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  try {
+    return readInputFile(path);
+  } catch (const DamagedPackage& failure) {
+    throw ManifestError(where + ": cannot read file " + path.string() + ": " + failure.what());
+  }
 }
 
 const json& requireObject(const json& value, const std::string& where) {
@@ -169,11 +178,15 @@ PackageContents contentsFromManifest(const json& manifest, const std::filesystem
 }
 
 PackageContents loadManifestFile(const std::filesystem::path& manifestPath) {
-  std::ifstream in(manifestPath);
-  if (!in) throw ManifestError("cannot read manifest " + manifestPath.string());
+  Bytes text;
+  try {
+    text = readInputFile(manifestPath);
+  } catch (const DamagedPackage& failure) {
+    throw ManifestError(std::string("cannot read the manifest: ") + failure.what());
+  }
   json manifest;
   try {
-    manifest = json::parse(in);
+    manifest = json::parse(text);
   } catch (const json::parse_error& error) {
     throw ManifestError("the manifest is not valid JSON: " + std::string(error.what()));
   }

@@ -1,9 +1,11 @@
 #include "tools/glimmer-pack/lib/package_export.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include "core/package/atomic_file_write.h"
+#include "core/package/damaged_package.h"
 #include "core/package/extraction.h"
 #include "core/package/temp_names.h"
 #include "tools/glimmer-pack/lib/manifest.h"
@@ -25,7 +27,7 @@ class Exporter {
       : package_(package), folder_(folder), manifest_(describePackage(package)) {}
 
   json run() {
-    std::filesystem::create_directories(folder_);
+    makeFolder();
     manifest_["Blocks"] = json::object();
     exportBlocks();
     exportRecords("Items", package_.items, "item", package_.packageStart(),
@@ -38,17 +40,35 @@ class Exporter {
                   [](const TEnterSoundRecord& r) { return r.Extension; });
     exportRecords("Melodies", package_.melodies, "melody", package_.melodyBlockStart(),
                   [](const TMelodyRecord& r) { return r.Extension; });
-    std::ofstream(folder_ / "manifest.json") << manifest_.dump(2) << '\n';
+    const std::string text = manifest_.dump(2) + '\n';
+    writeFileAtomically(folder_ / "manifest.json",
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     json result = manifest_;
     result["Failed"] = failed_;
     return result;
   }
 
  private:
+  void makeFolder() {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (!error && !std::filesystem::is_directory(folder_, error)) {
+      error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) throw std::system_error(error, "cannot create the folder " + folder_.string());
+  }
+
+  // Damaged data of one file leaves that file out; a target that cannot be written stops the
+  // whole export, since every further file would fail the same way.
   bool extract(const std::string& name, bool packed, std::int64_t storedSize, std::int64_t dataSize,
                std::int64_t position) {
-    return ExtractEmbeddedFile(
-        {package_.path, folder_ / name, packed, storedSize, dataSize, position});
+    try {
+      extractEmbeddedFileOrThrow(
+          {package_.path, folder_ / name, packed, storedSize, dataSize, position});
+      return true;
+    } catch (const DamagedPackage&) {
+      return false;
+    }
   }
 
   void exportBlock(const char* name, PackageBlock block, const std::string& fileName, bool packed,

@@ -10,7 +10,8 @@ namespace glimmer::pack {
 
 // Writes every embedded file of the package into `folder` and a "manifest.json" beside them that
 // names them, so that `build` makes the same saver again. Files that cannot be extracted are left
-// out of the manifest and listed in the result's "Failed" entry.
+// out of the manifest and listed in the result's "Failed" entry. Throws std::system_error naming
+// the folder or file that cannot be written.
 nlohmann::ordered_json exportPackage(const SaverPackage& package,
                                      const std::filesystem::path& folder);
 
