@@ -52,14 +52,96 @@ TEST(EffectCompletion, EveryCopyStaysInsideThePictureWithoutStretching) {
   }
 }
 
-TEST(EffectCompletion, FinalCopyLeavesTheNewPictureAndNothingElseChanged) {
+// Where a family's own frames may end short of the new picture, each case with the rule that
+// makes it so; the engine's final copy puts the picture right in all of them.
+struct UnfinishedCase {
+  int firstEffect, lastEffect;
+  bool (*applies)(const Size&);
+  const char* why;
+};
+
+bool notMultiple(int value, int divisor) {
+  return divisor == 0 || value % divisor != 0;
+}
+
+constexpr UnfinishedCase kUnfinishedCases[] = {
+    {9, 9, [](const Size& s) { return notMultiple(s.width, 2 * s.steps); },
+     "halves move W/(2N) a frame and end within one pixel of home"},
+    {10, 10, [](const Size&) { return true; }, "Door Open steps back in its last frame"},
+    {11, 12,
+     [](const Size& s) {
+       return notMultiple(s.width, 2 * s.steps) || notMultiple(s.height, 2 * s.steps);
+     },
+     "quarters move W/(2N) and H/(2N) a frame and end within one pixel of home"},
+    {14, 14,
+     [](const Size& s) {
+       return notMultiple(s.steps, 4) || notMultiple(s.width, 10) || notMultiple(s.height, 10);
+     },
+     "staggered columns drop the fraction of N div 4"},
+    {16, 16,
+     [](const Size& s) {
+       return notMultiple(s.steps, 4) || notMultiple(s.width, 10) || notMultiple(s.height, 10);
+     },
+     "staggered rows drop the fraction of N div 4"},
+    {19, 20,
+     [](const Size& s) {
+       return notMultiple(s.steps, 4) || notMultiple(s.width, 10) || notMultiple(s.height, 10);
+     },
+     "staggered halves drop the fraction of N div 4"},
+    {21, 22, [](const Size& s) { return notMultiple(s.width, 10 * s.steps); },
+     "blinds start ceil(W/10) away but move only W/10"},
+    {27, 30,
+     [](const Size& s) { return notMultiple(s.width, s.steps) || notMultiple(s.height, s.steps); },
+     "the row and column bands round apart on their diagonal"},
+    {33, 33,
+     [](const Size& s) {
+       return notMultiple(s.width, 2 * s.steps) || notMultiple(s.height, 2 * s.steps);
+     },
+     "quarter bands of W div 2 move by real halves"},
+    {36, 36, [](const Size& s) { return notMultiple(s.steps, 2); },
+     "staggered tenths drop the fraction of N div 2"},
+    {38, 38, [](const Size& s) { return notMultiple(s.steps, 2); },
+     "staggered tenths drop the fraction of N div 2"},
+    {41, 42, [](const Size& s) { return notMultiple(s.steps, 20); },
+     "staggered step counts are rounded from 0.15 N per tenth"},
+    {59, 59, [](const Size&) { return true; }, "bands anchored at W - 1 and H - 1 miss the corner"},
+};
+
+const UnfinishedCase* unfinishedCase(int effect, const Size& size) {
+  for (const UnfinishedCase& known : kUnfinishedCases) {
+    if (effect >= known.firstEffect && effect <= known.lastEffect && known.applies(size)) {
+      return &known;
+    }
+  }
+  return nullptr;
+}
+
+int countOld(const EffectRun& run, int width, int height) {
+  int count = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) count += run.window.pixel(x, y) == oldPixel(x, y) ? 1 : 0;
+  }
+  return count;
+}
+
+TEST(EffectCompletion, OwnFramesLeaveTheNewPictureExceptTheKnownCases) {
   for (int effect = 1; effect <= 64; ++effect) {
     for (const Size& size : kSizes) {
       SCOPED_TRACE(::testing::Message() << "effect " << effect << " at " << size.width << "x"
                                         << size.height << " N " << size.steps);
-      const EffectRun run = runEffect(effect, size.width, size.height, size.steps);
-      EXPECT_EQ(countNotNew(run, size.width, size.height), 0);
+      const EffectRun run = runEffect(effect, size.width, size.height, size.steps, false);
       expectOutsideUntouched(run, size.width, size.height);
+      const UnfinishedCase* known = unfinishedCase(effect, size);
+      if (known == nullptr) {
+        EXPECT_EQ(countNotNew(run, size.width, size.height), 0);
+        continue;
+      }
+      SCOPED_TRACE(known->why);
+      // Even the known cases paint most of a picture that is large enough to have room.
+      const int area = size.width * size.height;
+      if (size.width >= 10 && size.height >= 10) {
+        EXPECT_LE(countOld(run, size.width, size.height) * 3, area * 2);
+      }
     }
   }
 }
