@@ -105,6 +105,37 @@ const RoleCase roleCases[] = {
      '\0',
      31457284},
     {"WindowIdWinsOverLetter", "glimmer", {"/c", "-window-id", "5"}, {}, RunRole::Preview, '\0', 5},
+    // xscreensaver 6 writes its options with two dashes; other hosts join the value with "=".
+    {"RootTwoDashes", "glimmer", {"--root"}, {}, RunRole::FullScreen, '\0', {}},
+    {"RootTwoDashesUsesXScreenSaverWindow",
+     "glimmer",
+     {"--root"},
+     "0x2a00007",
+     RunRole::FullScreen,
+     '\0',
+     0x2a00007},
+    {"WindowIdTwoDashes",
+     "glimmer",
+     {"--window-id", "0x1e00004"},
+     {},
+     RunRole::Preview,
+     '\0',
+     0x1e00004},
+    {"WindowIdTwoDashesJoined",
+     "glimmer",
+     {"--window-id=0x1e00004"},
+     {},
+     RunRole::Preview,
+     '\0',
+     0x1e00004},
+    {"WindowIdOneDashJoined", "glimmer", {"-window-id=77"}, {}, RunRole::Preview, '\0', 77},
+    {"WindowIdTwoDashesWithFile",
+     "glimmer",
+     {"--file", "x.scr", "--window-id", "12"},
+     {},
+     RunRole::Preview,
+     '\0',
+     12},
     {"WindowedRunsSaverRole",
      "glimmer",
      {"--windowed", "800x600"},
@@ -138,8 +169,10 @@ TEST(RunModeOptions, KeepsFileAndWindowedSize) {
   EXPECT_EQ(mode.windowed, (WindowedSize{1024, 768}));
   EXPECT_FALSE(mode.rootWindow);
 
-  RunMode root = DecideRunMode("glimmer", std::vector<std::string>{"-root"});
-  EXPECT_TRUE(root.rootWindow);
+  for (const char* spelling : {"-root", "--root"}) {
+    RunMode root = DecideRunMode("glimmer", std::vector<std::string>{spelling});
+    EXPECT_TRUE(root.rootWindow) << spelling;
+  }
 }
 
 TEST(RunModeOptions, PresentationByNamedFileKeepsWindowedSize) {
@@ -190,7 +223,14 @@ TEST(RunModeOptions, RejectsMalformedOptions) {
       {"--file", "a.scr", "--file", "b.scr"},
       {"--fullscreen"},
       {"--filex", "a.scr"},
-      {"--window-id", "5"},
+      {"--window-id"},
+      {"--window-id="},
+      {"--window-id", "zz"},
+      {"-window-id=0x"},
+      {"--window-id=5", "-window-id", "6"},
+      {"--root", "--windowed", "10x10"},
+      {"--rootx"},
+      {"--window-idx", "5"},
   };
   for (const auto& arguments : malformed) {
     EXPECT_THROW(DecideRunMode("glimmer", arguments), InvalidCommandLine)

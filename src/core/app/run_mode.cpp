@@ -70,10 +70,11 @@ class OptionReader {
  private:
   void readOne(LinuxOptions& options) {
     std::string_view argument = arguments_[next_++];
-    if (argument == "-root") {
+    if (argument == "-root" || argument == "--root") {
       options.root = true;
-    } else if (argument == "-window-id") {
-      setOnce(options.windowId, requireValue(argument, parseXWindowId(value(argument))), argument);
+    } else if (auto windowId = windowIdOption(argument)) {
+      setOnce(options.windowId, requireValue("-window-id", parseXWindowId(*windowId)),
+              "-window-id");
     } else if (argument.starts_with("--file")) {
       auto path = inlineOrNextValue(argument, "--file");
       if (path.empty()) throw InvalidCommandLine("--file needs a file name");
@@ -87,6 +88,17 @@ class OptionReader {
     } else {
       options.hostArguments.push_back(argument);
     }
+  }
+
+  // xscreensaver's hacks take their options with one dash; xscreensaver 6 and newer hosts write
+  // them with two. The value may follow as the next argument or after "=".
+  std::optional<std::string_view> windowIdOption(std::string_view argument) {
+    for (std::string_view name : {"--window-id", "-window-id"}) {
+      if (!argument.starts_with(name)) continue;
+      if (argument.size() == name.size()) return value(argument);
+      if (argument[name.size()] == '=') return argument.substr(name.size() + 1);
+    }
+    return std::nullopt;
   }
 
   // "--name VALUE" or "--name=VALUE"; any other continuation of the name is unknown.

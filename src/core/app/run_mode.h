@@ -62,7 +62,8 @@ class InvalidCommandLine : public std::runtime_error {
 // A program whose extension is ".exe" (any case) ignores every argument and presents; so does a
 // package file named with --file that ends in ".exe", though --file and --windowed still count
 // there. Otherwise the xscreensaver options decide when present, then --windowed (the saver in a
-// window), then the Windows host letter. `xscreensaverWindow` is the XSCREENSAVER_WINDOW
+// window), then the Windows host letter. The xscreensaver options are read with one dash or two
+// (-root, --root, -window-id ID, --window-id=ID). `xscreensaverWindow` is the XSCREENSAVER_WINDOW
 // variable, consulted only with -root, as xscreensaver does.
 RunMode DecideRunMode(std::string_view programPath, std::span<const std::string> arguments,
                       std::optional<std::string_view> xscreensaverWindow = std::nullopt);
