@@ -19,7 +19,8 @@ ConfigurationPanel::ConfigurationPanel(QWidget* parent)
 }
 
 void ConfigurationPanel::retranslate() {
-  closeButton_->setText(translatedCaption("&Close"));
+  // The caption has no accelerator: Enter and Esc press the button.
+  closeButton_->setText(translatedCaption("Close"));
 }
 
 }  // namespace glimmer

@@ -156,7 +156,7 @@ TEST_F(ConfigurationDialogTest, CloseButtonEscAndCloseBoxAllAskToClose) {
 TEST_F(ConfigurationDialogTest, IsADialogWithoutTheSlideshowSurface) {
   EXPECT_EQ(window_.windowType(), Qt::Dialog);
   EXPECT_FALSE(window_.surface().isVisible());
-  EXPECT_EQ(window_.configurationPanel()->closeButton().text(), "&Close");
+  EXPECT_EQ(window_.configurationPanel()->closeButton().text(), "Close");
 }
 
 }  // namespace
