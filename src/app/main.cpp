@@ -7,23 +7,26 @@
 
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
+#include "core/platform/termination_signals.h"
 #include "headless/headless_options.h"
 #include "headless/run_headless.h"
 #include "qt/run_qt_saver.h"
 
 namespace {
 
-int runHeadlessFromCommandLine(const std::vector<std::string>& arguments) {
+int runHeadlessFromCommandLine(const std::vector<std::string>& arguments,
+                               const glimmer::TerminationSignals& signals) {
   std::string help;
   const auto options = glimmer::parseHeadlessOptions(arguments, help);
   if (!options) {
     std::cout << help;
     return 0;
   }
-  return glimmer::runHeadless(*options, glimmer::ownExecutablePath().string());
+  return glimmer::runHeadless(*options, glimmer::ownExecutablePath().string(), &signals);
 }
 
-int runWithDisplay(int argc, char** argv, const std::vector<std::string>& arguments) {
+int runWithDisplay(int argc, char** argv, const std::vector<std::string>& arguments,
+                   const glimmer::TerminationSignals& signals) {
   const auto program = glimmer::ownExecutablePath();
   const char* xscreensaverWindow = std::getenv("XSCREENSAVER_WINDOW");
   const glimmer::RunMode mode = glimmer::DecideRunMode(
@@ -31,16 +34,14 @@ int runWithDisplay(int argc, char** argv, const std::vector<std::string>& argume
       xscreensaverWindow ? std::optional<std::string_view>(xscreensaverWindow) : std::nullopt);
   const auto saverFile = glimmer::saverFilePath(
       mode.saverFile ? std::optional<std::filesystem::path>(*mode.saverFile) : std::nullopt);
-  return glimmer::runQtSaver(argc, argv, mode, saverFile);
+  return glimmer::runQtSaver(argc, argv, mode, saverFile, &signals);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runFrontEnd(int argc, char** argv, const glimmer::TerminationSignals& signals) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   try {
-    if (glimmer::wantsHeadless(arguments)) return runHeadlessFromCommandLine(arguments);
-    return runWithDisplay(argc, argv, arguments);
+    if (glimmer::wantsHeadless(arguments)) return runHeadlessFromCommandLine(arguments, signals);
+    return runWithDisplay(argc, argv, arguments, signals);
   } catch (const glimmer::InvalidCommandLine& error) {
     std::cerr << "glimmer: " << error.what() << '\n';
     return 2;
@@ -51,4 +52,15 @@ int main(int argc, char** argv) {
     std::cerr << "glimmer: " << error.what() << '\n';
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Caught from the start: a host may stop the saver while it is still extracting its files.
+  glimmer::TerminationSignals signals;
+  const int status = runFrontEnd(argc, argv, signals);
+  // The run has closed and cleaned up; the host still learns that the signal ended it.
+  signals.endBySignal();
+  return status;
 }

@@ -9,6 +9,7 @@
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
+#include "core/platform/termination_signals.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/transitions/trans_thread.h"
 #include "core/transitions/transition_random.h"
@@ -41,8 +42,9 @@ RunMode headlessRunMode(const HeadlessOptions& options, const std::string& progr
 
 class HeadlessRun {
  public:
-  HeadlessRun(const HeadlessOptions& options, RunMode mode)
+  HeadlessRun(const HeadlessOptions& options, RunMode mode, const TerminationSignals* signals)
       : options_(options),
+        signals_(signals),
         untilMs_(static_cast<std::uint64_t>(std::llround(options.untilSeconds * 1000))),
         log_(clock_, options.eventsFile),
         timers_(clock_),
@@ -92,6 +94,11 @@ class HeadlessRun {
 
   void loop() {
     while (!window_.destroyed()) {
+      if (terminationRequested()) {
+        // Between two steps, like any input: the normal close removes the temporary files.
+        saver_->Close();
+        break;
+      }
       dispatcher_.processPendingMessages();
       if (TTransThread::liveCount() > 0) {
         // The worker paints; frames are recorded inside its synchronised calls.
@@ -106,6 +113,10 @@ class HeadlessRun {
       flushScreen(false);
     }
     if (!window_.destroyed()) clock_.advanceTo(untilMs_);
+  }
+
+  bool terminationRequested() const {
+    return signals_ != nullptr && TerminationSignals::received() != 0;
   }
 
   std::optional<std::uint64_t> nextMoment() const {
@@ -194,6 +205,7 @@ class HeadlessRun {
   }
 
   const HeadlessOptions& options_;
+  const TerminationSignals* signals_;
   std::uint64_t untilMs_;
   VirtualTickClock clock_;
   EventLog log_;
@@ -241,9 +253,10 @@ class HeadlessRun {
 
 }  // namespace
 
-int runHeadless(const HeadlessOptions& options, const std::string& programPath) {
+int runHeadless(const HeadlessOptions& options, const std::string& programPath,
+                const TerminationSignals* signals) {
   RunMode mode = headlessRunMode(options, programPath);
-  HeadlessRun run(options, std::move(mode));
+  HeadlessRun run(options, std::move(mode), signals);
   return run.run();
 }
 

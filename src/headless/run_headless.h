@@ -7,7 +7,11 @@
 
 namespace glimmer {
 
-// Runs a saver headless for the virtual time asked for; returns the process exit status.
-int runHeadless(const HeadlessOptions& options, const std::string& programPath);
+class TerminationSignals;
+
+// Runs a saver headless for the virtual time asked for; returns the process exit status. With
+// `signals`, a termination signal closes the saver the normal way and ends the run early.
+int runHeadless(const HeadlessOptions& options, const std::string& programPath,
+                const TerminationSignals* signals = nullptr);
 
 }  // namespace glimmer

@@ -52,7 +52,7 @@ int HeadlessHarness::runFile(const std::vector<unsigned char>& bytes, double unt
   options.untilSeconds = untilSeconds;
   options.roleArguments = roleArguments;
   options.roleArguments.insert(options.roleArguments.end(), {"--file", saverFile().string()});
-  const int status = runHeadless(options, "glimmer");
+  const int status = runHeadless(options, "glimmer", signals);
   events_.clear();
   std::ifstream in(*options.eventsFile);
   for (std::string line; std::getline(in, line);) events_.push_back(nlohmann::json::parse(line));

@@ -11,6 +11,10 @@
 #include "headless/headless_options.h"
 #include "support/test_support.h"
 
+namespace glimmer {
+class TerminationSignals;
+}
+
 namespace glimmer::test {
 
 // Opaque colours of the test pictures, as 0xAARRGGBB pixels.
@@ -28,6 +32,8 @@ class HeadlessHarness {
   HeadlessOptions options;
   std::vector<std::string> roleArguments;
   std::string saverName = "test.scr";  // ".exe" makes a presentation
+  // Caught termination signals end the run, as in the program.
+  const TerminationSignals* signals = nullptr;
 
   // Adds a still item of one colour; returns its record for further changes.
   TItemRecord& addPicture(Pixel32 color, int width = 40, int height = 30);

@@ -4,12 +4,14 @@
 #include "core/package/damaged_package.h"
 #include "core/package/extraction.h"
 #include "core/package/package_reader.h"
+#include "core/package/read_only_file.h"
 #include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/package/translation.h"
 #include "core/pictures/picture_loader.h"
 #include "core/settings/saver_settings.h"
 #include "core/slideshow/logo.h"
+#include "core/slideshow/record_extraction.h"
 
 namespace glimmer {
 namespace {
@@ -36,15 +38,22 @@ void forcePresentationExits(TPackageTrailer& trailer) {
 
 }  // namespace
 
+// The saver's name is the application's title as soon as the strings are read, so damage found
+// in the record tables or the stored settings is reported under that name.
+void TSSWindow::readPackage(bool configurationForm) {
+  const ReadOnlyFile file(saverFile_);
+  package_ = readTrailerAndStrings(file, saverFile_);
+  applicationTitle_ = package_->strings.SaverName;
+  if (!configurationForm) readRecordTables(file, *package_);
+}
+
 bool TSSWindow::ReadData(bool configurationForm) {
-  const auto form = configurationForm ? PackageReadForm::Configuration : PackageReadForm::Slideshow;
   try {
-    package_ = readSaverPackage(saverFile_, form);
+    readPackage(configurationForm);
     SaverPackage& package = *package_;
     LoadTranslation(package.strings.TranslationText, TranslationSection);
     ReadSettings(services_.settings, package.trailer, package.strings, panel_);
     ExitUrl = package.strings.ExitUrl;
-    applicationTitle_ = package.strings.SaverName;
     services_.window.setTitle(applicationTitle_);
     if (!configurationForm) {
       services_.window.setWindowColor(static_cast<std::uint32_t>(
@@ -81,6 +90,8 @@ void TSSWindow::readBackground() {
                                          file)))
       throw DamagedPackage("the background picture cannot be extracted");
     PictureResult loaded = loadPictureFile(file);
+    // Held in memory from here on: the file, possibly large, would only linger in the folder.
+    deleteTempFile(file);
     if (!loaded) throw DamagedPackage("the background picture cannot be read: " + loaded.error());
     picture = std::move(loaded.value().bitmap);
   }
@@ -98,6 +109,7 @@ void TSSWindow::readLogo() {
   ExtractEmbeddedFile(
       packedBlock(package, PackageBlock::Logo, trailer.LogoStoredSize, trailer.LogoSize, file));
   LogoBitmap = LoadLogo(trailer, file);
+  deleteTempFile(file);
 }
 
 void TSSWindow::pickOneMelody() {
