@@ -14,7 +14,8 @@ constexpr int WatchIntervalMs = 1000;
 ForeignParent::ForeignParent(std::uint64_t windowId, std::function<void()> onGone)
     : windowId_(windowId),
       window_(QWindow::fromWinId(static_cast<WId>(windowId))),
-      onGone_(std::move(onGone)) {
+      onGone_(std::move(onGone)),
+      destroyWatch_(windowId, [this] { reportGone(); }) {
   QObject::connect(&watch_, &QTimer::timeout, [this] { checkStillThere(); });
   watch_.start(WatchIntervalMs);
 }
@@ -27,7 +28,12 @@ void ForeignParent::adopt(QWidget& child) {
 }
 
 void ForeignParent::checkStillThere() {
-  if (x11WindowSize(windowId_)) return;
+  if (!x11WindowSize(windowId_)) reportGone();
+}
+
+void ForeignParent::reportGone() {
+  if (gone_) return;
+  gone_ = true;
   watch_.stop();
   if (onGone_) onGone_();
 }

@@ -1,5 +1,7 @@
 #include "qt/qt_front_end.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <utility>
 
 #include "qt/event_boundary.h"
@@ -57,9 +59,40 @@ void QtFrontEnd::runAction(PresAction action) {
   }
 }
 
+void QtFrontEnd::closeOnTermination(const TerminationSignals& stopSignals) {
+  terminationNotifier_ =
+      std::make_unique<QSocketNotifier>(stopSignals.wakeDescriptor(), QSocketNotifier::Read);
+  QObject::connect(terminationNotifier_.get(), &QSocketNotifier::activated, [this, &stopSignals] {
+    stopSignals.drain();
+    terminate();
+  });
+}
+
+void QtFrontEnd::terminate() {
+  terminationRequested_ = true;
+  // A message box runs its own event loop in the middle of a step: closing the saver there would
+  // pull the window from under that step. The box goes first; the close follows once the step
+  // has ended.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->close();
+    QTimer::singleShot(0, &window_, [this] { terminate(); });
+    return;
+  }
+  // During window creation: start() closes as soon as it is done.
+  if (!started_) return;
+  runAtEventBoundary([this] { saver_.Close(); });
+}
+
 bool QtFrontEnd::start() {
+  // A preview whose host window is gone would be an orphan nobody can see or end.
+  if (layout_.placement == WindowPlacement::ParentGone) return false;
   applyLayout(window_, layout_, foreignParent_.get());
   if (!saver_.FormCreate()) return false;
+  started_ = true;
+  if (terminationRequested_) {
+    saver_.Close();
+    return true;
+  }
   window_.retranslate();
   showForLayout(window_, layout_);
   saver_.FormShow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "core/app/saver_events.h"
 #include "core/app/saver_main.h"
 #include "core/platform/system_tick_clock.h"
+#include "core/platform/termination_signals.h"
 #include "core/settings/file_settings_store.h"
 #include "qt/foreign_parent.h"
 #include "qt/linux_desktop_wallpaper.h"
@@ -31,7 +33,12 @@ class QtFrontEnd {
   QtFrontEnd(const QtFrontEnd&) = delete;
   QtFrontEnd& operator=(const QtFrontEnd&) = delete;
 
-  // Window creation in the role, then the window on screen. False when the run must end at once.
+  // A termination signal closes the saver the normal way (its temporary files go) at the next
+  // event; the signals must outlive this object.
+  void closeOnTermination(const TerminationSignals& stopSignals);
+
+  // Window creation in the role, then the window on screen. False when the run must end at once
+  // (also when the window to draw into does not exist).
   bool start();
   // Runs the event loop until the main window has been destroyed.
   void runUntilClosed();
@@ -46,6 +53,7 @@ class QtFrontEnd {
  private:
   void wireWindowHandlers();
   void runAction(PresAction action);
+  void terminate();
 
   RunMode mode_;
   WindowLayout layout_;
@@ -65,6 +73,9 @@ class QtFrontEnd {
   TSSWindow saver_;
   SaverInputFilter filter_;
   QEventLoop* loop_ = nullptr;
+  std::unique_ptr<QSocketNotifier> terminationNotifier_;
+  bool terminationRequested_ = false;
+  bool started_ = false;
 };
 
 }  // namespace glimmer

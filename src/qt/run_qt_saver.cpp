@@ -6,7 +6,8 @@
 
 namespace glimmer {
 
-int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem::path& saverFile) {
+int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem::path& saverFile,
+               const TerminationSignals* stopSignals) {
   // The screen locker owns the password on Linux: the password role has nothing to do.
   if (mode.role == RunRole::PasswordChange) return 0;
   int argumentCount = argc;
@@ -15,6 +16,7 @@ int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem
   // The run ends when the main window is destroyed, not when a window happens to close.
   QApplication::setQuitOnLastWindowClosed(false);
   QtFrontEnd frontEnd(mode, saverFile);
+  if (stopSignals != nullptr) frontEnd.closeOnTermination(*stopSignals);
   if (!frontEnd.start()) return frontEnd.failedStartStatus();
   frontEnd.runUntilClosed();
   return 0;

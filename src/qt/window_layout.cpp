@@ -56,6 +56,7 @@ WindowLayout layoutForRole(const RunMode& mode) {
       return saverLayout(mode);
     case RunRole::Preview:
       if (auto embedded = embeddedLayout(mode.targetWindow)) return *embedded;
+      if (mode.targetWindow) return {WindowPlacement::ParentGone, QRect(), std::nullopt};
       return {WindowPlacement::StandalonePreview,
               centredOnPrimaryScreen({PreviewWidth, PreviewHeight}), std::nullopt};
     case RunRole::Configuration:
@@ -85,6 +86,7 @@ void applyLayout(QtSaverWindow& window, const WindowLayout& layout, ForeignParen
       return;
     case WindowPlacement::Windowed:
     case WindowPlacement::StandalonePreview:
+    case WindowPlacement::ParentGone:
       window.setSingleMonitor(true);
       window.placeWindow(layout.geometry);
       return;

@@ -23,6 +23,9 @@ enum class WindowPlacement {
   Embedded,
   // A preview with no window to go into: a normal window of the preview's size.
   StandalonePreview,
+  // A preview into a window that does not exist (any more), or that cannot be looked for without
+  // an X11 display: the run ends at once.
+  ParentGone,
   // The configuration dialog.
   Dialog,
 };
@@ -41,8 +44,8 @@ struct WindowLayout {
 inline constexpr int PreviewWidth = 152;
 inline constexpr int PreviewHeight = 112;
 
-// The layout of the run's role on this desktop. A window to draw into that cannot be found
-// (gone, or no X11 display) falls back to the layout the role has without one.
+// The layout of the run's role on this desktop. A saver's window to draw into that cannot be
+// found (gone, or no X11 display) falls back to covering the screen; a preview's ends the run.
 WindowLayout layoutForRole(const RunMode& mode);
 
 // Gives the window its flags, parent and size; done before window creation reads its size.

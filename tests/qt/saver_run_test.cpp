@@ -7,9 +7,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 
 #include "core/package/damaged_package.h"
 #include "core/pictures/picture_writers.h"
+#include "core/platform/termination_signals.h"
 #include "core/settings/file_settings_store.h"
 #include "core/transitions/transition_state.h"
 #include "package/package_fixture.h"
@@ -221,6 +223,42 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(testCase.param.name);
     });
 
+struct CloseCaptionCase {
+  const char* name;
+  const char* table;
+  const char* caption;
+};
+
+void PrintTo(const CloseCaptionCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CloseCaptionTest : public SaverRunTest,
+                         public testing::WithParamInterface<CloseCaptionCase> {};
+
+TEST_P(CloseCaptionTest, TheDialogsCloseButtonIsLookedUpUnderItsCaption) {
+  PackageContents contents = oneItemSaver();
+  contents.strings.TranslationText = GetParam().table;
+  auto run = frontEnd({}, writeSaverFile(contents));
+  ASSERT_TRUE(run->start());
+  EXPECT_EQ(run->window().configurationPanel()->closeButton().text(),
+            QString::fromUtf8(GetParam().caption));
+  run->window().configurationPanel()->closeButton().click();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CloseCaptionTest,
+    testing::Values(
+        CloseCaptionCase{"Translated", "Screen Saver\r\nClose=Schliessen", "Schliessen"},
+        CloseCaptionCase{"TranslationMayAddAnAccelerator", "Screen Saver\r\nClose=&Schliessen",
+                         "&Schliessen"},
+        CloseCaptionCase{"AcceleratorFormIsAnotherKey", "Screen Saver\r\n&Close=Schliessen",
+                         "Close"},
+        CloseCaptionCase{"OtherSectionIsIgnored", "Other\r\nClose=Schliessen", "Close"}),
+    [](const testing::TestParamInfo<CloseCaptionCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
+
 TEST_F(SaverRunTest, ADamagedPackageIsReportedAndTheRunEndsWithStatusOne) {
   const auto damaged = dir_ / "damaged.scr";
   writeFileBytes(damaged, bytesOf("not a saver at all"));
@@ -229,6 +267,91 @@ TEST_F(SaverRunTest, ADamagedPackageIsReportedAndTheRunEndsWithStatusOne) {
   EXPECT_FALSE(run->start());
   EXPECT_EQ(run->failedStartStatus(), 1);
   EXPECT_EQ(dismisser.reported().toStdString(), std::string(DamagedPackageMessage));
+  EXPECT_FALSE(run->window().isVisible());
+}
+
+TEST_F(SaverRunTest, APreviewIntoAWindowThatDoesNotExistEndsAtOnce) {
+  // The offscreen platform has no X11 windows: the window cannot be found, as when it is gone.
+  for (const auto& arguments :
+       std::vector<std::vector<std::string>>{{"/p", "1234"}, {"--window-id", "0x400007"}}) {
+    auto run = frontEnd(arguments, writeSaverFile(oneItemSaver()));
+    EXPECT_FALSE(run->start());
+    EXPECT_EQ(run->failedStartStatus(), 0);
+    EXPECT_FALSE(run->window().isVisible());
+  }
+}
+
+// A run with its own temporary folder and the termination signals caught.
+class TerminationRunTest : public SaverRunTest {
+ protected:
+  std::vector<std::string> temporaryFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(runtime_))
+      if (!entry.is_directory()) names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  std::filesystem::path runtime_ = makeRuntimeFolder(dir_ / "runtime");
+  ScopedEnvironment runtimeVariable_{"XDG_RUNTIME_DIR", runtime_.string()};
+
+ private:
+  static std::filesystem::path makeRuntimeFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+  }
+};
+
+TEST_F(TerminationRunTest, ASignalClosesTheSaverTheNormalWay) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    TerminationSignals stopSignals;
+    auto run = frontEnd({"/s"}, writeSaverFile(twoItemSaver(7)));
+    run->closeOnTermination(stopSignals);
+    ASSERT_TRUE(run->start());
+    std::raise(signal);
+    // Ends by itself: the signal reaches the event loop through the pipe.
+    run->runUntilClosed();
+    EXPECT_TRUE(run->window().isDestroyed()) << signal;
+    EXPECT_EQ(TerminationSignals::received(), signal);
+    EXPECT_TRUE(temporaryFiles().empty()) << testing::PrintToString(temporaryFiles());
+  }
+  // The saver ended as on input: the exit link is opened.
+  ASSERT_TRUE(opener_.waitForLog());
+  EXPECT_TRUE(opener_.log().starts_with(std::string(ExitLink) + "\n"));
+}
+
+TEST_F(TerminationRunTest, ASignalDuringATransitionEndsTheSaverOnceItHasStopped) {
+  TerminationSignals stopSignals;
+  auto run = frontEnd({"/s"}, writeSaverFile(twoItemSaver(1)));
+  run->closeOnTermination(stopSignals);
+  ASSERT_TRUE(run->start());
+  ASSERT_TRUE(waitUntil([] { return TransRunning.load(); }));
+  std::raise(SIGTERM);
+  run->runUntilClosed();
+  EXPECT_TRUE(run->window().isDestroyed());
+  EXPECT_TRUE(temporaryFiles().empty()) << testing::PrintToString(temporaryFiles());
+}
+
+TEST_F(TerminationRunTest, ASignalWhileAMessageBoxWaitsClosesTheBoxAndEndsTheRun) {
+  const auto damaged = dir_ / "damaged.scr";
+  writeFileBytes(damaged, bytesOf("not a saver at all"));
+  TerminationSignals stopSignals;
+  auto run = frontEnd({"/s"}, damaged);
+  run->closeOnTermination(stopSignals);
+  // The box waits for the user: only the signal can end it.
+  QTimer::singleShot(100, [] { std::raise(SIGTERM); });
+  bool rescued = false;
+  QTimer rescue;
+  rescue.setSingleShot(true);
+  QObject::connect(&rescue, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      rescued = true;
+      modal->close();
+    }
+  });
+  rescue.start(20000);
+  EXPECT_FALSE(run->start());
+  EXPECT_FALSE(rescued) << "the message box outlived the signal";
   EXPECT_FALSE(run->window().isVisible());
 }
 

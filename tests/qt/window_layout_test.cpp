@@ -41,11 +41,17 @@ TEST(WindowLayoutTest, PreviewWithoutAWindowIsASmallWindowOfItsOwn) {
   EXPECT_EQ(layout.geometry.size(), QSize(PreviewWidth, PreviewHeight));
 }
 
-TEST(WindowLayoutTest, AWindowThatCannotBeFoundFallsBackToTheRolesOwnLayout) {
+TEST(WindowLayoutTest, APreviewWindowThatCannotBeFoundEndsTheRun) {
   // No X11 display on the offscreen platform: no foreign window can be found.
-  EXPECT_EQ(layoutForRole(modeFor({"/p", "1234"})).placement, WindowPlacement::StandalonePreview);
-  EXPECT_EQ(layoutForRole(modeFor({"-window-id", "0x400007"})).placement,
-            WindowPlacement::StandalonePreview);
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"/p", "1234"}, {"-window-id", "0x400007"}, {"--window-id=0x400007"}}) {
+    const WindowLayout layout = layoutForRole(modeFor(arguments));
+    EXPECT_EQ(layout.placement, WindowPlacement::ParentGone) << arguments.front();
+    EXPECT_FALSE(layout.parentWindow);
+  }
+}
+
+TEST(WindowLayoutTest, ASaverWindowThatCannotBeFoundFallsBackToCoveringTheScreen) {
   EXPECT_EQ(layoutForRole(modeFor({"-root"}, "/opt/s.scr", "0x400007")).placement,
             WindowPlacement::RootCovering);
 }
