@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# A saver stopped the way screen-saver hosts and session managers stop it (SIGTERM, SIGINT,
+# SIGHUP) ends promptly through its normal close, with the signal as its exit cause, and leaves
+# none of its files in its private temporary folder. Runs headless, on Qt's offscreen platform
+# and, when DISPLAY is set (through `xvfb-run -a`), on X.
+# Usage: termination_signal_test.sh GLIMMER_PACK GLIMMER_RUNTIME
+set -euo pipefail
+
+glimmer_pack=$1
+runtime=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-signal-XXXXXX")
+saver_pid=
+cleanup() {
+  if [[ -n $saver_pid ]] && kill -0 "$saver_pid" 2>/dev/null; then kill -KILL "$saver_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f $work/saver.log ]] && sed 's/^/saver: /' "$work/saver.log" >&2
+  exit 1
+}
+
+# Large uncompressed pictures: each item spends a while as an 18 MB file in the temporary
+# folder, the moment a kill used to leave it there. A new item every second.
+convert -size 3000x2000 xc:red "$work/red.bmp"
+convert -size 3000x2000 xc:blue "$work/blue.bmp"
+cat >"$work/manifest.json" <<JSON
+{
+  "Trailer": {"Seconds": 1, "Stretch": 1, "EffectSpeed": 10, "ExitESC": true},
+  "Strings": {"SaverName": "Signal Test Saver", "EffectSet": "\u0001"},
+  "Items": [{"File": "red.bmp", "Extension": ".bmp"}, {"File": "blue.bmp", "Extension": ".bmp"}]
+}
+JSON
+"$glimmer_pack" build "$work/manifest.json" -o "$work/test.scr" --runtime "$runtime" >/dev/null
+chmod +x "$work/test.scr"
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$work/config"
+# No desktop opener may run: the exit link goes to a stand-in.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+
+signal_number() { kill -l "$1"; }
+
+# run_and_stop LABEL SIGNAL DELAY COMMAND...: starts the saver, sends the signal after DELAY
+# seconds, and checks how it ended.
+run_and_stop() {
+  local label=$1 signal=$2 delay=$3
+  shift 3
+  "$@" >"$work/saver.log" 2>&1 &
+  saver_pid=$!
+  sleep "$delay"
+  kill -0 "$saver_pid" 2>/dev/null || fail "$label: the saver ended before the $signal"
+  kill "-$signal" "$saver_pid"
+  for _ in $(seq 50); do
+    kill -0 "$saver_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$saver_pid" 2>/dev/null && fail "$label: the saver still runs 5 s after $signal"
+  local status=0
+  wait "$saver_pid" || status=$?
+  saver_pid=
+  local expected=$((128 + $(signal_number "$signal")))
+  [[ $status -eq $expected ]] || fail "$label: ended with status $status, not $expected"
+  local left
+  left=$(find "$work/runtime" -type f)
+  [[ -z $left ]] || fail "$label: $signal left files behind: $left"
+  echo "ok: $label $signal"
+}
+
+# Headless, the virtual clock runs items back to back: the signal lands at many moments.
+for delay in 0.3 0.7 1.1 1.5; do
+  for signal in TERM INT HUP; do
+    run_and_stop "headless after ${delay}s" "$signal" "$delay" \
+      "$work/test.scr" --headless --until 100000 --size 320x240
+  done
+done
+
+for signal in TERM INT HUP; do
+  run_and_stop "offscreen" "$signal" 2 env QT_QPA_PLATFORM=offscreen "$work/test.scr" /s
+done
+
+if [[ -n ${DISPLAY:-} ]]; then
+  for signal in TERM INT HUP; do
+    run_and_stop "X11" "$signal" 2 env QT_QPA_PLATFORM=xcb "$work/test.scr" /s
+  done
+fi
+echo "PASS: every signal closed the saver and left no temporary files"
