@@ -28,7 +28,7 @@ TEST(PictureFormat, ExtensionsSelectDecodersWithoutRegardToCase) {
     EXPECT_EQ(pictureFormatForExtension(c.extension), c.format) << c.extension;
 }
 
-TEST(PictureFormat, FormatsWithoutDecoderFailWithTheirName) {
+TEST(PictureFormat, UnreadableFilesFailWithTheirFormatName) {
   test::ScratchDir dir;
   struct Case {
     const char* name;

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/pictures/bmp_decoder.h"
+#include "core/pictures/emf_decoder.h"
 #include "core/pictures/gif_animator.h"
 #include "core/pictures/ico_decoder.h"
 #include "core/pictures/jpeg_decoder.h"
 #include "core/pictures/picture_file.h"
 #include "core/pictures/png_decoder.h"
 #include "core/pictures/tiff_decoder.h"
+#include "core/pictures/wmf_decoder.h"
 
 namespace glimmer {
 
@@ -41,7 +43,9 @@ LoadedPicture decode(std::span<const std::uint8_t> bytes, PictureFormat format,
     case PictureFormat::Icon:
       return decodeIco(bytes);
     case PictureFormat::Wmf:
+      return decodeWmf(bytes, options, std::move(recycled));
     case PictureFormat::Emf:
+      return decodeEmf(bytes, options, std::move(recycled));
     case PictureFormat::Unknown:
       break;
   }
@@ -73,8 +77,7 @@ PictureResult loadPictureFile(const std::filesystem::path& path, const DecodeOpt
                               Bitmap32 recycled) {
   return guarded<LoadedPicture>([&] {
     PictureFormat format = pictureFormatForExtension(path.extension().string());
-    if (format == PictureFormat::Wmf || format == PictureFormat::Emf ||
-        format == PictureFormat::Unknown) {
+    if (format == PictureFormat::Unknown) {
       return decode({}, format, options,
                     recycled);  // fails with the format's name, without reading
     }

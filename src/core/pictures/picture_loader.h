@@ -12,9 +12,9 @@
 namespace glimmer {
 
 // Decodes a still picture of the given format. A GIF gives its frame 0 as the animator renders
-// it. Never throws for bad data: every failure, including formats without a decoder (metafiles,
-// unknown extensions) and exhausted memory, is a failed result with a message. The pixel memory
-// of `recycled` (typically the previous picture) may be reused for the new one.
+// it. Never throws for bad data: every failure, including unknown extensions and exhausted memory,
+// is a failed result with a message. The pixel memory of `recycled` (typically the previous
+// picture) may be reused for the new one.
 PictureResult loadPicture(std::span<const std::uint8_t> bytes, PictureFormat format,
                           const DecodeOptions& options = {}, Bitmap32 recycled = {});
 
