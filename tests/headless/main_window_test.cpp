@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/app/saver_main.h"
+#include "core/package/damaged_package.h"
+#include "core/package/package_trailer.h"
 #include "core/package/temp_folder.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/settings/saver_settings.h"
@@ -30,6 +32,15 @@ class TwoMonitorWindow : public HeadlessWindow {
   HeadlessSurface mirror;
 };
 
+// Message boxes remembered by caption and text.
+class RecordedMessages : public MessageBoxes {
+ public:
+  void showError(std::string_view caption, std::string_view text) override {
+    shown.emplace_back(caption, text);
+  }
+  std::vector<std::pair<std::string, std::string>> shown;
+};
+
 // Every service of a main window, on virtual time, with a package written from `contents`.
 class MainWindowRig {
  public:
@@ -46,6 +57,7 @@ class MainWindowRig {
                    mode, saverFile_);
     return *saver_;
   }
+  const std::filesystem::path& saverFile() const { return saverFile_; }
   // Moves virtual time to the next timer and fires it, waiting for any transition it starts.
   void tick() {
     clock.advanceTo(*timers.nextDue());
@@ -59,7 +71,7 @@ class MainWindowRig {
   VirtualTimers timers{clock};
   HeadlessDispatcher dispatcher;
   TwoMonitorWindow window{{64, 48}};
-  HeadlessMessageBoxes messages{log};
+  RecordedMessages messages;
   MemorySettingsStore settings;
   HeadlessDesktop desktop;
   HeadlessShell shell{log};
@@ -139,6 +151,66 @@ TEST(MainWindow, AFullScreenCloseWritesNoSettingsAndDeletesTheDataFile) {
   EXPECT_FALSE(std::filesystem::exists(dataFile));
   EXPECT_EQ(rig.settings.key(settingsKeyPath("Rig Saver")), nullptr);
   EXPECT_TRUE(saver.CursorShown);
+}
+
+TEST(MainWindow, EveryRoleDeletesTheDataFileOnClose) {
+  for (const RunRole role : {RunRole::FullScreen, RunRole::Configuration, RunRole::Preview}) {
+    MainWindowRig rig(threeItems());
+    TSSWindow& saver = rig.create(role);
+    ASSERT_TRUE(saver.FormCreate());
+    const auto dataFile = std::filesystem::path(GetTempFolder()) / "SSDATA.DAT";
+    writeFileBytes(dataFile, {1, 2, 3});
+    saver.Close();
+    EXPECT_FALSE(std::filesystem::exists(dataFile)) << static_cast<int>(role);
+  }
+}
+
+void damageItemTable(const std::filesystem::path& saverFile) {
+  auto bytes = readFileBytes(saverFile);
+  const auto tail = std::span(bytes).last(TrailerAndMagicSize).first(TrailerSize);
+  TPackageTrailer trailer = decodeTrailer(tail);
+  trailer.ItemCount = 1000;  // far more records than the table holds
+  encodeTrailer(trailer, tail);
+  writeFileBytes(saverFile, bytes);
+}
+
+// The caption is the saver's name once the strings are read, whatever is found damaged later.
+TEST(MainWindow, DamageIsReportedUnderTheSaversNameOnceItIsKnown) {
+  const struct {
+    const char* damage;
+    RunRole role;
+    std::function<void(MainWindowRig&)> spoil;
+    const char* caption;
+  } cases[] = {
+      {"no package", RunRole::FullScreen,
+       [](MainWindowRig& rig) {
+         writeFileBytes(rig.saverFile(), {'n', 'o'});
+       },
+       "Screen Saver"},
+      {"item table", RunRole::FullScreen,
+       [](MainWindowRig& rig) { damageItemTable(rig.saverFile()); }, "Rig Saver"},
+      {"stored setting", RunRole::FullScreen,
+       [](MainWindowRig& rig) {
+         rig.settings.setValue(settingsKeyPath("Rig Saver"), "Seconds", std::string("9"));
+       },
+       "Rig Saver"},
+      {"stored setting", RunRole::Configuration,
+       [](MainWindowRig& rig) {
+         rig.settings.setValue(settingsKeyPath("Rig Saver"), "Seconds", std::string("9"));
+       },
+       "Rig Saver"},
+  };
+  for (const auto& c : cases) {
+    PackageContents contents = threeItems();
+    contents.strings.SaverName = "Rig Saver";
+    MainWindowRig rig(contents);
+    c.spoil(rig);
+    TSSWindow& saver = rig.create(c.role);
+    EXPECT_FALSE(saver.FormCreate()) << c.damage;
+    ASSERT_EQ(rig.messages.shown.size(), 1u) << c.damage;
+    EXPECT_EQ(rig.messages.shown[0].first, c.caption) << c.damage;
+    EXPECT_EQ(rig.messages.shown[0].second, DamagedPackageMessage) << c.damage;
+  }
 }
 
 // A Windows-like host whose password check refuses until told otherwise.

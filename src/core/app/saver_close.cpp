@@ -2,6 +2,7 @@
 
 #include "core/app/exit_link.h"
 #include "core/app/saver_main.h"
+#include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/package/translation.h"
 #include "core/settings/saver_settings.h"
@@ -73,7 +74,7 @@ void TSSWindow::FormClose() {
   services_.window.hideWindow();
   filterInstalled_ = false;
   SetCursorVisible(true);
-  if (!tempFolder_.empty()) deleteTempFile(tempFilePath(tempFolder_, "SSDATA", ".DAT"));
+  deleteDataFile();
   releaseHost();
 
   if (!PreviewMode) {
@@ -85,6 +86,17 @@ void TSSWindow::FormClose() {
   if (SaverActive && !PreviewMode && package_ && package_->trailer.ExitBannerStoredSize > 0 &&
       !TransRunning.load())
     DisplayExitBanner();
+}
+
+// No step of this program writes the data file; every role removes it all the same, the
+// configuration dialog included, which has not looked up the temporary folder before.
+void TSSWindow::deleteDataFile() {
+  try {
+    if (tempFolder_.empty()) tempFolder_ = GetTempFolder();
+    deleteTempFile(tempFilePath(tempFolder_, "SSDATA", ".DAT"));
+  } catch (const std::exception&) {
+    // Without a private temporary folder there is no data file of ours to remove.
+  }
 }
 
 // The host's teardown: the system learns the saver stopped, the settings window is usable again.

@@ -120,6 +120,7 @@ class TSSWindow final : private FinishActions {
   void FormDestroy();
 
   // Start-up.
+  void readPackage(bool configurationForm);
   bool startSlideshow();
   void openMirrorWindow();
   void showFirstItem();
@@ -158,6 +159,7 @@ class TSSWindow final : private FinishActions {
   void skipRunningTransition();
 
   // Closing.
+  void deleteDataFile();
   void releaseHost();
   void deleteBuiltInMelodyFile();
   void openExitLink();
