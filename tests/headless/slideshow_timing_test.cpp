@@ -77,6 +77,43 @@ TEST(SlideshowTiming, DesktopStartShowsTheDesktopThenTheFirstItemAfterOneMillise
   EXPECT_TRUE(shown[0]["transition"]) << "the first item comes in over the desktop copy";
 }
 
+TEST(SlideshowTiming, DesktopStartWithOneStillItemShowsItThenLeavesTheTimerOff) {
+  HeadlessHarness harness;
+  harness.contents.trailer.DesktopStart = true;
+  harness.addPicture(Red);
+  ASSERT_EQ(harness.run(20), 0);
+
+  const auto armed = harness.eventsNamed("timer_armed");
+  ASSERT_EQ(armed.size(), 1u);
+  EXPECT_EQ(armed[0]["interval"], 1);
+  const auto shown = harness.eventsNamed("item_shown");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]["index"], 0);
+  EXPECT_EQ(shown[0]["t"], 1);
+  EXPECT_EQ(harness.lastFrame().pixel(80, 60), Red);
+}
+
+// An item's own set holds effect numbers as the transition takes them: 0 paints at once, a
+// number above 120 is drawn as a random effect. Neither is damage.
+TEST(SlideshowTiming, ItemEffectSetsPassZeroAndNumbersAbove120ToTheTransition) {
+  for (const int effect : {0, 121, 200}) {
+    HeadlessHarness harness;
+    for (const Pixel32 color : {Red, Green}) {
+      TItemRecord& item = harness.addPicture(color);
+      item.ItemEffect = std::string(1, static_cast<char>(effect));
+      item.ItemEffectSpeed = 10;
+    }
+    ASSERT_EQ(harness.run(12), 0) << effect;
+    EXPECT_TRUE(harness.eventsNamed("message_box").empty()) << effect;
+    const auto started = harness.eventsNamed("transition_started");
+    ASSERT_GE(started.size(), 2u) << effect;
+    EXPECT_EQ(started[0]["effect"], effect);
+    EXPECT_EQ(harness.eventsNamed("transition_ended").size(), effect == 0 ? 0u : started.size());
+    EXPECT_EQ(harness.shownItems(), (std::vector<std::int32_t>{0, 1, 0})) << effect;
+    EXPECT_EQ(harness.lastFrame().pixel(80, 60), Red) << effect;
+  }
+}
+
 TEST(SlideshowTiming, ShuffleRepeatsOneCycle) {
   HeadlessHarness harness;
   harness.contents.trailer.DisplayOrder = 2;

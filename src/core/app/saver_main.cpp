@@ -134,15 +134,18 @@ void TSSWindow::showFirstItem() {
   if (!trailer.DesktopStart) ChooseNextCounter();
 }
 
-// The first arming: decided whole before the timer is switched, so it starts counting once.
+// The first arming: decided whole before the timer is switched, so it starts counting once. A
+// desktop start has only put the desktop on screen, so its first tick must come even for a lone
+// item; that tick then applies the one-item rule.
 void TSSWindow::armStartTimer() {
+  const bool desktopStart = package_->trailer.DesktopStart;
   bool enabled = itemCount() > 0 && !VideoPlaying;
   if (enabled) {
-    if (package_->trailer.DesktopStart)
+    if (desktopStart)
       Timer_->setInterval(1);
     else
       setTimerIntervalForItem();
-    if (itemCount() == 1) enabled = loneFlashItem();
+    if (itemCount() == 1 && !desktopStart) enabled = loneFlashItem();
   }
   if (PresentationMode && !PresentationPlaying) enabled = false;
   Timer_->setEnabled(enabled);

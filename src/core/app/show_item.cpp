@@ -97,6 +97,9 @@ void TSSWindow::paintDirectly(const Bitmap32& picture) {
 
 void TSSWindow::startItemTransition(const ComposedItem& composed, ImageControl& target) {
   const TransitionServices transitionServices{services_.ui, services_.clock, RunEffect};
+  // The transition's rule: bytes of the set are effect numbers taken as they are, so in an item's
+  // own set 0 means no transition and a byte above 120 a random effect. The global set reaches
+  // here only after the settings reader has refused such bytes (saver_settings.cpp).
   const int effect = RandomEffect(composed.effectSet);
   const int steps = StepCountForSpeed(services_.window.clientSize().width, composed.effectSpeed);
   services_.events.transitionStarted(effect, steps);
