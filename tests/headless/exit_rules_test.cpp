@@ -139,6 +139,59 @@ TEST(ExitKeys, F2SetsTheWallpaperAndTheSaverGoesOnOnlyWithKeyboardExit) {
   }
 }
 
+void putLE(Bytes& out, std::uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// A 4 x 2 two-colour bitmap file with 72 dpi in its header, its rows stored plain (8 bits a
+// pixel) or run-length encoded: what a re-encoding would lose or change.
+Bytes palettedBitmapFile(bool runLength) {
+  const Bytes plainRows = {0, 0, 1, 1, 1, 1, 0, 0};
+  const Bytes encodedRows = {2, 0, 2, 1, 0, 0, 2, 1, 2, 0, 0, 1};
+  const Bytes& rows = runLength ? encodedRows : plainRows;
+  const std::uint32_t pixelOffset = 14 + 40 + 2 * 4;
+  Bytes file = {'B', 'M'};
+  putLE(file, pixelOffset + static_cast<std::uint32_t>(rows.size()), 4);
+  putLE(file, 0, 4);
+  putLE(file, pixelOffset, 4);
+  putLE(file, 40, 4);  // header size
+  putLE(file, 4, 4);   // width
+  putLE(file, 2, 4);   // height, bottom-up
+  putLE(file, 1, 2);   // planes
+  putLE(file, 8, 2);   // bits a pixel
+  putLE(file, runLength ? 1 : 0, 4);
+  putLE(file, static_cast<std::uint32_t>(rows.size()), 4);
+  putLE(file, 2835, 4);  // pixels a metre, both ways
+  putLE(file, 2835, 4);
+  putLE(file, 2, 4);  // colours used
+  putLE(file, 0, 4);
+  for (const std::uint32_t colour : {0x000000FFu, 0x0000FF00u}) putLE(file, colour, 4);
+  file.insert(file.end(), rows.begin(), rows.end());
+  return file;
+}
+
+TEST(ExitKeys, F2CopiesEveryKindOfBitmapItemByteForByte) {
+  const struct {
+    const char* extension;
+    bool runLength;
+  } cases[] = {{".bmp", false}, {".BMP", true}, {".Rle", true}, {".dib", false}};
+  for (const auto& c : cases) {
+    HeadlessHarness harness;
+    harness.contents.trailer.ExitKeyboard = true;
+    harness.contents.trailer.AllowWallpaperKey = true;
+    TItemRecord item;
+    item.Extension = c.extension;
+    const Bytes file = palettedBitmapFile(c.runLength);
+    harness.contents.items.push_back({item, file, true});
+    harness.writeInput({key(1000, "KeyDown", "F2")});
+    ASSERT_EQ(harness.run(2), 0) << c.extension;
+    ASSERT_EQ(harness.shownItems(), (std::vector<std::int32_t>{0})) << c.extension;
+    const auto wallpaper = harness.eventsNamed("wallpaper_set");
+    ASSERT_EQ(wallpaper.size(), 1u) << c.extension;
+    EXPECT_EQ(readFileBytes(wallpaper[0]["file"].get<std::string>()), file) << c.extension;
+  }
+}
+
 TEST(ExitKeys, F2DoesNothingWhileAMovieIsShown) {
   HeadlessHarness harness;
   prepareExitHarness(harness);

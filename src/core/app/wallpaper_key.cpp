@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -16,10 +15,15 @@ namespace {
 
 constexpr std::string_view WallpaperNote = "Setting this picture as wallpaper";
 
-std::string lowerCased(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
+// The item's extension as stored (".BMP", ".rle"), compared without regard to ASCII letter case
+// as the item's kind is. Bitmap files of every flavour are kept as they are, so the wallpaper keeps
+// their resolution, palette and compression.
+bool isBitmapFileExtension(std::string_view extension) {
+  std::string upper(extension);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  });
+  return upper == ".BMP" || upper == ".RLE" || upper == ".DIB";
 }
 
 // Replaces the file only once the new one is complete.
@@ -39,7 +43,7 @@ void writeFileAtomically(const std::filesystem::path& target,
 
 void writeWallpaperFile(const std::filesystem::path& itemFile, const std::string& extension,
                         const std::filesystem::path& wallpaperFile) {
-  if (lowerCased(std::filesystem::path(extension).extension().string()) == ".bmp") {
+  if (isBitmapFileExtension(extension)) {
     std::filesystem::create_directories(wallpaperFile.parent_path());
     std::filesystem::copy_file(itemFile, wallpaperFile,
                                std::filesystem::copy_options::overwrite_existing);
