@@ -1,6 +1,10 @@
 // The preview role paints the package's preview picture and nothing else.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/package/byte_codec.h"
+#include "core/package/package_trailer.h"
 #include "core/pictures/picture_writers.h"
 #include "headless_harness.h"
 
@@ -42,6 +46,46 @@ TEST(Preview, WithoutAPreviewPictureStaysBlack) {
   ASSERT_EQ(harness.run(3), 0);
   EXPECT_TRUE(harness.eventsNamed("screen_changed").empty());
 }
+
+struct PreviewDamage {
+  const char* name;
+  std::size_t trailerOffset;
+  bool pictureShown;
+};
+
+class PreviewWithDamagedSize : public ::testing::TestWithParam<PreviewDamage> {};
+
+// The preview reads only its own picture: damage elsewhere in the package must not keep it black,
+// while damage on the way to the picture does.
+TEST_P(PreviewWithDamagedSize, ShowsThePictureUnlessItsOwnPlaceIsDamaged) {
+  HeadlessHarness harness;
+  harness.options.size = {152, 112};
+  harness.roleArguments = {"/p", "1234"};
+  harness.contents.flashControl = {1, 2, 3, 4};
+  harness.contents.preview = encodeBmp(solidPicture(4, 4, Blue));
+  harness.contents.melodies.push_back({TMelodyRecord{}, std::vector<std::uint8_t>(64, 9), false});
+  harness.addPicture(Green);
+  writeSaverPackage(harness.contents, harness.saverFile());
+  auto bytes = readFileBytes(harness.saverFile());
+  writeInt32LE(bytes, bytes.size() - TrailerAndMagicSize + GetParam().trailerOffset,
+               std::numeric_limits<std::int32_t>::max());
+
+  ASSERT_EQ(harness.runFile(bytes, 1), 0);
+  if (GetParam().pictureShown) {
+    EXPECT_EQ(harness.lastFrame().pixel(76, 56), Blue);
+  } else {
+    EXPECT_TRUE(harness.eventsNamed("screen_changed").empty());
+  }
+}
+
+const PreviewDamage kPreviewDamages[] = {
+    {"MelodyBlockPastTheEnd", 48, true},   {"ItemTablePastTheEnd", 28, true},
+    {"LogoPastTheEnd", 76, true},          {"PreviewPastTheEnd", 44, false},
+    {"FlashControlPastTheEnd", 60, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewWithDamagedSize, ::testing::ValuesIn(kPreviewDamages),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace glimmer::test
