@@ -11,8 +11,8 @@ void checkPictureSize(std::int64_t width, std::int64_t height) {
     throw PictureError("picture has no pixels (" + std::to_string(width) + " x " +
                        std::to_string(height) + ")");
   }
-  if (width > kMaxPicturePixels || height > kMaxPicturePixels ||
-      width * height > kMaxPicturePixels) {
+  if (width > kMaxDecodedPixels || height > kMaxDecodedPixels ||
+      width * height > kMaxDecodedPixels) {
     throw PictureError("picture too large (" + std::to_string(width) + " x " +
                        std::to_string(height) + ")");
   }

@@ -3,17 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/graphics/bitmap32.h"
+
 namespace glimmer {
 
-// Largest picture any decoder will allocate: 2^28 pixels (1 GiB as 32-bit pixels), far above any
-// screen and below what a hostile header could otherwise make us reserve.
+// Most pixels a decoder may produce in total across the frames of one file: 2^28 (1 GiB as 32-bit
+// pixels), far above any screen and below what a hostile header could otherwise make us reserve.
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
+
+// Largest single decoded picture: what a bitmap can hold.
+inline constexpr std::int64_t kMaxDecodedPixels = kMaxBitmapPixels;
 
 // Largest picture file read into memory.
 inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{1} << 30;
 
 // Throws PictureError unless width and height are positive and their product is within
-// kMaxPicturePixels. Takes 64-bit values so callers never multiply in a narrower type first.
+// kMaxDecodedPixels. Takes 64-bit values so callers never multiply in a narrower type first.
 void checkPictureSize(std::int64_t width, std::int64_t height);
 
 }  // namespace glimmer
