@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/pictures/picture_limits.h"
+#include "core/pictures/tiff_data_bound.h"
+#include "core/pictures/tiff_float_samples.h"
 
 namespace glimmer {
 
@@ -109,6 +111,21 @@ Pixel32 tiffToPixel(std::uint32_t abgr) {
   return alpha << 24 | red << 16 | green << 8 | blue;
 }
 
+// Everything libtiff's RGBA reader understands: integer samples of 1 to 16 bits in the common
+// colour layouts.
+Bitmap32 readRgba(TIFF* tiff, const TiffSource& source, std::uint32_t width, std::uint32_t height) {
+  char reason[1024] = {};
+  if (TIFFRGBAImageOK(tiff, reason) == 0) throw PictureError(std::string("TIFF: ") + reason);
+  std::vector<std::uint32_t> raster(static_cast<std::size_t>(width) * height);
+  if (TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 1) == 0 ||
+      !source.error.empty()) {
+    failTiff(source, "cannot read the picture");
+  }
+  Bitmap32 bitmap(static_cast<int>(width), static_cast<int>(height));
+  std::ranges::transform(raster, bitmap.pixels().begin(), tiffToPixel);
+  return bitmap;
+}
+
 }  // namespace
 
 LoadedPicture decodeTiff(std::span<const std::uint8_t> bytes) {
@@ -117,27 +134,21 @@ LoadedPicture decodeTiff(std::span<const std::uint8_t> bytes) {
   auto tiff = openTiff(source);
   if (!tiff) failTiff(source, "cannot open");
 
-  char reason[1024] = {};
-  if (TIFFRGBAImageOK(tiff.get(), reason) == 0) {
-    throw PictureError(std::string("TIFF: ") + reason);
-  }
   std::uint32_t width = 0, height = 0;
   TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
   TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
   checkPictureSize(width, height);
-
-  std::vector<std::uint32_t> raster(static_cast<std::size_t>(width) * height);
-  if (TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 1) ==
-          0 ||
-      !source.error.empty()) {
-    failTiff(source, "cannot read the picture");
-  }
+  checkTiffDataCanFillImage(tiff.get(), bytes.size());
 
   LoadedPicture picture;
   picture.naturalWidth = static_cast<int>(width);
   picture.naturalHeight = static_cast<int>(height);
-  picture.bitmap.resize(picture.naturalWidth, picture.naturalHeight);
-  std::ranges::transform(raster, picture.bitmap.pixels().begin(), tiffToPixel);
+  if (hasTiffFloatSamples(tiff.get())) {
+    picture.bitmap = readTiffFloatSamples(tiff.get(), picture.naturalWidth, picture.naturalHeight);
+  } else {
+    picture.bitmap = readRgba(tiff.get(), source, width, height);
+  }
+  if (!source.error.empty()) failTiff(source, "cannot read the picture");
   return picture;
 }
 
