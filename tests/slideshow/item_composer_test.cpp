@@ -197,20 +197,25 @@ TEST(ItemComposer, EveryStillFormatIsDecodedAndItsTemporaryFileDeleted) {
 }
 
 TEST(ItemComposer, ScalingCodesDecodeNearScreenSizeNaturalSizeCodesDoNot) {
-  // A JPEG eight times the screen: the fitting codes may take the decoder's 1/8 scale, the
-  // natural-size codes must keep every pixel. Placement follows the natural size either way.
+  // JPEGs eight times the screen: the fitting codes may take the decoder's 1/8 scale, the
+  // natural-size codes must keep every pixel. Placement follows the natural size either way. A
+  // wide picture fitted to the screen is drawn only a few rows high, which 1/8 still covers.
   const Bytes jpeg = encodeJpeg(halves(320, 240), 90);
+  const Bytes wideJpeg = encodeJpeg(halves(640, 60), 90);
   struct Case {
     std::int32_t code;
+    const Bytes* file;
     int decodedWidth;
     Rect placed;
   };
-  for (const Case& c : {Case{0, 40, {0, 0, 40, 30}}, Case{1, 40, {0, 0, 40, 30}},
-                        Case{4, 40, {0, 0, 40, 30}}, Case{2, 320, {-140, -105, 180, 135}}}) {
+  for (const Case& c :
+       {Case{0, &jpeg, 40, {0, 0, 40, 30}}, Case{1, &jpeg, 40, {0, 0, 40, 30}},
+        Case{4, &jpeg, 40, {0, 0, 40, 30}}, Case{2, &jpeg, 320, {-140, -105, 180, 135}},
+        Case{0, &wideJpeg, 80, {0, 14, 40, 16}}, Case{4, &wideJpeg, 80, {0, 13, 40, 17}}}) {
     SCOPED_TRACE(c.code);
     ComposerHarness harness;
     harness.contents.trailer.Stretch = c.code;
-    harness.addItem(itemWith(".jpg"), jpeg);
+    harness.addItem(itemWith(".jpg"), *c.file);
     ASSERT_TRUE(harness.show(0).composed);
     EXPECT_EQ(harness.composer().ItemPicture.width(), c.decodedWidth);
     EXPECT_EQ(harness.composer().ItemRect, c.placed);

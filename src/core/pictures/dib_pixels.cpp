@@ -131,14 +131,13 @@ Bitmap32 decodeUncompressed(const DibHeader& header, std::span<const Pixel32> pa
 
 // Run-length data: pairs of (count, colour) and escapes (0,0) end of line, (0,1) end of bitmap,
 // (0,2,dx,dy) move, (0,n) n literal indices padded to a 16-bit boundary. Pixels it never names
-// stay opaque black.
+// stay opaque black. Without a bitmap the walk only checks that the data is complete, touching
+// no pixel, so that a short stream is refused before the picture's memory is reserved: moves and
+// line ends skip pixels for a few bytes, so the byte count alone bounds nothing.
 class RleDecoder {
  public:
-  RleDecoder(const DibHeader& header, std::span<const Pixel32> palette, Bitmap32& bitmap)
-      : header_(header),
-        palette_(palette),
-        rows_(bitmap, header.topDown),
-        fourBit_(header.bitCount == 4) {}
+  RleDecoder(const DibHeader& header, std::span<const Pixel32> palette, Bitmap32* bitmap)
+      : header_(header), palette_(palette), bitmap_(bitmap), fourBit_(header.bitCount == 4) {}
 
   void run(std::span<const std::uint8_t> data) {
     ByteReader reader(data);
@@ -171,32 +170,47 @@ class RleDecoder {
   }
 
  private:
-  void put(unsigned index) {
-    if (x_ < header_.width) rows_.row(row_)[x_] = paletteColor(palette_, index);
-    x_ = std::min(x_ + 1, header_.width);
+  // The pixels of the current row that are left from x on, at most `count`.
+  int room(int count) const { return std::min(count, header_.width - x_); }
+
+  Pixel32* currentRow() {
+    const int y = header_.topDown ? row_ : bitmap_->height() - 1 - row_;
+    return bitmap_->row(y);
   }
 
   void putRun(int count, std::uint8_t value) {
-    for (int i = 0; i < count && x_ < header_.width; ++i) {
-      put(fourBit_ ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+    const int n = room(count);
+    if (bitmap_ != nullptr) {
+      Pixel32* row = currentRow();
+      for (int i = 0; i < n; ++i) {
+        row[x_ + i] =
+            paletteColor(palette_, fourBit_ ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+      }
     }
+    x_ += n;
   }
 
   void putLiteral(ByteReader& reader, int count) {
     std::size_t byteCount =
         fourBit_ ? static_cast<std::size_t>(count + 1) / 2 : static_cast<std::size_t>(count);
     auto bytes = reader.take(byteCount);
-    for (int i = 0; i < count; ++i) {
-      std::uint8_t byte =
-          bytes[fourBit_ ? static_cast<std::size_t>(i / 2) : static_cast<std::size_t>(i)];
-      put(fourBit_ ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);
+    const int n = room(count);
+    if (bitmap_ != nullptr) {
+      Pixel32* row = currentRow();
+      for (int i = 0; i < n; ++i) {
+        std::uint8_t byte =
+            bytes[fourBit_ ? static_cast<std::size_t>(i / 2) : static_cast<std::size_t>(i)];
+        row[x_ + i] =
+            paletteColor(palette_, fourBit_ ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);
+      }
     }
+    x_ += n;
     if (byteCount % 2 != 0) reader.skip(1);
   }
 
   const DibHeader& header_;
   std::span<const Pixel32> palette_;
-  PixelRows rows_;
+  Bitmap32* bitmap_;
   bool fourBit_;
   int x_ = 0;
   int row_ = 0;
@@ -222,9 +236,10 @@ Bitmap32 decodeDibPixels(const DibHeader& header, std::span<const Pixel32> palet
   if (header.compression != DibCompression::Rle4 && header.compression != DibCompression::Rle8) {
     return decodeUncompressed(header, palette, pixels, alpha);
   }
+  RleDecoder(header, palette, nullptr).run(pixels);
   Bitmap32 bitmap(header.width, header.height);
   std::ranges::fill(bitmap.pixels(), kOpaqueBlack);
-  RleDecoder(header, palette, bitmap).run(pixels);
+  RleDecoder(header, palette, &bitmap).run(pixels);
   return bitmap;
 }
 

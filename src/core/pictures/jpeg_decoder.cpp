@@ -22,6 +22,22 @@ namespace {
 // write a few dozen at most.
 constexpr int kMaxJpegScans = 1000;
 
+// libjpeg's own working memory (the whole-picture coefficient buffers of progressive and
+// multi-scan files, two bytes per pixel) is sized by the header alone; beyond this it fails
+// instead of allocating.
+constexpr long kMaxJpegWorkingMemory = 1L << 30;
+
+// In a sequential Huffman-coded scan every 8x8 block costs at least a DC and an end-of-block
+// code, two bits, and the most subsampled component has a block for every 16 x 64 pixels at
+// least; so one byte of file can stand for no more than 4096 pixels. Twice that is allowed.
+constexpr std::int64_t kMaxSequentialPixelsPerByte = 8192;
+
+bool dataCanHoldPicture(const jpeg_decompress_struct& info, std::size_t fileBytes) {
+  if (info.progressive_mode || info.arith_code) return true;  // no such bound for these codings
+  const std::int64_t pixels = std::int64_t{info.image_width} * info.image_height;
+  return pixels / kMaxSequentialPixelsPerByte <= static_cast<std::int64_t>(fileBytes);
+}
+
 struct JpegErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
@@ -115,13 +131,23 @@ bool decodeWithJump(JpegSession& session, std::span<const std::uint8_t> bytes,
   jpeg_create_decompress(info);
   info->progress = &session.progress;
   jpeg_mem_src(info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  info->mem->max_memory_to_use = kMaxJpegWorkingMemory;
   jpeg_read_header(info, TRUE);
+  if (!dataCanHoldPicture(*info, bytes.size())) {
+    std::snprintf(session.errors.message, sizeof session.errors.message,
+                  "JPEG data too short for the picture's size");
+    return false;
+  }
 
   picture.naturalWidth = static_cast<int>(info->image_width);
   picture.naturalHeight = static_cast<int>(info->image_height);
-  checkPictureSize(info->image_width, info->image_height);
-  info->scale_num = static_cast<unsigned>(jpegScaleEighths(
-      picture.naturalWidth, picture.naturalHeight, options.coverWidth, options.coverHeight));
+  const CoverSize cover = options.coverFor(picture.naturalWidth, picture.naturalHeight);
+  const int eighths = jpegScaleWithinLimit(
+      picture.naturalWidth, picture.naturalHeight,
+      jpegScaleEighths(picture.naturalWidth, picture.naturalHeight, cover.width, cover.height));
+  checkPictureSize(jpegScaledSide(picture.naturalWidth, eighths),
+                   jpegScaledSide(picture.naturalHeight, eighths));
+  info->scale_num = static_cast<unsigned>(eighths);
   info->scale_denom = 8;
   info->out_color_space = isCmyk(info->jpeg_color_space) ? JCS_CMYK : JCS_EXT_BGRA;
   jpeg_start_decompress(info);
@@ -143,17 +169,31 @@ bool decodeWithJump(JpegSession& session, std::span<const std::uint8_t> bytes,
 
 }  // namespace
 
+std::int64_t jpegScaledSide(int side, int eighths) {
+  // libjpeg rounds scaled sizes up.
+  return (std::int64_t{side} * eighths + 7) / 8;
+}
+
 int jpegScaleEighths(int width, int height, int coverWidth, int coverHeight) {
   if (coverWidth <= 0 || coverHeight <= 0 || width <= 0 || height <= 0) return 8;
   // Only 1/8, 2/8 and 4/8 have SIMD inverse transforms in libjpeg-turbo; the other scales run
   // plain C and 6/8 is slower than a full-size decode, so they are never chosen.
   for (int eighths : {1, 2, 4}) {
-    // libjpeg rounds scaled sizes up.
-    std::int64_t scaledWidth = (std::int64_t{width} * eighths + 7) / 8;
-    std::int64_t scaledHeight = (std::int64_t{height} * eighths + 7) / 8;
-    if (scaledWidth >= coverWidth && scaledHeight >= coverHeight) return eighths;
+    if (jpegScaledSide(width, eighths) >= coverWidth &&
+        jpegScaledSide(height, eighths) >= coverHeight) {
+      return eighths;
+    }
   }
   return 8;
+}
+
+int jpegScaleWithinLimit(int width, int height, int eighths) {
+  // A picture too large to hold is better shown a little soft than not at all.
+  while (eighths > 1 &&
+         jpegScaledSide(width, eighths) * jpegScaledSide(height, eighths) > kMaxDecodedPixels) {
+    eighths /= 2;
+  }
+  return eighths;
 }
 
 LoadedPicture decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options,

@@ -66,14 +66,22 @@ DecodedItem decodePicture(const std::filesystem::path& file, const DecodeOptions
   return decoded;
 }
 
+// A decoder that scales on the way must still cover the rectangle the picture is drawn into;
+// for the natural-size codes that is the natural size.
+DecodeOptions decodeOptionsFor(std::int32_t code, const SlideScene& scene) {
+  DecodeOptions options;
+  options.drawnSize = [code, width = scene.width, height = scene.height](int w, int h) {
+    // Only the size matters, not where a random placement would put the picture.
+    const ItemPlacement placement = PlaceItem(code, width, height, w, h, [](int) { return 0; });
+    return CoverSize{placement.rect.width(), placement.rect.height()};
+  };
+  return options;
+}
+
 // The temporary file goes as soon as the picture is read, whether that worked or not.
 DecodedItem decodeItemFile(const std::filesystem::path& file, bool isGif, std::int32_t code,
                            const SlideScene& scene, ColorValue backColor, Bitmap32 recycled) {
-  DecodeOptions options;
-  if (StretchAllowsDownscale(code)) {
-    options.coverWidth = scene.width;
-    options.coverHeight = scene.height;
-  }
+  const DecodeOptions options = decodeOptionsFor(code, scene);
   try {
     DecodedItem decoded =
         isGif ? decodeGif(file, backColor) : decodePicture(file, options, std::move(recycled));

@@ -67,10 +67,6 @@ std::int32_t EffectiveStretch(const TItemRecord& item, std::int32_t stretchSetti
   return item.ItemStretch != -1 ? item.ItemStretch : stretchSetting;
 }
 
-bool StretchAllowsDownscale(std::int32_t code) {
-  return code != kStretchNoneCentred && code != kStretchNoneRandom;
-}
-
 ItemPlacement PlaceItem(std::int32_t code, int W, int H, int w, int h,
                         const RandomFunction& random) {
   if (w <= 0 || h <= 0 || W <= 0 || H <= 0) return {};

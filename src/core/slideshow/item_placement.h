@@ -21,10 +21,6 @@ inline constexpr std::int32_t kStretchShrinkRandom = 5;
 // The item's own code unless it is -1, else the setting.
 std::int32_t EffectiveStretch(const TItemRecord& item, std::int32_t stretchSetting);
 
-// Whether a decoder may hand over a picture smaller than its natural size for this code: only the
-// codes that never show the picture at its natural size when it is larger than the screen.
-bool StretchAllowsDownscale(std::int32_t code);
-
 // Where a picture of w x h lands on a screen of W x H by the code. A picture or screen with a
 // side of zero or below cannot be placed (`placed` stays false).
 struct ItemPlacement {
