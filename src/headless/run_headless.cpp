@@ -13,6 +13,7 @@
 #include "core/settings/memory_settings_store.h"
 #include "core/transitions/trans_thread.h"
 #include "core/transitions/transition_random.h"
+#include "core/transitions/transition_state.h"
 #include "headless/event_log.h"
 #include "headless/frame_recorder.h"
 #include "headless/headless_dispatcher.h"
@@ -95,9 +96,14 @@ class HeadlessRun {
   void loop() {
     while (!window_.destroyed()) {
       if (terminationRequested()) {
-        // Between two steps, like any input: the normal close removes the temporary files.
-        saver_->Close();
-        break;
+        // Between two steps, like any input: the normal close removes the temporary files. A
+        // transition stops first, without its last frame, as when input ends the saver.
+        if (!TransRunning.load()) {
+          saver_->Close();
+          break;
+        }
+        TransAbort.store(true);
+        TransNoFinalCopy.store(true);
       }
       dispatcher_.processPendingMessages();
       if (TTransThread::liveCount() > 0) {

@@ -1,12 +1,19 @@
 #include "qt/qt_front_end.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 #include <utility>
 
+#include "core/transitions/transition_state.h"
 #include "qt/event_boundary.h"
 
 namespace glimmer {
+namespace {
+
+constexpr int TerminationRetryMs = 10;
+
+}  // namespace
 
 QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
     : mode_(std::move(mode)),
@@ -70,17 +77,28 @@ void QtFrontEnd::closeOnTermination(const TerminationSignals& stopSignals) {
 
 void QtFrontEnd::terminate() {
   terminationRequested_ = true;
-  // A message box runs its own event loop in the middle of a step: closing the saver there would
-  // pull the window from under that step. The box goes first; the close follows once the step
-  // has ended.
-  if (QWidget* modal = QApplication::activeModalWidget()) {
-    modal->close();
-    QTimer::singleShot(0, &window_, [this] { terminate(); });
-    return;
-  }
+  // A message box waits in its own event loop: it goes first, so the step that showed it ends.
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   // During window creation: start() closes as soon as it is done.
   if (!started_) return;
+  if (!atStepBoundary()) {
+    // The transition stops first, without its last frame, as when input ends the saver; a step
+    // still on the stack finishes before the window goes.
+    if (TransRunning.load()) {
+      TransAbort.store(true);
+      TransNoFinalCopy.store(true);
+    }
+    QTimer::singleShot(TerminationRetryMs, &window_, [this] { terminate(); });
+    return;
+  }
   runAtEventBoundary([this] { saver_.Close(); });
+}
+
+// Only the run's own event loop is on the stack (or none, before it starts), and no transition
+// is drawing.
+bool QtFrontEnd::atStepBoundary() const {
+  const int ownLevel = loop_ != nullptr ? 1 : 0;
+  return QThread::currentThread()->loopLevel() <= ownLevel && !TransRunning.load();
 }
 
 bool QtFrontEnd::start() {

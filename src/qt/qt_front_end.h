@@ -54,6 +54,7 @@ class QtFrontEnd {
   void wireWindowHandlers();
   void runAction(PresAction action);
   void terminate();
+  bool atStepBoundary() const;
 
   RunMode mode_;
   WindowLayout layout_;

@@ -76,6 +76,33 @@ TEST(Termination, ASignalClosesTheSaverAtTheNextStepAndEndsTheRun) {
   }
 }
 
+TEST(TerminationDeathTest, TheProcessEndsByTheSignalThatStoppedTheRun) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    EXPECT_EXIT(
+        {
+          TerminationSignals caught;
+          std::raise(signal);
+          caught.endBySignal();
+          std::exit(0);
+        },
+        testing::KilledBySignal(signal), "");
+  }
+}
+
+TEST(TerminationDeathTest, ASecondSignalEndsTheProcessAtOnce) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        TerminationSignals caught;
+        std::raise(SIGTERM);
+        // A close that hangs cannot keep the process alive against the host's second request.
+        std::raise(SIGTERM);
+        std::exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "");
+}
+
 TEST(TemporaryFiles, TheBackgroundAndLogoFilesGoOnceRead) {
   HeadlessHarness harness;
   makeSlideshowWithBackgroundAndLogo(harness);

@@ -47,8 +47,10 @@ TerminationSignals::TerminationSignals() {
   struct sigaction action {};
   action.sa_handler = noteTerminationSignal;
   sigemptyset(&action.sa_mask);
-  // Slow system calls carry on instead of failing with EINTR in code that does not expect it.
-  action.sa_flags = SA_RESTART;
+  // No SA_RESTART: a call blocked on a slow file gives up with EINTR, so the run gets back to its
+  // event loop and closes. The handler is used once; a second signal ends the process at once
+  // should the close itself hang.
+  action.sa_flags = SA_RESETHAND;
   for (std::size_t i = 0; i < CaughtSignals.size(); ++i)
     ::sigaction(CaughtSignals[i], &action, &previousActions[i]);
 }

@@ -5,7 +5,8 @@ namespace glimmer {
 // SIGTERM, SIGINT and SIGHUP, the ways screen-saver hosts and session managers stop a saver,
 // caught for the life of this object so the run can close the normal way and remove its
 // temporary files. The handler only notes the signal and writes a byte into a pipe; the event
-// loop watches the pipe (or polls `received`) and does the work. One instance at a time.
+// loop watches the pipe (or polls `received`) and does the work. A second signal of the same
+// kind ends the process by the default action. One instance at a time.
 class TerminationSignals {
  public:
   TerminationSignals();
