@@ -10,7 +10,6 @@
 #include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
 #include "core/settings/memory_settings_store.h"
-#include "core/transitions/trans_thread.h"
 #include "core/transitions/transition_random.h"
 #include "headless/event_log.h"
 #include "headless/frame_recorder.h"
@@ -90,10 +89,14 @@ class HeadlessRun {
     return {[this](bool visible) { log_.write("cursor", {{"visible", visible}}); }, {}};
   }
 
+  bool transitionsLive() const {
+    return saver_ != nullptr && saver_->transitionControl().LiveThreads.load() > 0;
+  }
+
   void loop() {
     while (!window_.destroyed()) {
       dispatcher_.processPendingMessages();
-      if (TTransThread::liveCount() > 0) {
+      if (transitionsLive()) {
         // The worker paints; frames are recorded inside its synchronised calls.
         dispatcher_.processMessagesFor(std::chrono::milliseconds(20));
         continue;
@@ -170,7 +173,7 @@ class HeadlessRun {
   }
 
   void flushScreen(bool keepForSheet) {
-    const bool settled = TTransThread::liveCount() == 0;
+    const bool settled = !transitionsLive();
     if (window_.surface().takeChanged()) {
       const std::string file = recorder_.record(window_.surface().screen());
       nlohmann::json fields = {{"frame", recorder_.frameCount()}};
