@@ -12,7 +12,7 @@
 #include "core/platform/bitmap_window_surface.h"
 #include "core/platform/tick_clock.h"
 #include "core/platform/ui_dispatcher.h"
-#include "core/transitions/effect_families.h"
+#include "core/transitions/effect_registry.h"
 #include "core/transitions/transition_frames.h"
 
 namespace glimmer {
@@ -75,18 +75,16 @@ void BM_Effect(benchmark::State& state) {
   BitmapWindowSurface window(width, height);
   InlineUi ui;
   StoppedClock clock;
+  const TransitionControl transitions;
   std::int64_t frameCount = 0;
   double spent = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    TransitionFrames frames(newPicture, oldPicture, window, ui, clock, 0, speedFourSteps(width));
+    TransitionFrames frames(newPicture, oldPicture, window, ui, clock, transitions, 0,
+                            speedFourSteps(width));
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    if (effect <= 22) {
-      RunSlides(frames, effect);
-    } else {
-      RunUnfolds(frames, effect - 22);
-    }
+    RunEffect(frames, effect);
     spent += millisecondsSince(start);
     frameCount += frames.FrameNumber;
   }

@@ -14,11 +14,11 @@
 #include "core/platform/queued_ui_dispatcher.h"
 #include "core/platform/tick_clock.h"
 #include "core/transitions/effect_captions.h"
-#include "core/transitions/effect_dispatch.h"
+#include "core/transitions/effect_registry.h"
 #include "core/transitions/start_transition.h"
 #include "core/transitions/step_count.h"
+#include "core/transitions/transition_control.h"
 #include "core/transitions/transition_random.h"
-#include "core/transitions/transition_state.h"
 
 namespace glimmer {
 namespace {
@@ -56,9 +56,11 @@ int framesOfEffect(int effectNo, int width, int height, int steps) {
   NoSleepClock clock;
   BitmapWindowSurface window(width, height);
   const Bitmap32 picture = patternPicture(width, height, 1);
+  TransitionControl transitions;
   lastFrameCount.store(0);
-  StartTransition({ui, clock, runAndCountFrames}, window, picture, effectNo, 0, steps, true);
-  while (CurrentTransThread.load() != nullptr || TransRunning.load()) ui.processMessages();
+  StartTransition({ui, clock, transitions, runAndCountFrames}, window, picture, effectNo, 0, steps,
+                  true);
+  while (transitions.LiveThreads.load() > 0) ui.processMessages();
   ui.processPendingMessages();
   return lastFrameCount.load();
 }
@@ -101,6 +103,7 @@ void BM_Transition(benchmark::State& state) {
   const Bitmap32 oldPicture = patternPicture(width, height, 2);
   const Bitmap32 newPicture = patternPicture(width, height, 3);
   const double memcpyMs = memcpyFrameMs(static_cast<std::size_t>(width) * height * 4);
+  TransitionControl transitions;
   SetRandomSeed(42);
 
   double totalMs = 0;
@@ -108,13 +111,14 @@ void BM_Transition(benchmark::State& state) {
   for (auto _ : state) {
     window.copyRect(oldPicture.bounds(), oldPicture, oldPicture.bounds());
     const auto start = std::chrono::steady_clock::now();
-    StartTransition({ui, clock, runAndCountFrames}, window, newPicture, effectNo, 0, steps, true);
+    StartTransition({ui, clock, transitions, runAndCountFrames}, window, newPicture, effectNo, 0,
+                    steps, true);
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
     state.SetIterationTime(spent.count() / 1000.0);
     totalMs += spent.count();
     totalFrames += std::max(lastFrameCount.load(), 1);
-    while (TTransThread::liveCount() > 0) ui.processMessages();
+    while (transitions.LiveThreads.load() > 0) ui.processMessages();
   }
   ClearRandomSeed();
   const double frameMs = totalMs / static_cast<double>(std::max<std::int64_t>(totalFrames, 1));
@@ -137,9 +141,10 @@ void BM_TransitionStart(benchmark::State& state) {
   NoSleepClock clock;
   BitmapWindowSurface window(width, height);
   const Bitmap32 newPicture = patternPicture(width, height, 3);
+  TransitionControl transitions;
   for (auto _ : state) {
-    StartTransition({ui, clock, runAndCountFrames}, window, newPicture, 1, 0, 1, true);
-    while (TTransThread::liveCount() > 0) ui.processMessages();
+    StartTransition({ui, clock, transitions, runAndCountFrames}, window, newPicture, 1, 0, 1, true);
+    while (transitions.LiveThreads.load() > 0) ui.processMessages();
   }
   state.counters["memcpy_frame_ms"] = memcpyFrameMs(static_cast<std::size_t>(width) * height * 4);
 }

@@ -11,9 +11,7 @@
 #include "core/app/saver_main.h"
 #include "core/platform/termination_signals.h"
 #include "core/settings/memory_settings_store.h"
-#include "core/transitions/trans_thread.h"
 #include "core/transitions/transition_random.h"
-#include "core/transitions/transition_state.h"
 #include "headless/event_log.h"
 #include "headless/frame_recorder.h"
 #include "headless/headless_dispatcher.h"
@@ -93,20 +91,23 @@ class HeadlessRun {
     return {[this](bool visible) { log_.write("cursor", {{"visible", visible}}); }, {}};
   }
 
+  bool transitionsLive() const {
+    return saver_ != nullptr && saver_->transitionControl().LiveThreads.load() > 0;
+  }
+
   void loop() {
     while (!window_.destroyed()) {
       if (terminationRequested()) {
         // Between two steps, like any input: the normal close removes the temporary files. A
         // transition stops first, without its last frame, as when input ends the saver.
-        if (!TransRunning.load()) {
+        if (!saver_->transitionRunning()) {
           saver_->Close();
           break;
         }
-        TransAbort.store(true);
-        TransNoFinalCopy.store(true);
+        saver_->stopTransitionForClose();
       }
       dispatcher_.processPendingMessages();
-      if (TTransThread::liveCount() > 0) {
+      if (transitionsLive()) {
         // The worker paints; frames are recorded inside its synchronised calls.
         dispatcher_.processMessagesFor(std::chrono::milliseconds(20));
         continue;
@@ -187,7 +188,7 @@ class HeadlessRun {
   }
 
   void flushScreen(bool keepForSheet) {
-    const bool settled = TTransThread::liveCount() == 0;
+    const bool settled = !transitionsLive();
     if (window_.surface().takeChanged()) {
       const std::string file = recorder_.record(window_.surface().screen());
       nlohmann::json fields = {{"frame", recorder_.frameCount()}};

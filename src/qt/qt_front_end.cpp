@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <utility>
 
-#include "core/transitions/transition_state.h"
 #include "qt/event_boundary.h"
 
 namespace glimmer {
@@ -84,10 +83,7 @@ void QtFrontEnd::terminate() {
   if (!atStepBoundary()) {
     // The transition stops first, without its last frame, as when input ends the saver; a step
     // still on the stack finishes before the window goes.
-    if (TransRunning.load()) {
-      TransAbort.store(true);
-      TransNoFinalCopy.store(true);
-    }
+    saver_.stopTransitionForClose();
     QTimer::singleShot(TerminationRetryMs, &window_, [this] { terminate(); });
     return;
   }
@@ -98,7 +94,7 @@ void QtFrontEnd::terminate() {
 // is drawing.
 bool QtFrontEnd::atStepBoundary() const {
   const int ownLevel = loop_ != nullptr ? 1 : 0;
-  return QThread::currentThread()->loopLevel() <= ownLevel && !TransRunning.load();
+  return QThread::currentThread()->loopLevel() <= ownLevel && !saver_.transitionRunning();
 }
 
 bool QtFrontEnd::start() {

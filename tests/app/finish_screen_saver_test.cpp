@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/transitions/transition_state.h"
+#include "core/transitions/transition_control.h"
 
 namespace glimmer {
 namespace {
@@ -56,13 +56,7 @@ Calls join(std::initializer_list<Calls> parts) {
 
 class FinishTest : public testing::Test {
  protected:
-  void SetUp() override { resetTransitionFlags(); }
-  void TearDown() override { resetTransitionFlags(); }
-  static void resetTransitionFlags() {
-    TransRunning = false;
-    TransAbort = false;
-    TransNoFinalCopy = false;
-  }
+  TransitionControl transitions;
 };
 
 struct FinishCase {
@@ -80,14 +74,14 @@ class FinishCases : public FinishTest, public testing::WithParamInterface<Finish
 
 TEST_P(FinishCases, FollowsTheSteps) {
   const FinishCase& c = GetParam();
-  TransRunning = c.transitionRunning;
+  transitions.TransRunning = c.transitionRunning;
   RecordingActions actions;
   actions.password = c.password;
   actions.failingStep = c.failingStep;
-  EXPECT_EQ(FinishScreenSaver(c.end, actions), c.outcome);
+  EXPECT_EQ(FinishScreenSaver(c.end, transitions, actions), c.outcome);
   EXPECT_EQ(actions.calls, c.calls);
-  EXPECT_EQ(TransAbort.load(), c.transitionTold);
-  EXPECT_EQ(TransNoFinalCopy.load(), c.transitionTold);
+  EXPECT_EQ(transitions.TransAbort.load(), c.transitionTold);
+  EXPECT_EQ(transitions.TransNoFinalCopy.load(), c.transitionTold);
 }
 
 const FinishCase finishCases[] = {
@@ -121,14 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Finish, FinishCases, testing::ValuesIn(finishCases),
 // back with true, and only then is the password checked and the window closed.
 TEST_F(FinishTest, DeferredCloseCompletesAfterTransitionEnds) {
   RecordingActions actions;
-  TransRunning = true;
-  EXPECT_EQ(FinishScreenSaver(true, actions), FinishOutcome::ClosePending);
-  EXPECT_TRUE(TransAbort.load());
-  EXPECT_TRUE(TransNoFinalCopy.load());
+  transitions.TransRunning = true;
+  EXPECT_EQ(FinishScreenSaver(true, transitions, actions), FinishOutcome::ClosePending);
+  EXPECT_TRUE(transitions.TransAbort.load());
+  EXPECT_TRUE(transitions.TransNoFinalCopy.load());
 
-  TransRunning = false;
+  transitions.TransRunning = false;
   actions.calls.clear();
-  EXPECT_EQ(FinishScreenSaver(true, actions), FinishOutcome::Closed);
+  EXPECT_EQ(FinishScreenSaver(true, transitions, actions), FinishOutcome::Closed);
   EXPECT_EQ(actions.calls, join({check, media, {"close"}}));
 }
 
@@ -137,14 +131,14 @@ TEST_F(FinishTest, DeferredCloseCompletesAfterTransitionEnds) {
 TEST_F(FinishTest, TransitionEndingMidwayDoesNotSkipThePassword) {
   RecordingActions actions;
   actions.password = Password::Rejected;
-  actions.duringVideoStop = [] { TransRunning = false; };
-  TransRunning = true;
-  EXPECT_EQ(FinishScreenSaver(true, actions), FinishOutcome::ClosePending);
+  actions.duringVideoStop = [this] { transitions.TransRunning = false; };
+  transitions.TransRunning = true;
+  EXPECT_EQ(FinishScreenSaver(true, transitions, actions), FinishOutcome::ClosePending);
   EXPECT_EQ(actions.calls, media);
 
   actions.calls.clear();
   actions.duringVideoStop = nullptr;
-  EXPECT_EQ(FinishScreenSaver(true, actions), FinishOutcome::KeepRunning);
+  EXPECT_EQ(FinishScreenSaver(true, transitions, actions), FinishOutcome::KeepRunning);
   EXPECT_EQ(actions.calls, check);
 }
 

@@ -7,7 +7,6 @@
 #include "core/package/temp_folder.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/settings/saver_settings.h"
-#include "core/transitions/trans_thread.h"
 #include "headless/event_log.h"
 #include "headless/headless_dispatcher.h"
 #include "headless/headless_services.h"
@@ -62,7 +61,7 @@ class MainWindowRig {
   void tick() {
     clock.advanceTo(*timers.nextDue());
     timers.fireDue();
-    while (TTransThread::liveCount() > 0)
+    while (saver_->transitionControl().LiveThreads.load() > 0)
       dispatcher.processMessagesFor(std::chrono::milliseconds(20));
   }
 

@@ -13,7 +13,6 @@
 #include "core/pictures/picture_writers.h"
 #include "core/platform/termination_signals.h"
 #include "core/settings/file_settings_store.h"
-#include "core/transitions/transition_state.h"
 #include "package/package_fixture.h"
 #include "qt/qt_front_end.h"
 #include "qt/qt_test_support.h"
@@ -121,10 +120,11 @@ TEST_F(SaverRunTest, FullScreenShowsTheFirstItemAndAKeyEndsItWithTheExitLink) {
 TEST_F(SaverRunTest, TheNextItemArrivesThroughATransitionPaintedFromItsWorker) {
   auto run = frontEnd({"/s"}, writeSaverFile(twoItemSaver(7)));
   ASSERT_TRUE(run->start());
-  ASSERT_TRUE(waitUntil([] { return TransRunning.load(); }));
+  const TransitionControl& transitions = run->saver().transitionControl();
+  ASSERT_TRUE(waitUntil([&] { return transitions.TransRunning.load(); }));
   const Bitmap32& shown = run->window().surface().shown();
   ASSERT_TRUE(waitUntil([&] { return countPixels(shown, SecondColor) == shown.pixels().size(); }));
-  EXPECT_TRUE(waitUntil([] { return !TransRunning.load(); }));
+  EXPECT_TRUE(waitUntil([&] { return !transitions.TransRunning.load(); }));
   EXPECT_FALSE(run->window().isDestroyed());
 }
 
@@ -132,11 +132,12 @@ TEST_F(SaverRunTest, AKeyDuringATransitionEndsTheSaverOnceTheTransitionHasStoppe
   // At the smoothest speed the transition takes seconds: the key surely comes during it.
   auto run = frontEnd({"/s"}, writeSaverFile(twoItemSaver(1)));
   ASSERT_TRUE(run->start());
-  ASSERT_TRUE(waitUntil([] { return TransRunning.load(); }));
+  const TransitionControl& transitions = run->saver().transitionControl();
+  ASSERT_TRUE(waitUntil([&] { return transitions.TransRunning.load(); }));
   QTest::keyClick(run->window().windowHandle(), Qt::Key_Space);
   run->runUntilClosed();
   EXPECT_TRUE(run->window().isDestroyed());
-  EXPECT_FALSE(TransRunning.load());
+  EXPECT_FALSE(transitions.TransRunning.load());
   expectExitLinkOpened();
 }
 
@@ -325,7 +326,7 @@ TEST_F(TerminationRunTest, ASignalDuringATransitionEndsTheSaverOnceItHasStopped)
   auto run = frontEnd({"/s"}, writeSaverFile(twoItemSaver(1)));
   run->closeOnTermination(stopSignals);
   ASSERT_TRUE(run->start());
-  ASSERT_TRUE(waitUntil([] { return TransRunning.load(); }));
+  ASSERT_TRUE(waitUntil([&] { return run->saver().transitionRunning(); }));
   std::raise(SIGTERM);
   run->runUntilClosed();
   EXPECT_TRUE(run->window().isDestroyed());

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/transitions/transition_state.h"
+#include "core/transitions/transition_control.h"
 #include "effects_harness.h"
+#include "transition_test_support.h"
 
 namespace glimmer::test {
 namespace {
@@ -152,7 +153,7 @@ TEST(EffectFrames, StopFlagEndsTheFrameLoopAfterTheFramesCopies) {
     const EffectRun run = runEffect(effect, options);
     EXPECT_EQ(run.frames.size(), 3u);
   }
-  EXPECT_FALSE(TransSkip);
+  EXPECT_FALSE(testTransitions().TransSkip);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/graphics/pixel_transfer.h"
-#include "core/transitions/effect_families.h"
+#include "core/transitions/effect_registry.h"
+#include "core/transitions/transition_control.h"
 #include "core/transitions/transition_frames.h"
-#include "core/transitions/transition_state.h"
 #include "transition_test_support.h"
 
 namespace glimmer::test {
@@ -52,16 +52,13 @@ EffectRun runEffect(int effect, const EffectRunOptions& options) {
   InlineDispatcher ui;
   VirtualClock clock;
   TransitionFrames frames(makeNewPicture(options.width, options.height), oldPicture, window, ui,
-                          clock, /*frameDelay=*/9, options.steps);
+                          clock, testTransitions(), /*frameDelay=*/9, options.steps);
   window.watch(&frames);
   window.onCopy([&options](const CopyRecord& copy) {
-    if (options.skipAfterFrames > 0 && copy.frame > options.skipAfterFrames) TransSkip = true;
+    if (options.skipAfterFrames > 0 && copy.frame > options.skipAfterFrames)
+      testTransitions().TransSkip = true;
   });
-  if (effect >= 1 && effect <= 22) {
-    RunSlides(frames, effect);
-  } else {
-    RunUnfolds(frames, effect - 22);
-  }
+  RunEffect(frames, effect);
   resetTransitionState();
   EffectRun run;
   for (const CopyRecord& copy : window.copies()) {

@@ -5,7 +5,7 @@
 
 #include "core/graphics/bitmap32.h"
 #include "core/graphics/rect.h"
-#include "core/transitions/effects/piece_source.h"
+#include "core/transitions/effects/pieces/piece_source.h"
 
 namespace glimmer::test {
 
@@ -40,7 +40,7 @@ struct EffectRunOptions {
   int skipAfterFrames = 0;
 };
 
-// Runs effect 1 to 64 through its family operation on a real TransitionFrames with an inline
+// Runs an effect through the effect registry on a real TransitionFrames with an inline
 // UI thread, a virtual clock and a window that starts showing the old picture, then makes the
 // engine's final copy when asked to.
 EffectRun runEffect(int effect, const EffectRunOptions& options);

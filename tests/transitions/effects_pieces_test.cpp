@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/transitions/effects/fold_piece.h"
-#include "core/transitions/effects/slide_piece.h"
+#include "core/transitions/effects/pieces/fold_piece.h"
+#include "core/transitions/effects/pieces/slide_piece.h"
 
 namespace glimmer {
 namespace {

@@ -18,7 +18,7 @@ class FramesTest : public ::testing::Test {
 
   TransitionFrames makeFrames(int frameDelay, int steps = 4) {
     return TransitionFrames(test::taggedPicture(6, 4, 0xA1), test::taggedPicture(6, 4, 0xB2),
-                            surface, ui, clock, frameDelay, steps);
+                            surface, ui, clock, test::testTransitions(), frameDelay, steps);
   }
 
   test::RecordingSurface surface{8, 6};
@@ -82,14 +82,14 @@ TEST_F(FramesTest, FrameWaitSleepsUntilTheDelayHasPassedOrAFlagIsSet) {
       {"no delay yields once", 0, 0, 0, nullptr, 1, 0},
       {"negative delay yields once", 0, -5, 0, nullptr, 1, 0},
       {"tick count wraps during the frame", 0xFFFFFFFAu, 10, 0, nullptr, 10, 10},
-      {"abort", 0, 9, 0, &TransAbort, 1, 1},
-      {"skip", 0, 9, 0, &TransSkip, 1, 1},
+      {"abort", 0, 9, 0, &test::testTransitions().TransAbort, 1, 1},
+      {"skip", 0, 9, 0, &test::testTransitions().TransSkip, 1, 1},
   };
   for (const FrameWaitCase& c : cases) {
     test::resetTransitionState();
     test::VirtualClock caseClock(c.frameStart);
     TransitionFrames frames(test::taggedPicture(2, 2, 1), test::taggedPicture(2, 2, 2), surface, ui,
-                            caseClock, c.frameDelay, 4);
+                            caseClock, test::testTransitions(), c.frameDelay, 4);
     frames.startFrame();
     caseClock.advance(c.elapsedBeforeWait);
     if (c.flag != nullptr) c.flag->store(true);
@@ -113,7 +113,7 @@ TEST_F(FramesTest, StepperLoopEndsAfterTheFrameInWhichAFlagWasSet) {
   TransitionFrames frames = makeFrames(0);
   int calls = 0;
   RunStepperLoop(frames, [&] {
-    if (++calls == 2) TransSkip.store(true);
+    if (++calls == 2) test::testTransitions().TransSkip.store(true);
     return true;
   });
   EXPECT_EQ(calls, 2);
@@ -151,7 +151,7 @@ TEST_F(FramesTest, CounterLoopStopsOnAFlagBeforeTheNextFrame) {
   std::vector<int> seen;
   RunCounterLoop(frames, 1, 10, [&](int counter) {
     seen.push_back(counter);
-    if (counter == 2) TransAbort.store(true);
+    if (counter == 2) test::testTransitions().TransAbort.store(true);
   });
   EXPECT_EQ(seen, (std::vector<int>{1, 2}));
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/transitions/effect_captions.h"
-#include "core/transitions/effect_table.h"
+#include "core/transitions/effect_registry.h"
 #include "core/transitions/random_effect.h"
 #include "core/transitions/step_count.h"
 #include "core/transitions/transition_random.h"
@@ -50,40 +50,53 @@ TEST(StepCountForSpeed, FollowsTheTablesAndTheWidthRule) {
   }
 }
 
+struct FamilyCall {
+  std::string family;  // empty: no family
+  int subIndex = 0;
+};
+
+FamilyCall callFor(int effect) {
+  const EffectFamily* family = familyForEffect(effect);
+  if (family == nullptr) return {};
+  return {std::string(family->name), family->subIndex(effect)};
+}
+
 TEST(FamilyForEffect, MapsEveryRangeBoundaryToItsFamilyAndSubIndex) {
   const std::map<int, FamilyCall> cases = {
-      {1, {EffectFamily::Slides, 1}},
-      {22, {EffectFamily::Slides, 22}},
-      {23, {EffectFamily::Unfolds, 1}},
-      {64, {EffectFamily::Unfolds, 42}},
-      {65, {EffectFamily::LineDrop, 1}},
-      {68, {EffectFamily::LineDrop, 4}},
-      {69, {EffectFamily::BoxOut, 0}},
-      {70, {EffectFamily::BoxIn, 0}},
-      {71, {EffectFamily::Ellipses, 1}},
-      {76, {EffectFamily::Ellipses, 6}},
-      {77, {EffectFamily::Shapes, 1}},
-      {95, {EffectFamily::Shapes, 19}},
-      {96, {EffectFamily::RandomPatterns, 1}},
-      {100, {EffectFamily::RandomPatterns, 5}},
-      {101, {EffectFamily::Sweeps, 1}},
-      {102, {EffectFamily::Sweeps, 2}},
-      {103, {EffectFamily::Zooms, 1}},
-      {114, {EffectFamily::Zooms, 12}},
-      {115, {EffectFamily::Fades, 1}},
-      {116, {EffectFamily::Fades, 2}},
-      {117, {EffectFamily::FadeUnfolds, 1}},
-      {120, {EffectFamily::FadeUnfolds, 4}},
+      {1, {"Slides", 1}},
+      {22, {"Slides", 22}},
+      {23, {"Unfolds and lines", 1}},
+      {64, {"Unfolds and lines", 42}},
+      {65, {"Line drops", 1}},
+      {68, {"Line drops", 4}},
+      {69, {"Box out", 0}},
+      {70, {"Box in", 0}},
+      {71, {"Ellipses", 1}},
+      {76, {"Ellipses", 6}},
+      {77, {"Shapes", 1}},
+      {95, {"Shapes", 19}},
+      {96, {"Random patterns", 1}},
+      {100, {"Random patterns", 5}},
+      {101, {"Sweeps", 1}},
+      {102, {"Sweeps", 2}},
+      {103, {"Zooms", 1}},
+      {114, {"Zooms", 12}},
+      {115, {"Fades", 1}},
+      {116, {"Fades", 2}},
+      {117, {"Fade unfolds", 1}},
+      {120, {"Fade unfolds", 4}},
       {0, {}},
       {121, {}},
       {-1, {}},
       {255, {}},
   };
   for (const auto& [effect, call] : cases) {
-    EXPECT_EQ(familyForEffect(effect), call) << "effect " << effect;
+    const FamilyCall actual = callFor(effect);
+    EXPECT_EQ(actual.family, call.family) << "effect " << effect;
+    EXPECT_EQ(actual.subIndex, call.subIndex) << "effect " << effect;
   }
   for (int effect = 1; effect <= kEffectCount; ++effect) {
-    EXPECT_NE(familyForEffect(effect).family, EffectFamily::None) << "effect " << effect;
+    EXPECT_NE(familyForEffect(effect), nullptr) << "effect " << effect;
   }
 }
 

@@ -5,12 +5,12 @@
 #include <thread>
 #include <vector>
 
-#include "core/transitions/effect_dispatch.h"
+#include "core/transitions/effect_registry.h"
 #include "core/transitions/random_effect.h"
 #include "core/transitions/start_transition.h"
 #include "core/transitions/trans_thread.h"
+#include "core/transitions/transition_control.h"
 #include "core/transitions/transition_random.h"
-#include "core/transitions/transition_state.h"
 #include "transition_test_support.h"
 
 namespace glimmer {
@@ -66,7 +66,9 @@ class EngineTest : public ::testing::Test {
     test::resetTransitionState();
   }
 
-  TransitionServices services(EffectRunner runner) { return {ui, clock, runner}; }
+  TransitionServices services(EffectRunner runner) {
+    return {ui, clock, test::testTransitions(), runner};
+  }
 
   const Rect pictureRect{0, 0, 12, 9};
   Bitmap32 picture = test::taggedPicture(12, 9, 0xA1);
@@ -80,9 +82,9 @@ TEST_F(EngineTest, EmptyEffectSetCopiesAtOnceOnTheCallersThreadWithoutAThread) {
   const TTransThread* thread =
       StartTransition(services(recordEffect), surface, picture, RandomEffect(""), 9, 32, false);
   EXPECT_EQ(thread, nullptr);
-  EXPECT_FALSE(TransRunning.load());
-  EXPECT_EQ(CurrentTransThread.load(), nullptr);
-  EXPECT_EQ(TTransThread::liveCount(), 0);
+  EXPECT_FALSE(test::testTransitions().TransRunning.load());
+  EXPECT_EQ(test::testTransitions().CurrentTransThread.load(), nullptr);
+  EXPECT_EQ(test::testTransitions().LiveThreads.load(), 0);
   EXPECT_EQ(receivedEffect.load(), -1);
   ASSERT_EQ(surface.copies().size(), 1u);
   EXPECT_EQ(surface.copies()[0].thread, std::this_thread::get_id());
@@ -94,8 +96,8 @@ TEST_F(EngineTest, EmptyEffectSetCopiesAtOnceOnTheCallersThreadWithoutAThread) {
 TEST_F(EngineTest, FramesAndFinalCopyRunOnTheUiThreadThenTheHandler) {
   TTransThread* thread = StartTransition(services(columnFamily), surface, picture, 7, 9, 6, false);
   ASSERT_NE(thread, nullptr);
-  EXPECT_EQ(CurrentTransThread.load(), thread);
-  EXPECT_TRUE(TransRunning.load());
+  EXPECT_EQ(test::testTransitions().CurrentTransThread.load(), thread);
+  EXPECT_TRUE(test::testTransitions().TransRunning.load());
   EXPECT_EQ(thread->frames().TransSteps, 6);
 
   int handlerRuns = 0;
@@ -106,15 +108,15 @@ TEST_F(EngineTest, FramesAndFinalCopyRunOnTheUiThreadThenTheHandler) {
     ++handlerRuns;
     EXPECT_TRUE(ui.onUiThread());
     copiesBeforeHandler = surface.copies().size();
-    runningInHandler = TransRunning.load();
-    currentInHandler = CurrentTransThread.load();
+    runningInHandler = test::testTransitions().TransRunning.load();
+    currentInHandler = test::testTransitions().CurrentTransThread.load();
   };
   ASSERT_TRUE(ui.pumpUntilFinished());
 
   EXPECT_EQ(handlerRuns, 1);
   EXPECT_FALSE(runningInHandler);
   EXPECT_EQ(currentInHandler, nullptr);
-  EXPECT_EQ(TTransThread::liveCount(), 0);
+  EXPECT_EQ(test::testTransitions().LiveThreads.load(), 0);
   const std::vector<CopyRecord>& copies = surface.copies();
   ASSERT_EQ(copies.size(), 7u);
   EXPECT_EQ(copiesBeforeHandler, 7u);
@@ -161,9 +163,9 @@ TEST_F(EngineTest, StopFlagsEndTheFramesAndOnlyNoFinalCopyLeavesTheLastFrame) {
     test::RecordingSurface caseSurface(20, 16);
     caseSurface.onCopy([&](const CopyRecord& copy) {
       if (copy.frame != 3) return;
-      if (c.noFinalCopy) TransNoFinalCopy.store(true);
-      if (c.abort) TransAbort.store(true);
-      if (c.skip) TransSkip.store(true);
+      if (c.noFinalCopy) test::testTransitions().TransNoFinalCopy.store(true);
+      if (c.abort) test::testTransitions().TransAbort.store(true);
+      if (c.skip) test::testTransitions().TransSkip.store(true);
     });
     bool handlerRan = false;
     TTransThread* thread =
@@ -189,10 +191,10 @@ TEST_F(EngineTest, StopFlagsEndTheFramesAndOnlyNoFinalCopyLeavesTheLastFrame) {
 }
 
 TEST_F(EngineTest, NoFinalCopyStaysSetForLaterTransitions) {
-  TransNoFinalCopy.store(true);
+  test::testTransitions().TransNoFinalCopy.store(true);
   StartTransition(services(columnFamily), surface, picture, 9, 0, 3, true);
   ASSERT_TRUE(ui.pumpUntilFinished());
-  EXPECT_TRUE(TransNoFinalCopy.load());
+  EXPECT_TRUE(test::testTransitions().TransNoFinalCopy.load());
   EXPECT_EQ(surface.copies().size(), 3u);
 }
 
@@ -222,9 +224,9 @@ TEST_F(EngineTest, AFailureEndsTheTransitionSilentlyWithoutFinalCopy) {
     ASSERT_TRUE(ui.pumpUntilFinished()) << c.name;
 
     EXPECT_TRUE(handlerRan) << c.name;
-    EXPECT_FALSE(TransRunning.load()) << c.name;
-    EXPECT_EQ(CurrentTransThread.load(), nullptr) << c.name;
-    EXPECT_EQ(TTransThread::liveCount(), 0) << c.name;
+    EXPECT_FALSE(test::testTransitions().TransRunning.load()) << c.name;
+    EXPECT_EQ(test::testTransitions().CurrentTransThread.load(), nullptr) << c.name;
+    EXPECT_EQ(test::testTransitions().LiveThreads.load(), 0) << c.name;
     ASSERT_EQ(caseSurface.copies().size(), 1u) << c.name;  // no final copy after the failure
     EXPECT_NE(caseSurface.copies()[0].dstRect, pictureRect) << c.name;
   }
@@ -235,7 +237,7 @@ TEST_F(EngineTest, NumbersOutside0To120BecomeRandomEffectsInTheThread) {
     receivedEffect.store(-1);
     EXPECT_EQ(StartTransition(services(recordEffect), surface, picture, effect, 0, 4, true),
               nullptr);
-    EXPECT_FALSE(TransRunning.load());
+    EXPECT_FALSE(test::testTransitions().TransRunning.load());
     EXPECT_GE(receivedEffect.load(), 1) << effect;
     EXPECT_LE(receivedEffect.load(), 120) << effect;
   }
@@ -259,8 +261,8 @@ TEST_F(EngineTest, AnEffectSetOfBytesAbove120GivesEffects1To120) {
 
 TEST_F(EngineTest, WaitReturnsWhenTheTransitionHasEnded) {
   EXPECT_EQ(StartTransition(services(columnFamily), surface, picture, 4, 9, 8, true), nullptr);
-  EXPECT_FALSE(TransRunning.load());
-  EXPECT_EQ(CurrentTransThread.load(), nullptr);
+  EXPECT_FALSE(test::testTransitions().TransRunning.load());
+  EXPECT_EQ(test::testTransitions().CurrentTransThread.load(), nullptr);
   EXPECT_EQ(surface.copies().size(), 9u);
   EXPECT_TRUE(test::sameInRect(surface.screen(), picture, pictureRect));
 }
@@ -281,10 +283,37 @@ TEST_F(EngineTest, StartingWhileOneRunsSkipsTheRunningOneFirst) {
   EXPECT_TRUE(test::sameInRect(surface.screen(), second, pictureRect));
 }
 
+// The configuration dialog's live preview runs on its own control: starting it does not skip
+// the slideshow's transition, and stopping it leaves the slideshow's running.
+TEST_F(EngineTest, TransitionsOfTwoControlsRunSideBySideWithoutTouchingEachOther) {
+  TransitionControl preview;
+  test::RecordingSurface previewSurface{20, 16};
+  TTransThread* slideshow =
+      StartTransition(services(columnFamily), surface, picture, 7, 9, 6, false);
+  ASSERT_NE(slideshow, nullptr);
+  const TransitionServices previewServices{ui, clock, preview, columnFamily};
+  TTransThread* previewThread =
+      StartTransition(previewServices, previewSurface, picture, 7, 9, 40, false);
+  ASSERT_NE(previewThread, nullptr);
+  EXPECT_FALSE(test::testTransitions().TransSkip.load());
+  EXPECT_EQ(preview.CurrentTransThread.load(), previewThread);
+  EXPECT_EQ(test::testTransitions().CurrentTransThread.load(), slideshow);
+
+  preview.TransAbort.store(true);
+  ASSERT_TRUE(ui.pumpUntilFinished());
+  while (preview.LiveThreads.load() > 0) ui.processMessagesFor(std::chrono::milliseconds(20));
+
+  EXPECT_FALSE(test::testTransitions().TransAbort.load());
+  EXPECT_EQ(surface.copies().size(), 7u);  // six columns and the final copy
+  EXPECT_LT(previewSurface.copies().size(), 41u);
+  EXPECT_TRUE(test::sameInRect(previewSurface.screen(), picture, pictureRect));
+  EXPECT_TRUE(test::sameInRect(surface.screen(), picture, pictureRect));
+}
+
 TEST_F(EngineTest, EffectZeroReachingTheThreadMakesOneCopyThenTheFinalCopy) {
-  TransRunning.store(true);
-  auto thread = TTransThread::Create(services(recordEffect), 0, surface, picture, 0);
-  CurrentTransThread.store(thread.get());
+  test::testTransitions().TransRunning.store(true);
+  auto thread = TTransThread::Create(services(recordEffect), 0, surface, picture, 0, 1);
+  test::testTransitions().CurrentTransThread.store(thread.get());
   TTransThread::Start(std::move(thread));
   ASSERT_TRUE(ui.pumpUntilFinished());
   EXPECT_EQ(receivedEffect.load(), -1);

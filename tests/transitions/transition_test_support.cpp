@@ -5,7 +5,7 @@
 
 #include "core/graphics/bitmap_draw.h"
 #include "core/transitions/trans_thread.h"
-#include "core/transitions/transition_state.h"
+#include "core/transitions/transition_control.h"
 
 namespace glimmer::test {
 
@@ -23,7 +23,8 @@ void RecordingSurface::copyRect(const Rect& destinationRect, const Bitmap32& sou
   record.dstRect = destinationRect;
   const TransitionFrames* frames = watched_;
   if (frames == nullptr) {
-    if (const TTransThread* thread = CurrentTransThread.load()) frames = &thread->frames();
+    if (const TTransThread* thread = testTransitions().CurrentTransThread.load())
+      frames = &thread->frames();
   }
   record.frame = frames != nullptr ? frames->FrameNumber : 0;
   record.thread = std::this_thread::get_id();
@@ -35,7 +36,8 @@ void RecordingSurface::copyRect(const Rect& destinationRect, const Bitmap32& sou
 PictureRole RecordingSurface::roleOf(const Bitmap32& source) const {
   const TransitionFrames* frames = watched_;
   if (frames == nullptr) {
-    if (const TTransThread* thread = CurrentTransThread.load()) frames = &thread->frames();
+    if (const TTransThread* thread = testTransitions().CurrentTransThread.load())
+      frames = &thread->frames();
   }
   if (frames == nullptr) return PictureRole::Other;
   if (&source == &frames->NewPicture) return PictureRole::New;
@@ -61,7 +63,7 @@ int RecordingSurface::framesWithCopies() const {
 
 bool InlineDispatcher::pumpUntilFinished(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (TransRunning.load() || TTransThread::liveCount() > 0) {
+  while (testTransitions().TransRunning.load() || testTransitions().LiveThreads.load() > 0) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     processMessagesFor(std::chrono::milliseconds(50));
   }
@@ -100,13 +102,13 @@ bool sameOutsideRect(const Bitmap32& a, const Bitmap32& b, const Rect& rect) {
   return true;
 }
 
+TransitionControl& testTransitions() {
+  static TransitionControl control;
+  return control;
+}
+
 void resetTransitionState() {
-  TransRunning.store(false);
-  TransAbort.store(false);
-  TransSkip.store(false);
-  TransNoFinalCopy.store(false);
-  TransSteps.store(1);
-  CurrentTransThread.store(nullptr);
+  testTransitions().reset();
 }
 
 }  // namespace glimmer::test

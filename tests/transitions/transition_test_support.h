@@ -10,6 +10,7 @@
 #include "core/platform/bitmap_window_surface.h"
 #include "core/platform/queued_ui_dispatcher.h"
 #include "core/platform/tick_clock.h"
+#include "core/transitions/transition_control.h"
 #include "core/transitions/transition_frames.h"
 
 namespace glimmer::test {
@@ -91,7 +92,9 @@ Bitmap32 taggedPicture(int width, int height, std::uint8_t tag);
 bool sameInRect(const Bitmap32& a, const Bitmap32& b, const Rect& rect);
 bool sameOutsideRect(const Bitmap32& a, const Bitmap32& b, const Rect& rect);
 
-// Clears the process-wide transition state a test may have left behind.
+// The transition control the engine tests run their transitions on.
+TransitionControl& testTransitions();
+// Clears the transition state a test may have left behind.
 void resetTransitionState();
 
 }  // namespace glimmer::test

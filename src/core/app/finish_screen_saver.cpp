@@ -1,6 +1,6 @@
 #include "core/app/finish_screen_saver.h"
 
-#include "core/transitions/transition_state.h"
+#include "core/transitions/transition_control.h"
 
 namespace glimmer {
 
@@ -37,16 +37,16 @@ void stopMedia(FinishActions& actions) {
 
 }  // namespace
 
-FinishOutcome FinishScreenSaver(bool end, FinishActions& actions) {
+FinishOutcome FinishScreenSaver(bool end, TransitionControl& transitions, FinishActions& actions) {
   if (!end) return FinishOutcome::KeepRunning;
   // Read once: a transition that ends while the media stop must still not let the window close
   // without the password check; its end calls back here and the check runs then.
-  bool transitionRunning = TransRunning.load();
+  bool transitionRunning = transitions.TransRunning.load();
   if (!transitionRunning && !passwordCheckPasses(actions)) return FinishOutcome::KeepRunning;
   stopMedia(actions);
   if (transitionRunning) {
-    TransAbort.store(true);
-    TransNoFinalCopy.store(true);
+    transitions.TransAbort.store(true);
+    transitions.TransNoFinalCopy.store(true);
     return FinishOutcome::ClosePending;
   }
   actions.closeMainWindow();

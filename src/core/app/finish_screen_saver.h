@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/transitions/transition_control.h"
+
 namespace glimmer {
 
 // The steps of ending the saver that belong to the main window and its players.
@@ -33,6 +35,6 @@ enum class FinishOutcome {
 
 // Ends the saver when `end` is set and the password check (if any) passes. While a transition
 // draws, the window is never closed under it: the transition is told to stop instead.
-FinishOutcome FinishScreenSaver(bool end, FinishActions& actions);
+FinishOutcome FinishScreenSaver(bool end, TransitionControl& transitions, FinishActions& actions);
 
 }  // namespace glimmer

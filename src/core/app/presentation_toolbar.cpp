@@ -1,6 +1,6 @@
 #include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
-#include "core/transitions/transition_state.h"
+#include "core/transitions/transition_control.h"
 
 namespace glimmer {
 namespace {
@@ -17,8 +17,8 @@ bool insideBounds(Point point, const Rect& bounds) {
 }  // namespace
 
 void TSSWindow::skipRunningTransition() {
-  if (!TransRunning.load()) return;
-  TransSkip.store(true);
+  if (!transitions_.TransRunning.load()) return;
+  transitions_.TransSkip.store(true);
   services_.clock.sleep(SkipWaitMs);
 }
 
@@ -43,7 +43,7 @@ void TSSWindow::ActPlayExecute() {
   PresentationPlaying = true;
   services_.window.setActionEnabled(PresAction::Play, false);
   services_.window.setActionEnabled(PresAction::Pause, true);
-  if (TransRunning.load()) return;
+  if (transitions_.TransRunning.load()) return;
   Timer_->setInterval(1);
   Timer_->setEnabled(true);
 }
@@ -53,7 +53,7 @@ void TSSWindow::ActPauseExecute() {
   services_.window.setActionEnabled(PresAction::Play, true);
   services_.window.setActionEnabled(PresAction::Pause, false);
   Timer_->setEnabled(false);
-  TransSkip.store(true);
+  transitions_.TransSkip.store(true);
 }
 
 void TSSWindow::ActCloseExecute() {

@@ -7,12 +7,12 @@
 #include "core/package/translation.h"
 #include "core/settings/saver_settings.h"
 #include "core/slideshow/record_extraction.h"
-#include "core/transitions/transition_state.h"
+#include "core/transitions/transition_control.h"
 
 namespace glimmer {
 
 void TSSWindow::FinishScreenSaver(bool end) {
-  glimmer::FinishScreenSaver(end, *this);
+  glimmer::FinishScreenSaver(end, transitions_, *this);
 }
 
 void TSSWindow::Suspend() {
@@ -68,7 +68,7 @@ void TSSWindow::Close() {
 }
 
 void TSSWindow::FormClose() {
-  TransAbort.store(true);
+  transitions_.TransAbort.store(true);
   Timer_->setEnabled(false);
   PresPanelHideTimer_->setEnabled(false);
   services_.window.hideWindow();
@@ -84,7 +84,7 @@ void TSSWindow::FormClose() {
   }
   if (SaverActive) releaseSlideshow();
   if (SaverActive && !PreviewMode && package_ && package_->trailer.ExitBannerStoredSize > 0 &&
-      !TransRunning.load())
+      !transitions_.TransRunning.load())
     DisplayExitBanner();
 }
 

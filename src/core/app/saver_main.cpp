@@ -5,7 +5,6 @@
 #include "core/app/package_loading.h"
 #include "core/transitions/trans_thread.h"
 #include "core/transitions/transition_random.h"
-#include "core/transitions/transition_state.h"
 
 namespace glimmer {
 
@@ -20,12 +19,6 @@ TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path
       mode_(std::move(mode)),
       saverFile_(std::move(saverFile)),
       applicationTitle_(DefaultApplicationTitle) {
-  // One main window per process: the transition flags start cleared with it.
-  if (!TransRunning.load()) {
-    TransAbort.store(false);
-    TransSkip.store(false);
-    TransNoFinalCopy.store(false);
-  }
   Timer_ = std::make_unique<SaverTimer>(services_.timers.createTimer([this] { TimerTimer(); }));
   Timer_->setInterval(5000);
   Timer_->onArmed = [this](std::uint32_t interval) { services_.events.timerArmed(interval); };
@@ -37,11 +30,17 @@ TSSWindow::~TSSWindow() {
   // A transition still drawing would paint into a window that is gone and call back into this
   // object: stop it and let its clean-up run first, without starting anything new.
   closed_ = true;
-  if (TTransThread::liveCount() > 0) {
-    TransAbort.store(true);
-    TransNoFinalCopy.store(true);
-    while (TTransThread::liveCount() > 0) services_.ui.processMessages();
+  if (transitions_.LiveThreads.load() > 0) {
+    transitions_.TransAbort.store(true);
+    transitions_.TransNoFinalCopy.store(true);
+    while (transitions_.LiveThreads.load() > 0) services_.ui.processMessages();
   }
+}
+
+void TSSWindow::stopTransitionForClose() {
+  if (!transitions_.TransRunning.load()) return;
+  transitions_.TransAbort.store(true);
+  transitions_.TransNoFinalCopy.store(true);
 }
 
 bool TSSWindow::FormCreate() {

@@ -18,6 +18,7 @@
 #include "core/slideshow/background.h"
 #include "core/slideshow/item_composer.h"
 #include "core/slideshow/item_sequencer.h"
+#include "core/transitions/transition_control.h"
 
 namespace glimmer {
 
@@ -104,6 +105,11 @@ class TSSWindow final : private FinishActions {
   const ItemComposer* composer() const { return composer_.get(); }
   const SaverTimer& slideshowTimer() const { return *Timer_; }
   const ImageControl& image() const { return Image32_; }
+  // The flags the slideshow shares with its transitions.
+  const TransitionControl& transitionControl() const { return transitions_; }
+  bool transitionRunning() const { return transitions_.TransRunning.load(); }
+  // Tells a running transition to stop without its last frame, as the finishing path does.
+  void stopTransitionForClose();
 
  private:
   // FinishActions
@@ -170,6 +176,7 @@ class TSSWindow final : private FinishActions {
   static int randomNumber(int n);
 
   SaverServices services_;
+  TransitionControl transitions_;
   LinuxScreenSaverHost linuxHost_;
   ScreenSaverHost* host_ = &linuxHost_;
   RunMode mode_;

@@ -2,7 +2,7 @@
 #include "core/graphics/bitmap_draw.h"
 #include "core/slideshow/logo.h"
 #include "core/slideshow/record_extraction.h"
-#include "core/transitions/effect_dispatch.h"
+#include "core/transitions/effect_registry.h"
 #include "core/transitions/random_effect.h"
 #include "core/transitions/start_transition.h"
 #include "core/transitions/step_count.h"
@@ -96,7 +96,8 @@ void TSSWindow::paintDirectly(const Bitmap32& picture) {
 }
 
 void TSSWindow::startItemTransition(const ComposedItem& composed, ImageControl& target) {
-  const TransitionServices transitionServices{services_.ui, services_.clock, RunEffect};
+  const TransitionServices transitionServices{services_.ui, services_.clock, transitions_,
+                                              RunEffect};
   // The transition's rule: bytes of the set are effect numbers taken as they are, so in an item's
   // own set 0 means no transition and a byte above 120 a random effect. The global set reaches
   // here only after the settings reader has refused such bytes (saver_settings.cpp).

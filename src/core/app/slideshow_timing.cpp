@@ -4,7 +4,7 @@
 
 #include "core/app/saver_main.h"
 #include "core/package/item_kind.h"
-#include "core/transitions/transition_state.h"
+#include "core/transitions/transition_control.h"
 
 namespace glimmer {
 namespace {
@@ -45,7 +45,7 @@ bool TSSWindow::loneFlashItem() const {
 }
 
 void TSSWindow::TimerTimer() {
-  if (TransAbort.load()) {
+  if (transitions_.TransAbort.load()) {
     FinishScreenSaver(true);
     return;
   }
@@ -64,7 +64,7 @@ void TSSWindow::TimerTimer() {
   ChooseNextCounter();
   setTimerIntervalForItem();
   const bool paused = PresentationMode && !PresentationPlaying;
-  const bool held = itemCount() < 2 || VideoPlaying || TransRunning.load() || paused;
+  const bool held = itemCount() < 2 || VideoPlaying || transitions_.TransRunning.load() || paused;
   // A lone Flash item is restarted after its time.
   Timer_->setEnabled(!held || loneFlashItem());
 }
@@ -73,7 +73,7 @@ void TSSWindow::RestartTimer() {
   services_.events.transitionEnded();
   if (closed_) return;
   if (!PresentationMode || PresentationPlaying) Timer_->setEnabled(true);
-  if (TransAbort.load()) {
+  if (transitions_.TransAbort.load()) {
     FinishScreenSaver(true);
     DisplayExitBanner();
   } else {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/transitions/effect_table.h"
+#include "core/transitions/effect_registry.h"
 
 namespace glimmer {
 

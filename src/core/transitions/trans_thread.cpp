@@ -2,31 +2,30 @@
 
 #include <utility>
 
-#include "core/transitions/effect_table.h"
+#include "core/transitions/effect_registry.h"
 #include "core/transitions/picture_pool.h"
-#include "core/transitions/transition_state.h"
 
 namespace glimmer {
 
 std::unique_ptr<TTransThread> TTransThread::Create(const TransitionServices& services, int effectNo,
                                                    WindowSurface& target, const Bitmap32& picture,
-                                                   int frameDelay) {
+                                                   int frameDelay, int steps) {
   Bitmap32 newPicture = TransitionPicturePool::take(picture.width(), picture.height());
   newPicture = picture;
   Bitmap32 oldPicture = TransitionPicturePool::take(picture.width(), picture.height());
   // Whatever the window shows there now, whatever painted it, is the starting frame.
   target.captureRect(picture.bounds(), oldPicture, oldPicture.bounds());
   return std::unique_ptr<TTransThread>(new TTransThread(
-      services, effectNo, target, std::move(newPicture), std::move(oldPicture), frameDelay));
+      services, effectNo, target, std::move(newPicture), std::move(oldPicture), frameDelay, steps));
 }
 
 TTransThread::TTransThread(const TransitionServices& services, int effectNo, WindowSurface& target,
-                           Bitmap32 newPicture, Bitmap32 oldPicture, int frameDelay)
+                           Bitmap32 newPicture, Bitmap32 oldPicture, int frameDelay, int steps)
     : services_(services),
       EffectNo(effectNo),
       frames_(std::move(newPicture), std::move(oldPicture), target, services.ui, services.clock,
-              frameDelay, TransSteps.load()) {
-  ++liveThreads_;
+              services.control, frameDelay, steps) {
+  ++services_.control.LiveThreads;
 }
 
 TTransThread::~TTransThread() {
@@ -37,7 +36,7 @@ TTransThread::~TTransThread() {
       worker_.join();
     }
   }
-  --liveThreads_;
+  --services_.control.LiveThreads;
 }
 
 void TTransThread::Start(std::unique_ptr<TTransThread> thread) {
@@ -59,8 +58,8 @@ void TTransThread::Execute() {
     // the last frame drawn until it is next repainted.
   }
   frames_.releasePictures();
-  CurrentTransThread.store(nullptr);
-  TransRunning.store(false);
+  services_.control.CurrentTransThread.store(nullptr);
+  services_.control.TransRunning.store(false);
   terminate();
 }
 
@@ -74,7 +73,7 @@ void TTransThread::runSteps() {
   } else {
     services_.runEffect(frames_, EffectNo);
   }
-  if (!TransNoFinalCopy.load()) paintWholeNewPicture();
+  if (!services_.control.TransNoFinalCopy.load()) paintWholeNewPicture();
 }
 
 void TTransThread::paintWholeNewPicture() {

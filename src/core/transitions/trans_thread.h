@@ -20,7 +20,7 @@ class TTransThread {
   // shows under it as the old picture. The worker is not running yet.
   static std::unique_ptr<TTransThread> Create(const TransitionServices& services, int effectNo,
                                               WindowSurface& target, const Bitmap32& picture,
-                                              int frameDelay);
+                                              int frameDelay, int steps);
 
   TTransThread(const TTransThread&) = delete;
   TTransThread& operator=(const TTransThread&) = delete;
@@ -35,12 +35,9 @@ class TTransThread {
 
   const TransitionFrames& frames() const { return frames_; }
 
-  // Transition thread objects not yet freed.
-  static int liveCount() { return liveThreads_.load(); }
-
  private:
   TTransThread(const TransitionServices& services, int effectNo, WindowSurface& target,
-               Bitmap32 newPicture, Bitmap32 oldPicture, int frameDelay);
+               Bitmap32 newPicture, Bitmap32 oldPicture, int frameDelay, int steps);
 
   void Execute();
   void runSteps();
@@ -53,8 +50,6 @@ class TTransThread {
   TransitionFrames frames_;
   std::thread worker_;
   std::atomic<bool> started_{false};
-
-  static inline std::atomic<int> liveThreads_{0};
 };
 
 }  // namespace glimmer

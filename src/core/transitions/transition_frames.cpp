@@ -9,7 +9,8 @@
 namespace glimmer {
 
 TransitionFrames::TransitionFrames(Bitmap32 newPicture, Bitmap32 oldPicture, WindowSurface& target,
-                                   UiDispatcher& ui, TickClock& clock, int frameDelay, int steps)
+                                   UiDispatcher& ui, TickClock& clock,
+                                   const TransitionControl& control, int frameDelay, int steps)
     : NewPicture(std::move(newPicture)),
       OldPicture(std::move(oldPicture)),
       PicWidth(NewPicture.width()),
@@ -19,7 +20,8 @@ TransitionFrames::TransitionFrames(Bitmap32 newPicture, Bitmap32 oldPicture, Win
       TransSteps(std::max(steps, 1)),
       target_(&target),
       ui_(&ui),
-      clock_(&clock) {
+      clock_(&clock),
+      control_(&control) {
   if (OldPicture.width() != PicWidth || OldPicture.height() != PicHeight) {
     OldPicture.setSizeFrom(NewPicture);
   }

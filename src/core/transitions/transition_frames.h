@@ -8,8 +8,8 @@
 #include "core/platform/tick_clock.h"
 #include "core/platform/ui_dispatcher.h"
 #include "core/platform/window_surface.h"
+#include "core/transitions/transition_control.h"
 #include "core/transitions/transition_random.h"
-#include "core/transitions/transition_state.h"
 
 namespace glimmer {
 
@@ -21,7 +21,8 @@ class TransitionFrames {
  public:
   // newPicture and oldPicture must have the same size. The work picture gets that size too.
   TransitionFrames(Bitmap32 newPicture, Bitmap32 oldPicture, WindowSurface& target,
-                   UiDispatcher& ui, TickClock& clock, int frameDelay, int steps);
+                   UiDispatcher& ui, TickClock& clock, const TransitionControl& control,
+                   int frameDelay, int steps);
 
   TransitionFrames(const TransitionFrames&) = delete;
   TransitionFrames& operator=(const TransitionFrames&) = delete;
@@ -56,7 +57,7 @@ class TransitionFrames {
   // (at least one sleep) or a stop flag is set.
   void FrameWait();
   // TransAbort or TransSkip is set.
-  static bool stopRequested() { return transitionStopRequested(); }
+  bool stopRequested() const { return control_->stopRequested(); }
 
   // Frees the three pictures (the end of a transition).
   void releasePictures();
@@ -69,6 +70,7 @@ class TransitionFrames {
   WindowSurface* target_;
   UiDispatcher* ui_;
   TickClock* clock_;
+  const TransitionControl* control_;
 };
 
 // The stepper loop: paintFrame() advances every piece one step, paints their copies and returns
@@ -78,7 +80,7 @@ void RunStepperLoop(TransitionFrames& frames, PaintFrame&& paintFrame) {
   for (;;) {
     frames.startFrame();
     const bool stepsRemain = paintFrame();
-    if (!stepsRemain || TransitionFrames::stopRequested()) return;
+    if (!stepsRemain || frames.stopRequested()) return;
     frames.FrameWait();
   }
 }
@@ -92,7 +94,7 @@ void RunCounterLoop(TransitionFrames& frames, int first, int last, int step,
   if (step == 0) return;
   for (std::int64_t counter = first; step > 0 ? counter <= last : counter >= last;
        counter += step) {
-    if (TransitionFrames::stopRequested()) return;
+    if (frames.stopRequested()) return;
     frames.startFrame();
     paintFrame(static_cast<int>(counter));
     frames.FrameWait();

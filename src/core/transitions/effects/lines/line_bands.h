@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/transitions/effects/fold_piece.h"
+#include "core/transitions/effects/pieces/fold_piece.h"
 
 namespace glimmer {
 

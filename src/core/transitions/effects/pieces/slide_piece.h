@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/graphics/rect.h"
-#include "core/transitions/effects/piece_source.h"
+#include "core/transitions/effects/pieces/piece_source.h"
 
 namespace glimmer {
 

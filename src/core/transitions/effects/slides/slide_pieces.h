@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/graphics/rect.h"
-#include "core/transitions/effects/fold_piece.h"
-#include "core/transitions/effects/piece_source.h"
-#include "core/transitions/effects/slide_layouts.h"
-#include "core/transitions/effects/slide_piece.h"
+#include "core/transitions/effects/pieces/fold_piece.h"
+#include "core/transitions/effects/pieces/piece_source.h"
+#include "core/transitions/effects/pieces/slide_piece.h"
+#include "core/transitions/effects/slides/slide_layouts.h"
 
 namespace glimmer {
 

@@ -1,9 +1,9 @@
-#include "core/transitions/effects/line_bands.h"
+#include "core/transitions/effects/lines/line_bands.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "core/transitions/effects/effect_arithmetic.h"
+#include "core/transitions/effects/pieces/effect_arithmetic.h"
 
 namespace glimmer {
 

@@ -1,4 +1,4 @@
-#include "core/transitions/effects/unfold_pieces.h"
+#include "core/transitions/effects/unfolds/unfold_pieces.h"
 
 #include <algorithm>
 

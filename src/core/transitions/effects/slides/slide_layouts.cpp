@@ -1,9 +1,9 @@
-#include "core/transitions/effects/slide_layouts.h"
+#include "core/transitions/effects/slides/slide_layouts.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "core/transitions/effects/effect_arithmetic.h"
+#include "core/transitions/effects/pieces/effect_arithmetic.h"
 
 namespace glimmer {
 

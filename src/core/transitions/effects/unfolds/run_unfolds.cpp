@@ -1,6 +1,7 @@
-#include "core/transitions/effect_families.h"
-#include "core/transitions/effects/unfold_bands.h"
-#include "core/transitions/effects/unfold_pieces.h"
+#include "core/transitions/effects/unfolds/run_unfolds.h"
+
+#include "core/transitions/effects/unfolds/unfold_bands.h"
+#include "core/transitions/effects/unfolds/unfold_pieces.h"
 
 namespace glimmer {
 

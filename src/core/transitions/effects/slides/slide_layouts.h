@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/transitions/effects/fold_piece.h"
-#include "core/transitions/effects/slide_piece.h"
+#include "core/transitions/effects/pieces/fold_piece.h"
+#include "core/transitions/effects/pieces/slide_piece.h"
 
 namespace glimmer {
 

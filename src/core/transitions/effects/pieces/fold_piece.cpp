@@ -1,8 +1,8 @@
-#include "core/transitions/effects/fold_piece.h"
+#include "core/transitions/effects/pieces/fold_piece.h"
 
 #include <algorithm>
 
-#include "core/transitions/effects/effect_arithmetic.h"
+#include "core/transitions/effects/pieces/effect_arithmetic.h"
 
 namespace glimmer {
 

@@ -1,6 +1,7 @@
-#include "core/transitions/effect_families.h"
-#include "core/transitions/effects/slide_layouts.h"
-#include "core/transitions/effects/slide_pieces.h"
+#include "core/transitions/effects/slides/run_slides.h"
+
+#include "core/transitions/effects/slides/slide_layouts.h"
+#include "core/transitions/effects/slides/slide_pieces.h"
 
 namespace glimmer {
 

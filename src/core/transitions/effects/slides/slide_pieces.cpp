@@ -1,4 +1,4 @@
-#include "core/transitions/effects/slide_pieces.h"
+#include "core/transitions/effects/slides/slide_pieces.h"
 
 namespace glimmer {
 
