@@ -1,4 +1,6 @@
 // Writes small valid pictures of every kind the picture decoders read, as fuzzing seeds.
+#include <tiffio.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +114,26 @@ glimmer::GifImage animation() {
   return image;
 }
 
+// A 5 x 3 RGB TIFF of 64-bit floating-point samples in two-row strips, written straight to `file`.
+void writeFloatTiff(const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  TIFF* tiff = TIFFOpen(file.c_str(), "w");
+  if (tiff == nullptr) throw std::runtime_error("cannot write " + file.string());
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 5u);
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 3u);
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 64);
+  TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_IEEEFP);
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 2u);
+  for (std::uint32_t y = 0; y < 3; ++y) {
+    double row[15];
+    for (int i = 0; i < 15; ++i) row[i] = (i + static_cast<int>(y)) / 16.0;
+    TIFFWriteScanline(tiff, row, y, 0);
+  }
+  TIFFClose(tiff);
+}
+
 void write(const fs::path& folder, const std::string& target, const std::string& name,
            const Bytes& bytes) {
   fs::create_directories(folder / target);
@@ -136,6 +158,7 @@ int main(int argc, char** argv) {
     write(folder, "fuzz_picture_png", "alpha.png", glimmer::encodePng(translucent));
     write(folder, "fuzz_picture_tiff", "rgb.tif", glimmer::encodeTiff(opaque, false));
     write(folder, "fuzz_picture_tiff", "rgba.tif", glimmer::encodeTiff(translucent, true));
+    writeFloatTiff(folder / "fuzz_picture_tiff" / "float64.tif");
     write(folder, "fuzz_picture_gif", "animation.gif", glimmer::encodeGif(animation()));
     write(folder, "fuzz_picture_bitmap", "rgb24.bmp", glimmer::encodeBmp(opaque));
     write(folder, "fuzz_picture_bitmap", "rle8.bmp", rle8Bitmap());

@@ -12,6 +12,9 @@ mkdir -p "$corpus"
 for seeds in "$build"/seeds_*; do
   [ -x "$seeds" ] && "$seeds" "$corpus"
 done
+# The PngSuite pictures of the tests cover depths and interlacing the writers don't make.
+mkdir -p "$corpus/fuzz_picture_png"
+cp tests/pictures/pngsuite/*.png "$corpus/fuzz_picture_png/"
 for target in "$build"/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
