@@ -6,6 +6,7 @@
 #include <deque>
 #include <iostream>
 
+#include "core/app/front_end_support.h"
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
@@ -61,8 +62,16 @@ class HeadlessRun {
     SetRandomSeed(options_.seed);
     const auto saverFile = saverFilePath(
         mode_.saverFile ? std::optional<std::filesystem::path>(*mode_.saverFile) : std::nullopt);
-    SaverServices services{window_,   timers_,  dispatcher_, clock_,     messages_,
-                           settings_, desktop_, shell_,      wallpaper_, events_};
+    const SaverServices services = buildSaverServices({.window = window_,
+                                                       .timers = timers_,
+                                                       .ui = dispatcher_,
+                                                       .clock = clock_,
+                                                       .messages = messages_,
+                                                       .settings = settings_,
+                                                       .desktop = desktop_,
+                                                       .shell = shell_,
+                                                       .wallpaper = wallpaper_,
+                                                       .events = &events_});
     int status = 0;
     {
       TSSWindow saver(services, mode_, saverFile);
@@ -100,11 +109,7 @@ class HeadlessRun {
       if (terminationRequested()) {
         // Between two steps, like any input: the normal close removes the temporary files. A
         // transition stops first, without its last frame, as when input ends the saver.
-        if (!saver_->transitionRunning()) {
-          saver_->Close();
-          break;
-        }
-        saver_->stopTransitionForClose();
+        if (closeUnlessTransitionRuns(*saver_)) break;
       }
       dispatcher_.processPendingMessages();
       if (transitionsLive()) {
@@ -156,7 +161,8 @@ class HeadlessRun {
     } else if (input.toolbarAction) {
       // The click passes the input filter first, as every message does.
       saver_->DeactivateScrSaver({WindowMessage::LeftButtonDown, input.event.cursor, 0});
-      if (!window_.destroyed()) runToolbarAction(input.action);
+      const auto action = presActionNamed(input.action);
+      if (action && !window_.destroyed()) RunPresAction(*saver_, *action);
     } else {
       saver_->DeactivateScrSaver(input.event);
     }
@@ -172,19 +178,6 @@ class HeadlessRun {
       fields["key"] = input.event.key;
     }
     return fields;
-  }
-
-  void runToolbarAction(const std::string& action) {
-    if (action == "Play")
-      saver_->ActPlayExecute();
-    else if (action == "Pause")
-      saver_->ActPauseExecute();
-    else if (action == "Back")
-      saver_->ActBackExecute();
-    else if (action == "Next")
-      saver_->ActNextExecute();
-    else if (action == "Close")
-      saver_->ActCloseExecute();
   }
 
   void flushScreen(bool keepForSheet) {

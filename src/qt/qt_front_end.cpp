@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "core/app/front_end_support.h"
 #include "qt/event_boundary.h"
 
 namespace glimmer {
@@ -18,8 +19,15 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
     : mode_(std::move(mode)),
       layout_(layoutForRole(mode_)),
       settings_(FileSettingsStore::defaultFolder()),
-      saver_(SaverServices{window_, timers_, ui_, clock_, messages_, settings_, desktop_, shell_,
-                           wallpaper_, events_},
+      saver_(buildSaverServices({.window = window_,
+                                 .timers = timers_,
+                                 .ui = ui_,
+                                 .clock = clock_,
+                                 .messages = messages_,
+                                 .settings = settings_,
+                                 .desktop = desktop_,
+                                 .shell = shell_,
+                                 .wallpaper = wallpaper_}),
              mode_, saverFile),
       filter_(saver_) {
   if (layout_.parentWindow) {
@@ -34,7 +42,7 @@ QtFrontEnd::~QtFrontEnd() = default;
 void QtFrontEnd::wireWindowHandlers() {
   // Every handler runs from a Qt event.
   window_.handlers.action = [this](PresAction action) {
-    runAtEventBoundary([&] { runAction(action); });
+    runAtEventBoundary([&] { RunPresAction(saver_, action); });
   };
   window_.handlers.closeRequested = [this] { runAtEventBoundary([this] { saver_.Close(); }); };
   window_.handlers.minimized = [this] {
@@ -43,26 +51,6 @@ void QtFrontEnd::wireWindowHandlers() {
   window_.handlers.destroyed = [this] {
     if (loop_ != nullptr) loop_->quit();
   };
-}
-
-void QtFrontEnd::runAction(PresAction action) {
-  switch (action) {
-    case PresAction::Play:
-      saver_.ActPlayExecute();
-      break;
-    case PresAction::Pause:
-      saver_.ActPauseExecute();
-      break;
-    case PresAction::Back:
-      saver_.ActBackExecute();
-      break;
-    case PresAction::Next:
-      saver_.ActNextExecute();
-      break;
-    case PresAction::Close:
-      saver_.ActCloseExecute();
-      break;
-  }
 }
 
 void QtFrontEnd::closeOnTermination(const TerminationSignals& stopSignals) {
@@ -80,21 +68,26 @@ void QtFrontEnd::terminate() {
   if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   // During window creation: start() closes as soon as it is done.
   if (!started_) return;
-  if (!atStepBoundary()) {
-    // The transition stops first, without its last frame, as when input ends the saver; a step
-    // still on the stack finishes before the window goes.
+  if (!onlyOwnLoopRunning()) {
+    // A step still on the stack finishes before the window goes; a transition stops first,
+    // without its last frame, as when input ends the saver.
     saver_.stopTransitionForClose();
-    QTimer::singleShot(TerminationRetryMs, &window_, [this] { terminate(); });
+    retryTermination();
     return;
   }
-  runAtEventBoundary([this] { saver_.Close(); });
+  runAtEventBoundary([this] {
+    if (!closeUnlessTransitionRuns(saver_)) retryTermination();
+  });
 }
 
-// Only the run's own event loop is on the stack (or none, before it starts), and no transition
-// is drawing.
-bool QtFrontEnd::atStepBoundary() const {
+void QtFrontEnd::retryTermination() {
+  QTimer::singleShot(TerminationRetryMs, &window_, [this] { terminate(); });
+}
+
+// Only the run's own event loop is on the stack (or none, before it starts).
+bool QtFrontEnd::onlyOwnLoopRunning() const {
   const int ownLevel = loop_ != nullptr ? 1 : 0;
-  return QThread::currentThread()->loopLevel() <= ownLevel && !saver_.transitionRunning();
+  return QThread::currentThread()->loopLevel() <= ownLevel;
 }
 
 bool QtFrontEnd::start() {

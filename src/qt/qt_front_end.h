@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/app/run_mode.h"
-#include "core/app/saver_events.h"
 #include "core/app/saver_main.h"
 #include "core/platform/system_tick_clock.h"
 #include "core/platform/termination_signals.h"
@@ -52,9 +51,9 @@ class QtFrontEnd {
 
  private:
   void wireWindowHandlers();
-  void runAction(PresAction action);
   void terminate();
-  bool atStepBoundary() const;
+  void retryTermination();
+  bool onlyOwnLoopRunning() const;
 
   RunMode mode_;
   WindowLayout layout_;
@@ -69,7 +68,6 @@ class QtFrontEnd {
   QtDesktopCapture desktop_;
   LinuxShell shell_;
   LinuxDesktopWallpaper wallpaper_;
-  SaverEvents events_;
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;

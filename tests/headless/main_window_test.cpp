@@ -96,7 +96,7 @@ TEST(MainWindow, StillItemsAlternateBetweenTheMonitorsAfterTheFirst) {
   MainWindowRig rig(threeItems());
   TSSWindow& saver = rig.create(RunRole::FullScreen);
   ASSERT_TRUE(saver.FormCreate());
-  ASSERT_TRUE(saver.SecondMonitorOn);
+  ASSERT_TRUE(saver.SecondMonitorOn());
   const auto primary = [&] { return rig.window.surface().screen().pixel(10, 10); };
   const auto second = [&] { return rig.window.mirror.screen().pixel(10, 10); };
   EXPECT_EQ(primary(), Red);
@@ -115,7 +115,7 @@ TEST(MainWindow, DisableTwoMonitorsKeepsTheSecondMonitorOff) {
   MainWindowRig rig(contents);
   TSSWindow& saver = rig.create(RunRole::FullScreen);
   ASSERT_TRUE(saver.FormCreate());
-  EXPECT_FALSE(saver.SecondMonitorOn);
+  EXPECT_FALSE(saver.SecondMonitorOn());
   rig.tick();
   EXPECT_EQ(rig.window.surface().screen().pixel(10, 10), Green);
 }
@@ -149,7 +149,7 @@ TEST(MainWindow, AFullScreenCloseWritesNoSettingsAndDeletesTheDataFile) {
   EXPECT_TRUE(saver.closing());
   EXPECT_FALSE(std::filesystem::exists(dataFile));
   EXPECT_EQ(rig.settings.key(settingsKeyPath("Rig Saver")), nullptr);
-  EXPECT_TRUE(saver.CursorShown);
+  EXPECT_TRUE(saver.CursorShown());
 }
 
 TEST(MainWindow, EveryRoleDeletesTheDataFileOnClose) {
@@ -247,7 +247,7 @@ TEST(MainWindow, AFailedPasswordCheckKeepsTheSaverRunning) {
   EXPECT_EQ(host.checks, 1);
   EXPECT_FALSE(saver.closing());
   EXPECT_TRUE(saver.slideshowTimer().enabled()) << "Resume switches the timer on again";
-  EXPECT_FALSE(saver.HookSuspended);
+  EXPECT_FALSE(saver.HookSuspended());
 
   host.accept = true;
   saver.DeactivateScrSaver({WindowMessage::KeyDown, {}, VkEscape});

@@ -171,7 +171,7 @@ TEST_F(SaverRunTest, KeysDoNothingBeyondTheExitSettings) {
 TEST_F(SaverRunTest, PresentationToolbarCloseEndsTheShow) {
   auto run = frontEnd({}, writeSaverFile(oneItemSaver(), "show.exe"));
   ASSERT_TRUE(run->start());
-  EXPECT_TRUE(run->saver().PresentationMode);
+  EXPECT_TRUE(run->saver().PresentationMode());
   EXPECT_TRUE(run->window().presPanel().isHidden());
   // Only Esc ends a presentation; other keys do not.
   QTest::keyClick(run->window().windowHandle(), Qt::Key_A);

@@ -1,5 +1,4 @@
 #include "core/app/saver_main.h"
-#include "core/graphics/bitmap_draw.h"
 #include "core/package/extraction.h"
 #include "core/package/package_reader.h"
 #include "core/package/temp_folder.h"
@@ -24,17 +23,10 @@ void TSSWindow::LoadPreviewImage() {
     PictureResult loaded = loadPictureFile(request.target);
     deleteTempFile(request.target);
     if (!loaded) return;
-    showPreviewPicture(loaded.value().bitmap);
+    presenter_.showPreviewPicture(loaded.value().bitmap);
   } catch (const std::exception&) {
     // Without a usable package the preview simply stays black.
   }
-}
-
-// The preview picture fills the preview window whatever its own size.
-void TSSWindow::showPreviewPicture(const Bitmap32& picture) {
-  const Rect whole{0, 0, Image32_.bitmap.width(), Image32_.bitmap.height()};
-  surfaceCopy(Image32_.bitmap, whole, picture, {0, 0, picture.width(), picture.height()});
-  Image32_.Repaint();
 }
 
 }  // namespace glimmer

@@ -53,7 +53,7 @@ bool TSSWindow::ReadData(bool configurationForm) {
     SaverPackage& package = *package_;
     LoadTranslation(package.strings.TranslationText, TranslationSection);
     ReadSettings(services_.settings, package.trailer, package.strings, panel_);
-    ExitUrl = package.strings.ExitUrl;
+    ExitUrl_ = package.strings.ExitUrl;
     services_.window.setTitle(applicationTitle_);
     if (!configurationForm) {
       services_.window.setWindowColor(static_cast<std::uint32_t>(
@@ -67,12 +67,12 @@ bool TSSWindow::ReadData(bool configurationForm) {
                                                    package.trailer.DisplayOrder, randomNumber);
       composer_ = std::make_unique<ItemComposer>(package, tempFolder_, randomNumber);
     }
-    if (PresentationMode) forcePresentationExits(package.trailer);
+    if (PresentationMode_) forcePresentationExits(package.trailer);
     return true;
   } catch (const std::exception&) {
     // Every way a package or its stored settings can be unusable ends here, out of memory
     // included: the user sees the one damaged-package message and the run ends.
-    if (package_ && PresentationMode) forcePresentationExits(package_->trailer);
+    if (package_ && PresentationMode_) forcePresentationExits(package_->trailer);
     SetCursorVisible(true);
     services_.messages.showError(applicationTitle_, DamagedPackageMessage);
     return false;

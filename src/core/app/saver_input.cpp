@@ -4,8 +4,8 @@ namespace glimmer {
 
 InputFilterState TSSWindow::filterState() const {
   InputFilterState state;
-  state.HookSuspended = HookSuspended;
-  state.PresentationMode = PresentationMode;
+  state.HookSuspended = HookSuspended_;
+  state.PresentationMode = PresentationMode_;
   if (package_) {
     const TPackageTrailer& trailer = package_->trailer;
     state.exit = {trailer.ExitMouseMove, trailer.ExitMouseButton, trailer.ExitKeyboard,
@@ -13,8 +13,8 @@ InputFilterState TSSWindow::filterState() const {
     state.AllowWallpaperKey = trailer.AllowWallpaperKey;
     state.hasF1Url = !package_->strings.F1Url.empty();
   }
-  state.reference = referencePoint;
-  state.presPanel = presPanelBounds();
+  state.reference = referencePoint_;
+  state.presPanel = toolbar_.bounds();
   return state;
 }
 
@@ -25,11 +25,11 @@ void TSSWindow::DeactivateScrSaver(const InputEvent& event) {
 
 void TSSWindow::applyInputDecision(const InputDecision& decision, const InputEvent& event) {
   if (!decision.callFinish) return;
-  if (decision.moveReference) referencePoint = event.cursor;
-  if (decision.showToolbar) showPresPanel();
+  if (decision.moveReference) referencePoint_ = event.cursor;
+  if (decision.showToolbar) toolbar_.show();
   if (decision.showCursor) SetCursorVisible(true);
   if (decision.presentationNext) ActNextExecute();
-  if (decision.useF1Url) ExitUrl = package_->strings.F1Url;
+  if (decision.useF1Url) ExitUrl_ = package_->strings.F1Url;
   if (decision.setWallpaper) SetCurrentImageAsWallpaper();
   FinishScreenSaver(decision.end);
 }

@@ -3,64 +3,46 @@
 #include <utility>
 
 #include "core/app/package_loading.h"
-#include "core/transitions/trans_thread.h"
 #include "core/transitions/transition_random.h"
 
 namespace glimmer {
-
-void ImageControl::Repaint() {
-  if (surface == nullptr || bitmap.width() <= 0 || bitmap.height() <= 0) return;
-  const Rect whole{0, 0, bitmap.width(), bitmap.height()};
-  surface->copyRect(whole, bitmap, whole);
-}
 
 TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path saverFile)
     : services_(services),
       mode_(std::move(mode)),
       saverFile_(std::move(saverFile)),
-      applicationTitle_(DefaultApplicationTitle) {
-  Timer_ = std::make_unique<SaverTimer>(services_.timers.createTimer([this] { TimerTimer(); }));
-  Timer_->setInterval(5000);
-  Timer_->onArmed = [this](std::uint32_t interval) { services_.events.timerArmed(interval); };
-  PresPanelHideTimer_ = std::make_unique<SaverTimer>(
-      services_.timers.createTimer([this] { PresPanelHideTimerTimer(); }));
-}
+      applicationTitle_(DefaultApplicationTitle),
+      clock_(services_.timers, services_.events, [this] { TimerTimer(); }),
+      toolbar_(services_, [this] { PresPanelHideTimerTimer(); }),
+      players_(services_.events),
+      presenter_(services_, players_, [this] { RestartTimer(); }),
+      shutdown_(services_) {}
 
 TSSWindow::~TSSWindow() {
   // A transition still drawing would paint into a window that is gone and call back into this
   // object: stop it and let its clean-up run first, without starting anything new.
   closed_ = true;
-  if (transitions_.LiveThreads.load() > 0) {
-    transitions_.TransAbort.store(true);
-    transitions_.TransNoFinalCopy.store(true);
-    while (transitions_.LiveThreads.load() > 0) services_.ui.processMessages();
-  }
-}
-
-void TSSWindow::stopTransitionForClose() {
-  if (!transitions_.TransRunning.load()) return;
-  transitions_.TransAbort.store(true);
-  transitions_.TransNoFinalCopy.store(true);
+  presenter_.waitForTransitionsToEnd();
 }
 
 bool TSSWindow::FormCreate() {
   switch (mode_.role) {
     case RunRole::Presentation:
-      SaverActive = true;
-      PresentationMode = true;
+      SaverActive_ = true;
+      PresentationMode_ = true;
       host_->SaverRunning(true);
       services_.window.showCursor(false);
-      placePresPanel();
+      toolbar_.place();
       SetCursorVisible(false);
       break;
     case RunRole::FullScreen:
-      SaverActive = true;
+      SaverActive_ = true;
       host_->SaverRunning(true);
       services_.window.showCursor(false);
       break;
     case RunRole::Preview:
-      SaverActive = true;
-      PreviewMode = true;
+      SaverActive_ = true;
+      PreviewMode_ = true;
       break;
     case RunRole::Configuration:
       if (mode_.hostLetter == 'C') host_->DisableDisplayProperties();
@@ -72,12 +54,10 @@ bool TSSWindow::FormCreate() {
   }
   host_->RegisterHotKeys();
 
-  const Size screen = services_.window.clientSize();
-  Image32_.bitmap.resize(screen.width, screen.height);
-  Image32_.surface = &services_.window.imageSurface();
+  presenter_.attachImage(services_.window.clientSize(), services_.window.imageSurface());
 
-  if (!SaverActive) return true;
-  if (PreviewMode) {
+  if (!SaverActive_) return true;
+  if (PreviewMode_) {
     services_.window.setWindowColor(0);
     LoadPreviewImage();
     return true;
@@ -88,37 +68,18 @@ bool TSSWindow::FormCreate() {
 bool TSSWindow::startSlideshow() {
   Randomize();
   if (!ReadData(false)) return false;
-  if (PresentationMode && !package_->trailer.AllowPresentation) return false;
+  if (PresentationMode_ && !package_->trailer.AllowPresentation) return false;
   filterInstalled_ = true;
-  openMirrorWindow();
+  presenter_.openMirrorWindow(!package_->trailer.DisableTwoMonitors);
   showFirstItem();
-  armStartTimer();
+  clock_.armAtStart(*package_, slideshowMoment());
   // Only the first item of a run starts from the desktop; the stored setting is untouched.
   package_->trailer.DesktopStart = false;
   return true;
 }
 
 void TSSWindow::FormShow() {
-  referencePoint = services_.window.cursorPosition();
-}
-
-void TSSWindow::placePresPanel() {
-  const Size screen = services_.window.clientSize();
-  const Size panel = services_.window.presPanelSize();
-  services_.window.placePresPanel(
-      {(screen.width - panel.width) / 2, screen.height - panel.height - 20});
-}
-
-void TSSWindow::openMirrorWindow() {
-  SecondMonitorOn = services_.window.monitorCount() > 1 && !package_->trailer.DisableTwoMonitors;
-  if (!SecondMonitorOn) return;
-  const Rect geometry = services_.window.monitorGeometry(1);
-  mirrorImage_.surface = services_.window.openMirrorWindow(geometry);
-  if (mirrorImage_.surface == nullptr) {
-    SecondMonitorOn = false;
-    return;
-  }
-  mirrorImage_.bitmap.resize(geometry.width(), geometry.height());
+  referencePoint_ = services_.window.cursorPosition();
 }
 
 void TSSWindow::showFirstItem() {
@@ -133,31 +94,23 @@ void TSSWindow::showFirstItem() {
   if (!trailer.DesktopStart) ChooseNextCounter();
 }
 
-// The first arming: decided whole before the timer is switched, so it starts counting once. A
-// desktop start has only put the desktop on screen, so its first tick must come even for a lone
-// item; that tick then applies the one-item rule.
-void TSSWindow::armStartTimer() {
-  const bool desktopStart = package_->trailer.DesktopStart;
-  bool enabled = itemCount() > 0 && !VideoPlaying;
-  if (enabled) {
-    if (desktopStart)
-      Timer_->setInterval(1);
-    else
-      setTimerIntervalForItem();
-    if (itemCount() == 1 && !desktopStart) enabled = loneFlashItem();
-  }
-  if (PresentationMode && !PresentationPlaying) enabled = false;
-  Timer_->setEnabled(enabled);
-}
-
 void TSSWindow::SetCursorVisible(bool visible) {
-  if (visible == CursorShown) return;
+  if (visible == CursorShown_) return;
   services_.window.showCursor(visible);
-  CursorShown = visible;
+  CursorShown_ = visible;
 }
 
 int TSSWindow::itemCount() const {
   return package_ ? static_cast<int>(package_->items.size()) : 0;
+}
+
+SlideshowMoment TSSWindow::slideshowMoment() const {
+  return {composer_ ? composer_->CurrentItemIndex : -1, players_.VideoPlaying(),
+          presenter_.transitionRunning(), presentationPaused()};
+}
+
+bool TSSWindow::presentationPaused() const {
+  return PresentationMode_ && !toolbar_.PresentationPlaying();
 }
 
 int TSSWindow::randomNumber(int n) {

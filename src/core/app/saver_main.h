@@ -11,6 +11,12 @@
 #include "core/app/input_filter.h"
 #include "core/app/run_mode.h"
 #include "core/app/saver_services.h"
+#include "core/app/window/image_control.h"
+#include "core/app/window/item_players.h"
+#include "core/app/window/item_presenter.h"
+#include "core/app/window/presentation_toolbar.h"
+#include "core/app/window/saver_shutdown.h"
+#include "core/app/window/slideshow_clock.h"
 #include "core/graphics/bitmap32.h"
 #include "core/package/saver_package.h"
 #include "core/platform/screen_saver_host.h"
@@ -18,22 +24,13 @@
 #include "core/slideshow/background.h"
 #include "core/slideshow/item_composer.h"
 #include "core/slideshow/item_sequencer.h"
-#include "core/transitions/transition_control.h"
 
 namespace glimmer {
 
-// The bitmap of an image control and the surface that shows it. Writing the bitmap does not
-// change the screen; Repaint does.
-struct ImageControl {
-  Bitmap32 bitmap;
-  WindowSurface* surface = nullptr;
-  void Repaint();
-};
-
-// The main window's logic: start-up in each role, the slideshow and its timers, the input filter,
-// the presentation toolbar, the preview, the wallpaper key and the shutdown. Front ends create
-// it, forward their events to its handlers and implement the services it runs on. Everything
-// here runs on the UI thread.
+// The main window: the program's steps under their own names, each handing its work to the
+// collaborator of that concern (the slideshow clock, the item presenter, the presentation
+// toolbar, the item players, the shutdown). Front ends create it, forward their events to its
+// handlers and implement the services it runs on. Everything here runs on the UI thread.
 class TSSWindow final : private FinishActions {
  public:
   TSSWindow(SaverServices services, RunMode mode, std::filesystem::path saverFile);
@@ -81,35 +78,33 @@ class TSSWindow final : private FinishActions {
   void PresPanelHideTimerTimer();
   void ApplicationEventsMinimize();
 
-  // Run-mode flags.
+  // The run's state, as the system names it.
   const RunMode& runMode() const { return mode_; }
-  bool SaverActive = false;
-  bool PreviewMode = false;
-  bool PresentationMode = false;
-  bool PresentationPlaying = true;
-  bool HookSuspended = false;
-  bool CursorShown = false;
-  bool SecondMonitorOn = false;
-
-  // Slideshow state read by other parts and by tests.
-  bool VideoPlaying = false;
-  bool FlashShowing = false;
-  bool MonitorToggle = false;
-  std::string ExitUrl;
-  Point referencePoint;
+  bool SaverActive() const { return SaverActive_; }
+  bool PreviewMode() const { return PreviewMode_; }
+  bool PresentationMode() const { return PresentationMode_; }
+  bool PresentationPlaying() const { return toolbar_.PresentationPlaying(); }
+  bool HookSuspended() const { return HookSuspended_; }
+  bool CursorShown() const { return CursorShown_; }
+  bool SecondMonitorOn() const { return presenter_.SecondMonitorOn(); }
+  bool MonitorToggle() const { return presenter_.MonitorToggle(); }
+  bool VideoPlaying() const { return players_.VideoPlaying(); }
+  bool FlashShowing() const { return players_.FlashShowing(); }
+  const std::string& ExitUrl() const { return ExitUrl_; }
+  Point referencePoint() const { return referencePoint_; }
 
   const std::optional<SaverPackage>& package() const { return package_; }
   const SettingsPanel& panel() const { return panel_; }
   SettingsPanel& panel() { return panel_; }
   const ItemSequencer* sequencer() const { return sequencer_.get(); }
   const ItemComposer* composer() const { return composer_.get(); }
-  const SaverTimer& slideshowTimer() const { return *Timer_; }
-  const ImageControl& image() const { return Image32_; }
+  const SaverTimer& slideshowTimer() const { return clock_.timer(); }
+  const ImageControl& image() const { return presenter_.image(); }
   // The flags the slideshow shares with its transitions.
-  const TransitionControl& transitionControl() const { return transitions_; }
-  bool transitionRunning() const { return transitions_.TransRunning.load(); }
+  const TransitionControl& transitionControl() const { return presenter_.transitions(); }
+  bool transitionRunning() const { return presenter_.transitionRunning(); }
   // Tells a running transition to stop without its last frame, as the finishing path does.
-  void stopTransitionForClose();
+  void stopTransitionForClose() { presenter_.stopTransitionForClose(); }
 
  private:
   // FinishActions
@@ -128,55 +123,30 @@ class TSSWindow final : private FinishActions {
   // Start-up.
   void readPackage(bool configurationForm);
   bool startSlideshow();
-  void openMirrorWindow();
   void showFirstItem();
-  void armStartTimer();
-  void placePresPanel();
   void readBackground();
   void readLogo();
   void pickOneMelody();
 
-  // Timing.
-  int itemCount() const;
-  std::uint32_t itemIntervalMs() const;
-  void setTimerIntervalForItem();
-  bool loneFlashItem() const;
-
   // Showing items.
+  int itemCount() const;
+  SlideshowMoment slideshowMoment() const;
+  bool presentationPaused() const;
   void showDesktopPass(std::int32_t index);
   void showMovieItem(ComposedItem& composed, std::int32_t index);
-  void showComposed(ComposedItem& composed, std::int32_t index);
-  ImageControl& chooseMonitor();
-  void paintDirectly(const Bitmap32& picture);
-  void startItemTransition(const ComposedItem& composed, ImageControl& target);
-  void showPreviewPicture(const Bitmap32& picture);
-  void drawNote(std::string_view text, int line);
 
-  // Animated GIF, Flash, video and sound players.
-  void AnimateGif();
-  void CloseAndStopFlash();
-  void LoadEnterSound(std::int32_t index);
-
-  // Input and the presentation toolbar.
+  // Input.
   InputFilterState filterState() const;
   void applyInputDecision(const InputDecision& decision, const InputEvent& event);
-  void showPresPanel();
-  Rect presPanelBounds() const;
-  void skipRunningTransition();
 
   // Closing.
-  void deleteDataFile();
-  void releaseHost();
-  void deleteBuiltInMelodyFile();
-  void openExitLink();
-  void saveSettings();
+  ClosingRun closingRun();
   void releaseSlideshow();
   void DisplayExitBanner();
 
   static int randomNumber(int n);
 
   SaverServices services_;
-  TransitionControl transitions_;
   LinuxScreenSaverHost linuxHost_;
   ScreenSaverHost* host_ = &linuxHost_;
   RunMode mode_;
@@ -191,12 +161,21 @@ class TSSWindow final : private FinishActions {
   std::unique_ptr<ItemSequencer> sequencer_;
   std::unique_ptr<ItemComposer> composer_;
 
-  ImageControl Image32_;
-  ImageControl mirrorImage_;
+  // The slideshow timer is made before the toolbar's: timers due at one moment fire in the order
+  // they were made.
+  SlideshowClock clock_;
+  PresentationToolbar toolbar_;
+  ItemPlayers players_;
+  ItemPresenter presenter_;
+  SaverShutdown shutdown_;
 
-  std::unique_ptr<SaverTimer> Timer_;
-  std::unique_ptr<SaverTimer> PresPanelHideTimer_;
-
+  bool SaverActive_ = false;
+  bool PreviewMode_ = false;
+  bool PresentationMode_ = false;
+  bool HookSuspended_ = false;
+  bool CursorShown_ = false;
+  std::string ExitUrl_;
+  Point referencePoint_;
   bool filterInstalled_ = false;
   bool closed_ = false;
   std::int32_t CurrentMelody = -1;

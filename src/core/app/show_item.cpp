@@ -1,22 +1,8 @@
 #include "core/app/saver_main.h"
-#include "core/graphics/bitmap_draw.h"
 #include "core/slideshow/logo.h"
 #include "core/slideshow/record_extraction.h"
-#include "core/transitions/effect_registry.h"
-#include "core/transitions/random_effect.h"
-#include "core/transitions/start_transition.h"
-#include "core/transitions/step_count.h"
 
 namespace glimmer {
-namespace {
-
-constexpr int SlideshowFrameDelay = 9;
-
-Rect wholeOf(const Bitmap32& bitmap) {
-  return {0, 0, bitmap.width(), bitmap.height()};
-}
-
-}  // namespace
 
 void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
   if (!package_ || !composer_) return;
@@ -26,7 +12,7 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
     return;
   }
   if (index < 0) return;
-  FlashShowing = false;
+  players_.flashReplaced();
   StopGif();
   const Size screen = services_.window.clientSize();
   const SlideScene scene{screen.width, screen.height, &background_.BackgroundBitmap, &LogoBitmap};
@@ -36,7 +22,7 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
     showMovieItem(composed, index);
     return;
   }
-  showComposed(composed, index);
+  presenter_.showComposed(composed, index, *composer_);
 }
 
 // The start-up pass of a desktop start: the screen shows a copy of the desktop at once and the
@@ -46,10 +32,8 @@ void TSSWindow::showDesktopPass(std::int32_t index) {
   const Size screen = services_.window.clientSize();
   working.resize(screen.width, screen.height);
   services_.desktop.CaptureDesktop(working);
-  Image32_.bitmap = working;
-  if (index < 0) return;
-  paintDirectly(working);
-  composer_->PaintNextDirectly = false;
+  presenter_.showDesktop(working, index >= 0);
+  if (index >= 0) composer_->PaintNextDirectly = false;
 }
 
 // No movie engine runs here yet: a Flash movie or a video shows the background with the logo,
@@ -62,54 +46,8 @@ void TSSWindow::showMovieItem(ComposedItem& composed, std::int32_t index) {
   } catch (...) {
     // The logo is optional.
   }
-  ImageControl& target = chooseMonitor();
-  target.bitmap = picture;
-  paintDirectly(picture);
+  presenter_.showStill(picture);
   services_.events.itemShown(index, composed.kind, false);
-}
-
-void TSSWindow::showComposed(ComposedItem& composed, std::int32_t index) {
-  ImageControl& target = chooseMonitor();
-  target.bitmap = composed.picture;
-  if (composed.enterSoundIndex >= 0) LoadEnterSound(composed.enterSoundIndex);
-  services_.events.itemShown(index, composed.kind, composed.transitionWanted);
-  if (!composed.transitionWanted) {
-    paintDirectly(composed.picture);
-    composer_->RecyclePicture(std::move(composed.picture));
-    AnimateGif();
-    return;
-  }
-  startItemTransition(composed, target);
-  composer_->RecyclePicture(std::move(composed.picture));
-}
-
-ImageControl& TSSWindow::chooseMonitor() {
-  MonitorToggle = SecondMonitorOn ? !MonitorToggle : true;
-  return MonitorToggle ? Image32_ : mirrorImage_;
-}
-
-void TSSWindow::paintDirectly(const Bitmap32& picture) {
-  Image32_.surface->copyRect(wholeOf(picture), picture, wholeOf(picture));
-  if (!SecondMonitorOn) return;
-  mirrorImage_.surface->copyRect(wholeOf(picture), picture, wholeOf(picture));
-  mirrorImage_.bitmap = picture;
-}
-
-void TSSWindow::startItemTransition(const ComposedItem& composed, ImageControl& target) {
-  const TransitionServices transitionServices{services_.ui, services_.clock, transitions_,
-                                              RunEffect};
-  // The transition's rule: bytes of the set are effect numbers taken as they are, so in an item's
-  // own set 0 means no transition and a byte above 120 a random effect. The global set reaches
-  // here only after the settings reader has refused such bytes (saver_settings.cpp).
-  const int effect = RandomEffect(composed.effectSet);
-  const int steps = StepCountForSpeed(services_.window.clientSize().width, composed.effectSpeed);
-  services_.events.transitionStarted(effect, steps);
-  TTransThread* thread = StartTransition(transitionServices, *target.surface, composed.picture,
-                                         effect, SlideshowFrameDelay, steps, false);
-  if (thread != nullptr)
-    thread->OnTerminate = [this] { RestartTimer(); };
-  else
-    AnimateGif();
 }
 
 }  // namespace glimmer

@@ -8,7 +8,6 @@
 #include "core/pictures/picture_loader.h"
 #include "core/pictures/picture_writers.h"
 #include "core/slideshow/record_extraction.h"
-#include "core/text/draw_text_block.h"
 
 namespace glimmer {
 namespace {
@@ -57,22 +56,10 @@ void writeWallpaperFile(const std::filesystem::path& itemFile, const std::string
 
 }  // namespace
 
-void TSSWindow::drawNote(std::string_view text, int line) {
-  TextBlockStyle style;
-  style.marginX = 100;
-  style.marginY = 200 + line * 20;
-  try {
-    DrawTextBlock(Image32_.bitmap, text, style);
-  } catch (const std::exception&) {
-    // No font: the note is left out, the key still works.
-  }
-  Image32_.Repaint();
-}
-
 void TSSWindow::SetCurrentImageAsWallpaper() {
   const std::int32_t index = composer_ ? composer_->CurrentImageIndex : -1;
   if (index < 0 || index >= itemCount()) return;
-  drawNote(WallpaperNote, 0);
+  presenter_.drawNote(WallpaperNote, 0);
   const TItemRecord& item = package_->items[static_cast<std::size_t>(index)];
   const auto itemFile = tempFilePath(tempFolder_, "SSWIMG", item.Extension);
   const auto wallpaperFile = services_.wallpaper.wallpaperFile();
@@ -84,11 +71,12 @@ void TSSWindow::SetCurrentImageAsWallpaper() {
     const auto mode =
         package_->trailer.Stretch == 1 ? WallpaperMode::Stretched : WallpaperMode::Centered;
     const bool desktopUpdated = services_.wallpaper.SetWallpaper(wallpaperFile, mode);
-    if (!desktopUpdated) drawNote("The picture was saved as " + wallpaperFile.string(), 1);
+    if (!desktopUpdated)
+      presenter_.drawNote("The picture was saved as " + wallpaperFile.string(), 1);
     services_.events.wallpaperSet(wallpaperFile, desktopUpdated);
   } catch (const std::exception& error) {
     deleteTempFile(itemFile);
-    drawNote(std::string("The wallpaper could not be saved: ") + error.what(), 1);
+    presenter_.drawNote(std::string("The wallpaper could not be saved: ") + error.what(), 1);
   }
 }
 

@@ -1,0 +1,69 @@
+#include "core/app/front_end_support.h"
+
+#include <array>
+#include <utility>
+
+#include "core/app/saver_main.h"
+
+namespace glimmer {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, PresAction>, 5> ActionNames{{
+    {"Play", PresAction::Play},
+    {"Pause", PresAction::Pause},
+    {"Back", PresAction::Back},
+    {"Next", PresAction::Next},
+    {"Close", PresAction::Close},
+}};
+
+SaverEvents& silentEvents() {
+  static SaverEvents silent;
+  return silent;
+}
+
+}  // namespace
+
+SaverServices buildSaverServices(const FrontEndServices& frontEnd) {
+  return {frontEnd.window,    frontEnd.timers,
+          frontEnd.ui,        frontEnd.clock,
+          frontEnd.messages,  frontEnd.settings,
+          frontEnd.desktop,   frontEnd.shell,
+          frontEnd.wallpaper, frontEnd.events != nullptr ? *frontEnd.events : silentEvents()};
+}
+
+std::optional<PresAction> presActionNamed(std::string_view name) {
+  for (const auto& [actionName, action] : ActionNames)
+    if (actionName == name) return action;
+  return std::nullopt;
+}
+
+void RunPresAction(TSSWindow& saver, PresAction action) {
+  switch (action) {
+    case PresAction::Play:
+      saver.ActPlayExecute();
+      break;
+    case PresAction::Pause:
+      saver.ActPauseExecute();
+      break;
+    case PresAction::Back:
+      saver.ActBackExecute();
+      break;
+    case PresAction::Next:
+      saver.ActNextExecute();
+      break;
+    case PresAction::Close:
+      saver.ActCloseExecute();
+      break;
+  }
+}
+
+bool closeUnlessTransitionRuns(TSSWindow& saver) {
+  if (!saver.transitionRunning()) {
+    saver.Close();
+    return true;
+  }
+  saver.stopTransitionForClose();
+  return false;
+}
+
+}  // namespace glimmer

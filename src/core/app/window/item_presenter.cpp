@@ -1,0 +1,151 @@
+#include "core/app/window/item_presenter.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/graphics/bitmap_draw.h"
+#include "core/text/draw_text_block.h"
+#include "core/transitions/effect_registry.h"
+#include "core/transitions/random_effect.h"
+#include "core/transitions/start_transition.h"
+#include "core/transitions/step_count.h"
+#include "core/transitions/trans_thread.h"
+
+namespace glimmer {
+namespace {
+
+constexpr int SlideshowFrameDelay = 9;
+// Gives the transition worker time to notice TransSkip before the next item starts.
+constexpr std::uint32_t SkipWaitMs = 50;
+
+Rect wholeOf(const Bitmap32& bitmap) {
+  return {0, 0, bitmap.width(), bitmap.height()};
+}
+
+}  // namespace
+
+ItemPresenter::ItemPresenter(const SaverServices& services, ItemPlayers& players,
+                             std::function<void()> transitionEnded)
+    : services_(services), players_(players), transitionEnded_(std::move(transitionEnded)) {}
+
+void ItemPresenter::attachImage(Size screen, WindowSurface& surface) {
+  Image32_.bitmap.resize(screen.width, screen.height);
+  Image32_.surface = &surface;
+}
+
+void ItemPresenter::openMirrorWindow(bool allowed) {
+  SecondMonitorOn_ = services_.window.monitorCount() > 1 && allowed;
+  if (!SecondMonitorOn_) return;
+  const Rect geometry = services_.window.monitorGeometry(1);
+  mirrorImage_.surface = services_.window.openMirrorWindow(geometry);
+  if (mirrorImage_.surface == nullptr) {
+    SecondMonitorOn_ = false;
+    return;
+  }
+  mirrorImage_.bitmap.resize(geometry.width(), geometry.height());
+}
+
+void ItemPresenter::showDesktop(const Bitmap32& desktop, bool paint) {
+  Image32_.bitmap = desktop;
+  if (paint) paintDirectly(desktop);
+}
+
+void ItemPresenter::showStill(const Bitmap32& picture) {
+  ImageControl& target = chooseMonitor();
+  target.bitmap = picture;
+  paintDirectly(picture);
+}
+
+void ItemPresenter::showComposed(ComposedItem& composed, std::int32_t index,
+                                 ItemComposer& composer) {
+  ImageControl& target = chooseMonitor();
+  target.bitmap = composed.picture;
+  if (composed.enterSoundIndex >= 0) players_.LoadEnterSound(composed.enterSoundIndex);
+  services_.events.itemShown(index, composed.kind, composed.transitionWanted);
+  if (!composed.transitionWanted) {
+    paintDirectly(composed.picture);
+    composer.RecyclePicture(std::move(composed.picture));
+    players_.AnimateGif();
+    return;
+  }
+  startItemTransition(composed, target);
+  composer.RecyclePicture(std::move(composed.picture));
+}
+
+ImageControl& ItemPresenter::chooseMonitor() {
+  MonitorToggle_ = SecondMonitorOn_ ? !MonitorToggle_ : true;
+  return MonitorToggle_ ? Image32_ : mirrorImage_;
+}
+
+void ItemPresenter::paintDirectly(const Bitmap32& picture) {
+  Image32_.surface->copyRect(wholeOf(picture), picture, wholeOf(picture));
+  if (!SecondMonitorOn_) return;
+  mirrorImage_.surface->copyRect(wholeOf(picture), picture, wholeOf(picture));
+  mirrorImage_.bitmap = picture;
+}
+
+void ItemPresenter::startItemTransition(const ComposedItem& composed, ImageControl& target) {
+  const TransitionServices transitionServices{services_.ui, services_.clock, transitions_,
+                                              RunEffect};
+  // The transition's rule: bytes of the set are effect numbers taken as they are, so in an item's
+  // own set 0 means no transition and a byte above 120 a random effect. The global set reaches
+  // here only after the settings reader has refused such bytes (saver_settings.cpp).
+  const int effect = RandomEffect(composed.effectSet);
+  const int steps = StepCountForSpeed(services_.window.clientSize().width, composed.effectSpeed);
+  services_.events.transitionStarted(effect, steps);
+  TTransThread* thread = StartTransition(transitionServices, *target.surface, composed.picture,
+                                         effect, SlideshowFrameDelay, steps, false);
+  if (thread != nullptr)
+    thread->OnTerminate = transitionEnded_;
+  else
+    players_.AnimateGif();
+}
+
+void ItemPresenter::showPreviewPicture(const Bitmap32& picture) {
+  surfaceCopy(Image32_.bitmap, wholeOf(Image32_.bitmap), picture, wholeOf(picture));
+  Image32_.Repaint();
+}
+
+void ItemPresenter::drawNote(std::string_view text, int line) {
+  TextBlockStyle style;
+  style.marginX = 100;
+  style.marginY = 200 + line * 20;
+  try {
+    DrawTextBlock(Image32_.bitmap, text, style);
+  } catch (const std::exception&) {
+    // No font: the note is left out, the key still works.
+  }
+  Image32_.Repaint();
+}
+
+void ItemPresenter::repaint() {
+  Image32_.Repaint();
+  if (SecondMonitorOn_) mirrorImage_.Repaint();
+}
+
+void ItemPresenter::releaseImages() {
+  Image32_.bitmap = {};
+  if (SecondMonitorOn_) services_.window.closeMirrorWindow();
+  mirrorImage_ = {};
+}
+
+void ItemPresenter::stopTransitionForClose() {
+  if (!transitions_.TransRunning.load()) return;
+  transitions_.TransAbort.store(true);
+  transitions_.TransNoFinalCopy.store(true);
+}
+
+void ItemPresenter::skipRunningTransition() {
+  if (!transitions_.TransRunning.load()) return;
+  transitions_.TransSkip.store(true);
+  services_.clock.sleep(SkipWaitMs);
+}
+
+void ItemPresenter::waitForTransitionsToEnd() {
+  if (transitions_.LiveThreads.load() == 0) return;
+  transitions_.TransAbort.store(true);
+  transitions_.TransNoFinalCopy.store(true);
+  while (transitions_.LiveThreads.load() > 0) services_.ui.processMessages();
+}
+
+}  // namespace glimmer
