@@ -6,8 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/package/fallback_temp_folder.h"
 #include "core/package/temp_names.h"
+#include "platform/posix/fallback_temp_folder.h"
+#include "platform/posix/private_temp_folder.h"
 #include "support/test_support.h"
 
 namespace glimmer::test {

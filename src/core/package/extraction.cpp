@@ -1,73 +1,17 @@
 #include "core/package/extraction.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <stdexcept>
-#include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/package/damaged_package.h"
 #include "core/package/read_only_file.h"
+#include "core/platform/pending_file.h"
 
 namespace glimmer {
 namespace {
-
-// A failure to write is reported under the target's name: the temporary name means nothing to
-// whoever asked for the file.
-[[noreturn]] void throwCannotWrite(const std::filesystem::path& target) {
-  throw std::system_error(errno, std::generic_category(), "cannot write " + target.string());
-}
-
-// A file created under a temporary name beside the target; renamed into place on commit,
-// removed otherwise.
-class PendingFile {
- public:
-  explicit PendingFile(const std::filesystem::path& target) : target_(target) {
-    std::string pattern = target.string() + ".part-XXXXXX";
-    descriptor_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (descriptor_ < 0) throwCannotWrite(target_);
-    temporary_ = pattern;
-  }
-  ~PendingFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    if (!committed_) ::unlink(temporary_.c_str());
-  }
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
-
-  void write(const std::uint8_t* data, std::size_t count) {
-    while (count > 0) {
-      const ssize_t written = ::write(descriptor_, data, count);
-      if (written < 0 && errno == EINTR) continue;
-      if (written < 0) throwCannotWrite(target_);
-      if (written == 0)
-        throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
-                                "cannot write " + target_.string());
-      data += written;
-      count -= static_cast<std::size_t>(written);
-    }
-  }
-
-  void commit() {
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    if (::close(descriptor) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      throwCannotWrite(target_);
-    }
-    committed_ = true;
-  }
-
- private:
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
-  int descriptor_ = -1;
-  bool committed_ = false;
-};
 
 void copyAsIs(const ExtractionRequest& request) {
   const ReadOnlyFile source(request.source);
@@ -87,7 +31,7 @@ void copyAsIs(const ExtractionRequest& request) {
     const auto chunk =
         static_cast<std::size_t>(std::min<std::int64_t>(count - done, ExtractionChunkSize));
     source.readInto(request.position + done, std::span(buffer).first(chunk));
-    target.write(buffer.data(), chunk);
+    target.write(std::span(buffer).first(chunk));
     done += static_cast<std::int64_t>(chunk);
   }
   target.commit();
@@ -146,7 +90,7 @@ void inflatePacked(const ExtractionRequest& request) {
     if (status == Z_BUF_ERROR && got == 0 && stream.avail_in != 0) {
       throw DamagedPackage("packed stream makes no progress");
     }
-    target.write(output.data(), got);
+    target.write(std::span(output).first(got));
     produced += static_cast<std::int64_t>(got);
   }
   target.commit();
@@ -163,7 +107,7 @@ void extractEmbeddedFileOrThrow(const ExtractionRequest& request) {
     }
   } catch (...) {
     // A failed extraction leaves no target, never a stale one from an earlier run.
-    ::unlink(request.target.c_str());
+    removeFileQuietly(request.target);
     throw;
   }
 }

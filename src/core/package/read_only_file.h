@@ -8,7 +8,8 @@
 namespace glimmer {
 
 // A file opened read-only for one read of the package and closed again when this goes away.
-// Every read is checked against the file's size, so no offset can reach outside the file.
+// Every read is checked against the file's size, so no offset can reach outside the file. Each
+// system defines it in its platform folder.
 class ReadOnlyFile {
  public:
   // Refuses at once, without blocking, anything but a regular file (a pipe, a device, a folder).
@@ -24,7 +25,7 @@ class ReadOnlyFile {
   void readInto(std::int64_t position, std::span<std::uint8_t> buffer) const;
 
  private:
-  int descriptor_ = -1;
+  int descriptor_ = -1;  // the system's handle of the open file
   std::int64_t size_ = 0;
 };
 

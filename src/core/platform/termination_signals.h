@@ -6,7 +6,8 @@ namespace glimmer {
 // caught for the life of this object so the run can close the normal way and remove its
 // temporary files. The handler only notes the signal and writes a byte into a pipe; the event
 // loop watches the pipe (or polls `received`) and does the work. A second signal of the same
-// kind ends the process by the default action. One instance at a time.
+// kind ends the process by the default action. One instance at a time. Each system defines it
+// in its platform folder.
 class TerminationSignals {
  public:
   TerminationSignals();

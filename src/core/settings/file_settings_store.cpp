@@ -1,14 +1,13 @@
 #include "core/settings/file_settings_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "core/platform/durable_file_write.h"
 #include "core/settings/settings_file_name.h"
 
 namespace glimmer {
@@ -96,21 +95,8 @@ ValueMap readValues(const std::filesystem::path& file) {
 }
 
 void writeDurably(const std::filesystem::path& file, const std::string& contents) {
-  const std::string temporary = file.string() + ".tmp";
-  const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (descriptor < 0) throw SettingsStoreError("cannot write " + temporary);
-  const bool written = ::write(descriptor, contents.data(), contents.size()) ==
-                       static_cast<ssize_t>(contents.size());
-  const bool synced = ::fsync(descriptor) == 0;
-  const bool closed = ::close(descriptor) == 0;
-  if (!written || !synced || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    throw SettingsStoreError("cannot write " + file.string());
-  }
-  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
+  if (const auto failed = replaceFileDurably(file, contents)) {
+    throw SettingsStoreError("cannot write " + failed->string());
   }
 }
 

@@ -9,29 +9,6 @@ namespace {
 // bounding the memory held.
 constexpr std::size_t kMaxCachedFaces = 8;
 
-struct PatternDeleter {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
-
-PatternPtr makeRequestPattern(const std::string& family, bool bold, bool italic) {
-  PatternPtr pattern(FcPatternCreate());
-  if (!pattern) throw std::runtime_error("out of memory building a font request");
-  if (!family.empty()) {
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  }
-  FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-  return pattern;
-}
-
-int integerOf(const FcPattern* pattern, const char* object, int fallback) {
-  int value = fallback;
-  FcPatternGetInteger(pattern, object, 0, &value);
-  return value;
-}
-
 }  // namespace
 
 struct FontCache::Entry {
@@ -46,14 +23,14 @@ FontCache& FontCache::shared() {
   return cache;
 }
 
-FontCache::FontCache() {
+FontCache::FontCache() : FontCache(makeSystemFontLocator()) {}
+
+FontCache::FontCache(std::unique_ptr<FontLocator> locator) : locator_(std::move(locator)) {
   if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("cannot start FreeType");
-  config_ = FcInitLoadConfigAndFonts();
 }
 
 FontCache::~FontCache() {
   for (auto& entry : entries_) FT_Done_Face(entry.face.face);
-  if (config_ != nullptr) FcConfigDestroy(config_);
   FT_Done_FreeType(library_);
 }
 
@@ -74,25 +51,13 @@ const CachedFace& FontCache::find(const std::string& family, bool bold, bool ita
 }
 
 CachedFace FontCache::load(const std::string& family, bool bold, bool italic) {
-  if (config_ == nullptr) throw std::runtime_error("fontconfig is not available");
-  PatternPtr request = makeRequestPattern(family, bold, italic);
-  FcConfigSubstitute(config_, request.get(), FcMatchPattern);
-  FcDefaultSubstitute(request.get());
-  FcResult result = FcResultNoMatch;
-  PatternPtr match(FcFontMatch(config_, request.get(), &result));
-  FcChar8* file = nullptr;
-  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
-    throw std::runtime_error("no font installed");
-  }
+  const LocatedFont located = locator_->locate(family, bold, italic);
   CachedFace loaded;
-  const FT_Long index = integerOf(match.get(), FC_INDEX, 0);
-  if (FT_New_Face(library_, reinterpret_cast<const char*>(file), index, &loaded.face) != 0) {
+  if (FT_New_Face(library_, located.file.c_str(), located.index, &loaded.face) != 0) {
     throw std::runtime_error("cannot open the matched font file");
   }
-  loaded.emboldenSynthetically =
-      bold && integerOf(match.get(), FC_WEIGHT, FC_WEIGHT_REGULAR) < FC_WEIGHT_DEMIBOLD;
-  loaded.slantSynthetically =
-      italic && integerOf(match.get(), FC_SLANT, FC_SLANT_ROMAN) == FC_SLANT_ROMAN;
+  loaded.emboldenSynthetically = bold && !located.bold;
+  loaded.slantSynthetically = italic && !located.italic;
   return loaded;
 }
 

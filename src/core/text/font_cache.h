@@ -3,13 +3,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <string>
+
+#include "core/text/font_locator.h"
 
 namespace glimmer {
 
@@ -21,8 +21,8 @@ struct CachedFace {
   bool slantSynthetically = false;
 };
 
-// Opening the font library, asking fontconfig and loading a face cost milliseconds each, far too
-// much to repeat for every caption, so the handles live here for the whole run.
+// Opening the font library, asking the system for a font file and loading a face cost milliseconds
+// each, far too much to repeat for every caption, so the handles live here for the whole run.
 //
 // Captions are drawn on the UI thread only. The FreeType handles are not thread-safe (setting a
 // size changes the face), so every use happens under lock(): a stray call from another thread then
@@ -32,6 +32,7 @@ class FontCache {
   static FontCache& shared();
 
   FontCache();
+  explicit FontCache(std::unique_ptr<FontLocator> locator);
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -49,7 +50,7 @@ class FontCache {
 
   std::mutex mutex_;
   FT_Library library_ = nullptr;
-  FcConfig* config_ = nullptr;
+  std::unique_ptr<FontLocator> locator_;
   std::list<Entry> entries_;  // most recently used first
 };
 

@@ -1,4 +1,4 @@
-#include "core/package/fallback_temp_folder.h"
+#include "platform/posix/fallback_temp_folder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
