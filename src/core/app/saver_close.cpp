@@ -2,11 +2,11 @@
 
 #include "core/app/exit_link.h"
 #include "core/app/saver_main.h"
+#include "core/package/record_extraction.h"
 #include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/package/translation.h"
 #include "core/settings/saver_settings.h"
-#include "core/slideshow/record_extraction.h"
 #include "core/transitions/transition_control.h"
 
 namespace glimmer {

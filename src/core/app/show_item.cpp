@@ -1,7 +1,7 @@
 #include "core/app/saver_main.h"
 #include "core/graphics/bitmap_draw.h"
+#include "core/package/record_extraction.h"
 #include "core/slideshow/logo.h"
-#include "core/slideshow/record_extraction.h"
 #include "core/transitions/effect_registry.h"
 #include "core/transitions/random_effect.h"
 #include "core/transitions/start_transition.h"
