@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/app/saver_main.h"
 #include "core/graphics/bitmap_draw.h"
 #include "core/package/record_extraction.h"
@@ -46,9 +48,9 @@ void TSSWindow::showDesktopPass(std::int32_t index) {
   const Size screen = services_.window.clientSize();
   working.resize(screen.width, screen.height);
   services_.desktop.CaptureDesktop(working);
-  Image32_.bitmap = working;
+  if (index >= 0) paintDirectly(working);
+  Image32_.bitmap = std::move(working);
   if (index < 0) return;
-  paintDirectly(working);
   composer_->PaintNextDirectly = false;
 }
 
@@ -63,24 +65,27 @@ void TSSWindow::showMovieItem(ComposedItem& composed, std::int32_t index) {
     // The logo is optional.
   }
   ImageControl& target = chooseMonitor();
-  target.bitmap = picture;
   paintDirectly(picture);
+  target.bitmap = std::move(picture);
   services_.events.itemShown(index, composed.kind, false);
 }
 
+// The control keeps the composed picture itself; the picture it held before goes back to the
+// composer as memory for the next item.
 void TSSWindow::showComposed(ComposedItem& composed, std::int32_t index) {
   ImageControl& target = chooseMonitor();
-  target.bitmap = composed.picture;
+  std::swap(target.bitmap, composed.picture);
+  Bitmap32 previous = std::move(composed.picture);
   if (composed.enterSoundIndex >= 0) LoadEnterSound(composed.enterSoundIndex);
   services_.events.itemShown(index, composed.kind, composed.transitionWanted);
   if (!composed.transitionWanted) {
-    paintDirectly(composed.picture);
-    composer_->RecyclePicture(std::move(composed.picture));
+    paintDirectly(target.bitmap);
+    composer_->RecyclePicture(std::move(previous));
     AnimateGif();
     return;
   }
   startItemTransition(composed, target);
-  composer_->RecyclePicture(std::move(composed.picture));
+  composer_->RecyclePicture(std::move(previous));
 }
 
 ImageControl& TSSWindow::chooseMonitor() {
@@ -92,7 +97,7 @@ void TSSWindow::paintDirectly(const Bitmap32& picture) {
   Image32_.surface->copyRect(wholeOf(picture), picture, wholeOf(picture));
   if (!SecondMonitorOn) return;
   mirrorImage_.surface->copyRect(wholeOf(picture), picture, wholeOf(picture));
-  mirrorImage_.bitmap = picture;
+  if (&picture != &mirrorImage_.bitmap) mirrorImage_.bitmap = picture;
 }
 
 void TSSWindow::startItemTransition(const ComposedItem& composed, ImageControl& target) {
@@ -104,8 +109,8 @@ void TSSWindow::startItemTransition(const ComposedItem& composed, ImageControl& 
   const int effect = RandomEffect(composed.effectSet);
   const int steps = StepCountForSpeed(services_.window.clientSize().width, composed.effectSpeed);
   services_.events.transitionStarted(effect, steps);
-  TTransThread* thread = StartTransition(transitionServices, *target.surface, composed.picture,
-                                         effect, SlideshowFrameDelay, steps, false);
+  TTransThread* thread = StartTransition(transitionServices, *target.surface, target.bitmap, effect,
+                                         SlideshowFrameDelay, steps, false);
   if (thread != nullptr)
     thread->OnTerminate = [this] { RestartTimer(); };
   else
