@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/graphics/bitmap32.h"
-#include "core/slideshow/draw_gradient.h"
-#include "core/slideshow/draw_scaled_masked.h"
-#include "core/slideshow/fit_rect.h"
+#include "core/slideshow/pixels/draw_gradient.h"
+#include "core/slideshow/pixels/draw_scaled_masked.h"
+#include "core/slideshow/pixels/fit_rect.h"
 
 namespace {
 

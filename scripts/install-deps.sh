@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libxcb1-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xdotool imagemagick time
 )
 missing=()
 for p in "${packages[@]}"; do

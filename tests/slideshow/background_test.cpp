@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/slideshow/background_layout.h"
-#include "core/slideshow/draw_gradient.h"
+#include "core/slideshow/pixels/draw_gradient.h"
 #include "slideshow/bitmap_fixtures.h"
 
 namespace glimmer {

@@ -11,7 +11,7 @@
 
 #include "core/package/package_reader.h"
 #include "core/pictures/picture_writers.h"
-#include "core/slideshow/color32.h"
+#include "core/slideshow/pixels/color32.h"
 #include "package/package_fixture.h"
 #include "slideshow/bitmap_fixtures.h"
 

@@ -1,10 +1,10 @@
 #include "core/app/saver_main.h"
 #include "core/package/extraction.h"
 #include "core/package/package_reader.h"
+#include "core/package/record_extraction.h"
 #include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_loader.h"
-#include "core/slideshow/record_extraction.h"
 
 namespace glimmer {
 

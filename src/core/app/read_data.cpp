@@ -5,13 +5,13 @@
 #include "core/package/extraction.h"
 #include "core/package/package_reader.h"
 #include "core/package/read_only_file.h"
+#include "core/package/record_extraction.h"
 #include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/package/translation.h"
 #include "core/pictures/picture_loader.h"
 #include "core/settings/saver_settings.h"
 #include "core/slideshow/logo.h"
-#include "core/slideshow/record_extraction.h"
 
 namespace glimmer {
 namespace {

@@ -1,6 +1,8 @@
+#include <utility>
+
 #include "core/app/saver_main.h"
+#include "core/package/record_extraction.h"
 #include "core/slideshow/logo.h"
-#include "core/slideshow/record_extraction.h"
 
 namespace glimmer {
 
@@ -32,7 +34,7 @@ void TSSWindow::showDesktopPass(std::int32_t index) {
   const Size screen = services_.window.clientSize();
   working.resize(screen.width, screen.height);
   services_.desktop.CaptureDesktop(working);
-  presenter_.showDesktop(working, index >= 0);
+  presenter_.showDesktop(std::move(working), index >= 0);
   if (index >= 0) composer_->PaintNextDirectly = false;
 }
 
@@ -46,7 +48,7 @@ void TSSWindow::showMovieItem(ComposedItem& composed, std::int32_t index) {
   } catch (...) {
     // The logo is optional.
   }
-  presenter_.showStill(picture);
+  presenter_.showStill(std::move(picture));
   services_.events.itemShown(index, composed.kind, false);
 }
 

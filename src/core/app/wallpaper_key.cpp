@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "core/app/saver_main.h"
+#include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_loader.h"
 #include "core/pictures/picture_writers.h"
-#include "core/slideshow/record_extraction.h"
 
 namespace glimmer {
 namespace {

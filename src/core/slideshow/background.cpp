@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/slideshow/background_layout.h"
-#include "core/slideshow/draw_gradient.h"
+#include "core/slideshow/pixels/draw_gradient.h"
 
 namespace glimmer {
 

@@ -7,7 +7,7 @@
 #include "core/graphics/bitmap32.h"
 #include "core/package/package_trailer.h"
 #include "core/platform/desktop_capture.h"
-#include "core/slideshow/color32.h"
+#include "core/slideshow/pixels/color32.h"
 
 namespace glimmer {
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "core/graphics/bitmap_draw.h"
-#include "core/slideshow/draw_scaled_masked.h"
-#include "core/slideshow/fit_rect.h"
+#include "core/slideshow/pixels/draw_scaled_masked.h"
+#include "core/slideshow/pixels/fit_rect.h"
 
 namespace glimmer {
 

@@ -1,6 +1,6 @@
 #include "core/slideshow/item_caption.h"
 
-#include "core/slideshow/color32.h"
+#include "core/slideshow/pixels/color32.h"
 #include "core/text/codepage1252.h"
 
 namespace glimmer {

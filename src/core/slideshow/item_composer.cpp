@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "core/graphics/bitmap_draw.h"
+#include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_loader.h"
-#include "core/slideshow/draw_scaled_masked.h"
-#include "core/slideshow/image_filter.h"
 #include "core/slideshow/item_caption.h"
 #include "core/slideshow/item_placement.h"
 #include "core/slideshow/load_mask.h"
 #include "core/slideshow/logo.h"
-#include "core/slideshow/record_extraction.h"
-#include "core/slideshow/replace_color.h"
+#include "core/slideshow/pixels/draw_scaled_masked.h"
+#include "core/slideshow/pixels/image_filter.h"
+#include "core/slideshow/pixels/replace_color.h"
 
 namespace glimmer {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/slideshow/fit_rect.h"
+#include "core/slideshow/pixels/fit_rect.h"
 
 namespace glimmer {
 namespace {

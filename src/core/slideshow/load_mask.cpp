@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "core/graphics/bitmap_draw.h"
+#include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_loader.h"
-#include "core/slideshow/record_extraction.h"
 
 namespace glimmer {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/graphics/bitmap_draw.h"
 #include "core/pictures/picture_loader.h"
-#include "core/slideshow/color32.h"
-#include "core/slideshow/draw_overlay.h"
+#include "core/slideshow/pixels/color32.h"
+#include "core/slideshow/pixels/draw_overlay.h"
 
 namespace glimmer {
 

@@ -45,31 +45,32 @@ void ItemPresenter::openMirrorWindow(bool allowed) {
   mirrorImage_.bitmap.resize(geometry.width(), geometry.height());
 }
 
-void ItemPresenter::showDesktop(const Bitmap32& desktop, bool paint) {
-  Image32_.bitmap = desktop;
+void ItemPresenter::showDesktop(Bitmap32 desktop, bool paint) {
   if (paint) paintDirectly(desktop);
+  Image32_.bitmap = std::move(desktop);
 }
 
-void ItemPresenter::showStill(const Bitmap32& picture) {
+void ItemPresenter::showStill(Bitmap32 picture) {
   ImageControl& target = chooseMonitor();
-  target.bitmap = picture;
   paintDirectly(picture);
+  target.bitmap = std::move(picture);
 }
 
 void ItemPresenter::showComposed(ComposedItem& composed, std::int32_t index,
                                  ItemComposer& composer) {
   ImageControl& target = chooseMonitor();
-  target.bitmap = composed.picture;
+  std::swap(target.bitmap, composed.picture);
+  Bitmap32 previous = std::move(composed.picture);
   if (composed.enterSoundIndex >= 0) players_.LoadEnterSound(composed.enterSoundIndex);
   services_.events.itemShown(index, composed.kind, composed.transitionWanted);
   if (!composed.transitionWanted) {
-    paintDirectly(composed.picture);
-    composer.RecyclePicture(std::move(composed.picture));
+    paintDirectly(target.bitmap);
+    composer.RecyclePicture(std::move(previous));
     players_.AnimateGif();
     return;
   }
   startItemTransition(composed, target);
-  composer.RecyclePicture(std::move(composed.picture));
+  composer.RecyclePicture(std::move(previous));
 }
 
 ImageControl& ItemPresenter::chooseMonitor() {
@@ -81,7 +82,7 @@ void ItemPresenter::paintDirectly(const Bitmap32& picture) {
   Image32_.surface->copyRect(wholeOf(picture), picture, wholeOf(picture));
   if (!SecondMonitorOn_) return;
   mirrorImage_.surface->copyRect(wholeOf(picture), picture, wholeOf(picture));
-  mirrorImage_.bitmap = picture;
+  if (&picture != &mirrorImage_.bitmap) mirrorImage_.bitmap = picture;
 }
 
 void ItemPresenter::startItemTransition(const ComposedItem& composed, ImageControl& target) {
@@ -93,8 +94,8 @@ void ItemPresenter::startItemTransition(const ComposedItem& composed, ImageContr
   const int effect = RandomEffect(composed.effectSet);
   const int steps = StepCountForSpeed(services_.window.clientSize().width, composed.effectSpeed);
   services_.events.transitionStarted(effect, steps);
-  TTransThread* thread = StartTransition(transitionServices, *target.surface, composed.picture,
-                                         effect, SlideshowFrameDelay, steps, false);
+  TTransThread* thread = StartTransition(transitionServices, *target.surface, target.bitmap, effect,
+                                         SlideshowFrameDelay, steps, false);
   if (thread != nullptr)
     thread->OnTerminate = transitionEnded_;
   else

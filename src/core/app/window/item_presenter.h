@@ -27,11 +27,12 @@ class ItemPresenter {
   void openMirrorWindow(bool allowed);
 
   // The desktop as the start-up screen; painted only when an item will follow it.
-  void showDesktop(const Bitmap32& desktop, bool paint);
+  void showDesktop(Bitmap32 desktop, bool paint);
   // A picture that stands for an item without its own (a movie nothing plays).
-  void showStill(const Bitmap32& picture);
-  // A composed item, painted at once or handed to a transition; its picture goes back to the
-  // composer afterwards.
+  void showStill(Bitmap32 picture);
+  // A composed item, painted at once or handed to a transition. The control keeps the composed
+  // picture itself; the picture it held before goes back to the composer as memory for the next
+  // item.
   void showComposed(ComposedItem& composed, std::int32_t index, ItemComposer& composer);
   // The preview picture fills the preview window whatever its own size.
   void showPreviewPicture(const Bitmap32& picture);

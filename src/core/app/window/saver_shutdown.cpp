@@ -6,7 +6,7 @@
 #include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/settings/saver_settings.h"
-#include "core/slideshow/record_extraction.h"
+#include "core/package/record_extraction.h"
 
 namespace glimmer {
 

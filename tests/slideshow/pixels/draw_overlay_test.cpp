@@ -1,4 +1,4 @@
-#include "core/slideshow/draw_overlay.h"
+#include "core/slideshow/pixels/draw_overlay.h"
 
 #include <gtest/gtest.h>
 

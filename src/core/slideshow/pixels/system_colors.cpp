@@ -1,4 +1,4 @@
-#include "core/slideshow/system_colors.h"
+#include "core/slideshow/pixels/system_colors.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "core/slideshow/mul_div.h"
+#include "core/slideshow/pixels/mul_div.h"
 
 #include <gtest/gtest.h>
 

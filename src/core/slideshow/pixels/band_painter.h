@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/graphics/bitmap32.h"
-#include "core/slideshow/band_shapes.h"
+#include "core/slideshow/pixels/band_shapes.h"
 
 namespace glimmer {
 

@@ -1,4 +1,4 @@
-#include "core/slideshow/band_shapes.h"
+#include "core/slideshow/pixels/band_shapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/graphics/bitmap32.h"
-#include "core/slideshow/color32.h"
+#include "core/slideshow/pixels/color32.h"
 
 namespace glimmer {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/slideshow/color32.h"
+#include "core/slideshow/pixels/color32.h"
 
 namespace glimmer {
 

@@ -1,4 +1,4 @@
-#include "core/slideshow/place_rect.h"
+#include "core/slideshow/pixels/place_rect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/slideshow/color32.h"
+#include "core/slideshow/pixels/color32.h"
 
 #include <gtest/gtest.h>
 

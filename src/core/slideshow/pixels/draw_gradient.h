@@ -4,7 +4,7 @@
 
 #include "core/graphics/bitmap32.h"
 #include "core/graphics/rect.h"
-#include "core/slideshow/color32.h"
+#include "core/slideshow/pixels/color32.h"
 
 namespace glimmer {
 

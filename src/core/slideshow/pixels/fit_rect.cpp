@@ -1,4 +1,4 @@
-#include "core/slideshow/fit_rect.h"
+#include "core/slideshow/pixels/fit_rect.h"
 
 namespace glimmer {
 

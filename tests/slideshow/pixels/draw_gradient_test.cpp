@@ -1,4 +1,4 @@
-#include "core/slideshow/draw_gradient.h"
+#include "core/slideshow/pixels/draw_gradient.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "core/slideshow/mul_div.h"
+#include "core/slideshow/pixels/mul_div.h"
 #include "slideshow/bitmap_fixtures.h"
 
 namespace glimmer {

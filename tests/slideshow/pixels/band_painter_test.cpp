@@ -1,4 +1,4 @@
-#include "core/slideshow/band_painter.h"
+#include "core/slideshow/pixels/band_painter.h"
 
 #include <gtest/gtest.h>
 

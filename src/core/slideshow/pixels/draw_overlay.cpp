@@ -1,7 +1,7 @@
-#include "core/slideshow/draw_overlay.h"
+#include "core/slideshow/pixels/draw_overlay.h"
 
 #include "core/graphics/bitmap_draw.h"
-#include "core/slideshow/place_rect.h"
+#include "core/slideshow/pixels/place_rect.h"
 
 namespace glimmer {
 

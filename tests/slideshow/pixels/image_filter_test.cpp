@@ -1,8 +1,8 @@
-#include "core/slideshow/image_filter.h"
+#include "core/slideshow/pixels/image_filter.h"
 
 #include <gtest/gtest.h>
 
-#include "core/slideshow/make_grey.h"
+#include "core/slideshow/pixels/make_grey.h"
 #include "slideshow/bitmap_fixtures.h"
 
 namespace glimmer {

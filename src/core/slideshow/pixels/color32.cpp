@@ -1,6 +1,6 @@
-#include "core/slideshow/color32.h"
+#include "core/slideshow/pixels/color32.h"
 
-#include "core/slideshow/system_colors.h"
+#include "core/slideshow/pixels/system_colors.h"
 
 namespace glimmer {
 

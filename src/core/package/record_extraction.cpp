@@ -1,4 +1,4 @@
-#include "core/slideshow/record_extraction.h"
+#include "core/package/record_extraction.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "core/slideshow/draw_scaled_masked.h"
+#include "core/slideshow/pixels/draw_scaled_masked.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/slideshow/make_grey.h"
+#include "core/slideshow/pixels/make_grey.h"
 
 #include <array>
 #include <cmath>

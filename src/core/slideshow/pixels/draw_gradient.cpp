@@ -1,12 +1,12 @@
-#include "core/slideshow/draw_gradient.h"
+#include "core/slideshow/pixels/draw_gradient.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "core/slideshow/band_painter.h"
-#include "core/slideshow/mul_div.h"
+#include "core/slideshow/pixels/band_painter.h"
+#include "core/slideshow/pixels/mul_div.h"
 
 namespace glimmer {
 

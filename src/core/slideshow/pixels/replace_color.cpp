@@ -1,4 +1,4 @@
-#include "core/slideshow/replace_color.h"
+#include "core/slideshow/pixels/replace_color.h"
 
 #include <algorithm>
 
