@@ -62,16 +62,16 @@ class HeadlessRun {
     SetRandomSeed(options_.seed);
     const auto saverFile = saverFilePath(
         mode_.saverFile ? std::optional<std::filesystem::path>(*mode_.saverFile) : std::nullopt);
-    const SaverServices services = buildSaverServices({.window = window_,
-                                                       .timers = timers_,
-                                                       .ui = dispatcher_,
-                                                       .clock = clock_,
-                                                       .messages = messages_,
-                                                       .settings = settings_,
-                                                       .desktop = desktop_,
-                                                       .shell = shell_,
-                                                       .wallpaper = wallpaper_,
-                                                       .events = &events_});
+    const SaverServices services{.window = window_,
+                                 .timers = timers_,
+                                 .ui = dispatcher_,
+                                 .clock = clock_,
+                                 .messages = messages_,
+                                 .settings = settings_,
+                                 .desktop = desktop_,
+                                 .shell = shell_,
+                                 .wallpaper = wallpaper_,
+                                 .events = events_};
     int status = 0;
     {
       TSSWindow saver(services, mode_, saverFile);

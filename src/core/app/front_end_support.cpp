@@ -16,19 +16,11 @@ constexpr std::array<std::pair<std::string_view, PresAction>, 5> ActionNames{{
     {"Close", PresAction::Close},
 }};
 
-SaverEvents& silentEvents() {
-  static SaverEvents silent;
-  return silent;
-}
-
 }  // namespace
 
-SaverServices buildSaverServices(const FrontEndServices& frontEnd) {
-  return {frontEnd.window,    frontEnd.timers,
-          frontEnd.ui,        frontEnd.clock,
-          frontEnd.messages,  frontEnd.settings,
-          frontEnd.desktop,   frontEnd.shell,
-          frontEnd.wallpaper, frontEnd.events != nullptr ? *frontEnd.events : silentEvents()};
+SaverEvents& silentSaverEvents() {
+  static SaverEvents silent;
+  return silent;
 }
 
 std::optional<PresAction> presActionNamed(std::string_view name) {

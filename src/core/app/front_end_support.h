@@ -9,23 +9,8 @@ namespace glimmer {
 
 class TSSWindow;
 
-// The platform facilities a front end brings, named one by one. A front end without an event
-// listener of its own leaves `events` empty and the main window reports to no one.
-struct FrontEndServices {
-  SaverWindow& window;
-  TimerFactory& timers;
-  UiDispatcher& ui;
-  TickClock& clock;
-  MessageBoxes& messages;
-  SettingsStore& settings;
-  DesktopCapture& desktop;
-  Shell& shell;
-  DesktopWallpaper& wallpaper;
-  SaverEvents* events = nullptr;
-};
-
-// The main window's services from a front end's facilities.
-SaverServices buildSaverServices(const FrontEndServices& frontEnd);
+// The event listener of a front end that has none of its own: the main window reports to no one.
+SaverEvents& silentSaverEvents();
 
 // A toolbar action by its name on the toolbar ("Play", "Pause", "Back", "Next", "Close").
 std::optional<PresAction> presActionNamed(std::string_view name);
