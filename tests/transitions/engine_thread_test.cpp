@@ -287,7 +287,7 @@ TEST_F(EngineTest, StartingWhileOneRunsSkipsTheRunningOneFirst) {
 // the slideshow's transition, and stopping it leaves the slideshow's running.
 TEST_F(EngineTest, TransitionsOfTwoControlsRunSideBySideWithoutTouchingEachOther) {
   TransitionControl preview;
-  test::RecordingSurface previewSurface{20, 16};
+  test::RecordingSurface previewSurface{20, 16, 0xFF101010, preview};
   TTransThread* slideshow =
       StartTransition(services(columnFamily), surface, picture, 7, 9, 6, false);
   ASSERT_NE(slideshow, nullptr);

@@ -9,8 +9,9 @@
 
 namespace glimmer::test {
 
-RecordingSurface::RecordingSurface(int width, int height, Pixel32 fill)
-    : BitmapWindowSurface(width, height) {
+RecordingSurface::RecordingSurface(int width, int height, Pixel32 fill,
+                                   const TransitionControl& control)
+    : BitmapWindowSurface(width, height), control_(&control) {
   clearBitmap(screen(), fill);
 }
 
@@ -21,11 +22,7 @@ void RecordingSurface::copyRect(const Rect& destinationRect, const Bitmap32& sou
   record.source = roleOf(source);
   record.srcRect = sourceRect;
   record.dstRect = destinationRect;
-  const TransitionFrames* frames = watched_;
-  if (frames == nullptr) {
-    if (const TTransThread* thread = testTransitions().CurrentTransThread.load())
-      frames = &thread->frames();
-  }
+  const TransitionFrames* frames = framesOfCopy();
   record.frame = frames != nullptr ? frames->FrameNumber : 0;
   record.thread = std::this_thread::get_id();
   if (keepSnapshots_) record.surfaceAfter = screen();
@@ -33,12 +30,14 @@ void RecordingSurface::copyRect(const Rect& destinationRect, const Bitmap32& sou
   if (onCopy_) onCopy_(copies_.back());
 }
 
+const TransitionFrames* RecordingSurface::framesOfCopy() const {
+  if (watched_ != nullptr) return watched_;
+  const TTransThread* thread = control_->CurrentTransThread.load();
+  return thread != nullptr ? &thread->frames() : nullptr;
+}
+
 PictureRole RecordingSurface::roleOf(const Bitmap32& source) const {
-  const TransitionFrames* frames = watched_;
-  if (frames == nullptr) {
-    if (const TTransThread* thread = testTransitions().CurrentTransThread.load())
-      frames = &thread->frames();
-  }
+  const TransitionFrames* frames = framesOfCopy();
   if (frames == nullptr) return PictureRole::Other;
   if (&source == &frames->NewPicture) return PictureRole::New;
   if (&source == &frames->OldPicture) return PictureRole::Old;

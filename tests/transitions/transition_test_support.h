@@ -28,13 +28,18 @@ struct CopyRecord {
   Bitmap32 surfaceAfter;
 };
 
+// The transition control the engine tests run their transitions on.
+TransitionControl& testTransitions();
+
 // A window surface in memory that records every copy. The picture a copy comes from is told
-// apart by address: from the watched frames if set, otherwise from the running transition
-// thread. Copies run on the UI thread while the worker waits, so reading the frame state
-// there is safe.
+// apart by address: from the watched frames if set, otherwise from the transition thread that
+// `control` runs. Copies run on the UI thread while that worker waits, so reading its frame
+// state there is safe; another control's worker is not waiting, which is why each surface
+// looks only at the control that paints on it.
 class RecordingSurface : public BitmapWindowSurface {
  public:
-  RecordingSurface(int width, int height, Pixel32 fill = 0xFF101010);
+  RecordingSurface(int width, int height, Pixel32 fill = 0xFF101010,
+                   const TransitionControl& control = testTransitions());
 
   void copyRect(const Rect& destinationRect, const Bitmap32& source,
                 const Rect& sourceRect) override;
@@ -53,7 +58,9 @@ class RecordingSurface : public BitmapWindowSurface {
 
  private:
   PictureRole roleOf(const Bitmap32& source) const;
+  const TransitionFrames* framesOfCopy() const;
 
+  const TransitionControl* control_;
   const TransitionFrames* watched_ = nullptr;
   std::function<void(const CopyRecord&)> onCopy_;
   bool keepSnapshots_ = true;
@@ -92,8 +99,6 @@ Bitmap32 taggedPicture(int width, int height, std::uint8_t tag);
 bool sameInRect(const Bitmap32& a, const Bitmap32& b, const Rect& rect);
 bool sameOutsideRect(const Bitmap32& a, const Bitmap32& b, const Rect& rect);
 
-// The transition control the engine tests run their transitions on.
-TransitionControl& testTransitions();
 // Clears the transition state a test may have left behind.
 void resetTransitionState();
 
