@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/transitions/effect_registry.h"
 #include "effects_harness.h"
 
 namespace glimmer::test {
@@ -124,8 +127,18 @@ int countOld(const EffectRun& run, int width, int height) {
   return count;
 }
 
+// Every effect whose family is built, so a family joins this check with its registry row.
+std::vector<int> builtEffects() {
+  std::vector<int> effects;
+  for (int effect = 1; effect <= kEffectCount; ++effect) {
+    const EffectFamily* family = familyForEffect(effect);
+    if (family != nullptr && family->run != nullptr) effects.push_back(effect);
+  }
+  return effects;
+}
+
 TEST(EffectCompletion, OwnFramesLeaveTheNewPictureExceptTheKnownCases) {
-  for (int effect = 1; effect <= 64; ++effect) {
+  for (int effect : builtEffects()) {
     for (const Size& size : kSizes) {
       SCOPED_TRACE(::testing::Message() << "effect " << effect << " at " << size.width << "x"
                                         << size.height << " N " << size.steps);
