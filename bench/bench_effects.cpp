@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -18,7 +19,7 @@
 namespace glimmer {
 namespace {
 
-// The slide, unfold and line families run whole transitions on the calling thread (copies run
+// Every built effect family runs whole transitions on the calling thread (copies run
 // inline, no pacing) into an offscreen window at 1920 x 1080 and 3840 x 2160 with the step
 // count of speed 4 ((W div 4) div 4 * 4). The cost of one frame, geometry and copies together,
 // is reported as ms_per_frame beside a full-frame memcpy timed in the same run; the frame
@@ -88,7 +89,8 @@ void BM_Effect(benchmark::State& state) {
     spent += millisecondsSince(start);
     frameCount += frames.FrameNumber;
   }
-  state.counters["ms_per_frame"] = spent / static_cast<double>(frameCount);
+  state.counters["ms_per_frame"] =
+      spent / static_cast<double>(std::max<std::int64_t>(frameCount, 1));
   state.counters["frames"] = static_cast<double>(frameCount / state.iterations());
 }
 
@@ -100,7 +102,9 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 void effects(benchmark::internal::Benchmark* b) {
   b->ArgNames({"w", "h", "effect"});
-  for (int effect = 1; effect <= 64; ++effect) {
+  for (int effect = 1; effect <= kEffectCount; ++effect) {
+    const EffectFamily* family = familyForEffect(effect);
+    if (family == nullptr || family->run == nullptr) continue;  // not built yet
     b->Args({1920, 1080, effect});
     b->Args({3840, 2160, effect});
   }
