@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/transitions/effect_registry.h"
@@ -67,6 +69,32 @@ bool notMultiple(int value, int divisor) {
   return divisor == 0 || value % divisor != 0;
 }
 
+// The centred box of half-width f with the picture's proportions, uncut.
+Rect centredBox(int f, const Size& s) {
+  const int g = static_cast<int>(std::nearbyint(f * (static_cast<double>(s.height) / s.width)));
+  return {s.width / 2 - f, s.height / 2 - g, s.width / 2 + f, s.height / 2 + g};
+}
+
+int boxStep(const Size& s) {
+  return std::max(s.width / s.steps, 1);
+}
+
+bool boxOutStopsShortOfAnEdge(const Size& s) {
+  const int d = boxStep(s);
+  if (s.width / 2 == 0) return true;  // no box at all
+  const int last = ((s.width / 2 + d - 1) / d) * d;
+  const Rect box = centredBox(last, s);
+  return box.left > 0 || box.top > 0 || box.right < s.width || box.bottom < s.height;
+}
+
+bool boxInKeepsAnOldBox(const Size& s) {
+  const int d = boxStep(s);
+  if (s.width / 2 == 0) return true;  // no frame: the old picture stays whole
+  const int last = (s.width / 2 - 1) % d + 1;
+  const Rect box = centredBox(last, s);
+  return box.bottom > std::max(box.top, 0) && std::max(box.top, 0) < s.height;
+}
+
 constexpr UnfinishedCase kUnfinishedCases[] = {
     {9, 9, [](const Size& s) { return notMultiple(s.width, 2 * s.steps); },
      "halves move W/(2N) a frame and end within one pixel of home"},
@@ -108,6 +136,9 @@ constexpr UnfinishedCase kUnfinishedCases[] = {
     {41, 42, [](const Size& s) { return notMultiple(s.steps, 20); },
      "staggered step counts are rounded from 0.15 N per tenth"},
     {59, 59, [](const Size&) { return true; }, "bands anchored at W - 1 and H - 1 miss the corner"},
+    {65, 68, [](const Size&) { return true; }, "the step that uses up the band is never painted"},
+    {69, 69, boxOutStopsShortOfAnEdge, "the last box, rounded to the centre, can miss an odd edge"},
+    {70, 70, boxInKeepsAnOldBox, "the last frame keeps the smallest box of the old picture"},
 };
 
 const UnfinishedCase* unfinishedCase(int effect, const Size& size) {

@@ -22,6 +22,17 @@ Bitmap32 makeOldPicture(int width, int height) {
   return picture;
 }
 
+PieceSource pieceSourceOf(PictureRole role) {
+  switch (role) {
+    case PictureRole::Old:
+      return PieceSource::Old;
+    case PictureRole::Work:
+      return PieceSource::Work;
+    default:
+      return PieceSource::New;
+  }
+}
+
 }  // namespace
 
 Pixel32 newPixel(int x, int y) {
@@ -45,10 +56,11 @@ EffectRun runEffect(int effect, const EffectRunOptions& options) {
   // The window is larger than the picture, which sits at its top left over kOutsideColor.
   RecordingSurface window(options.width + kWindowMargin, options.height + kWindowMargin,
                           kOutsideColor);
-  window.keepSnapshots(false);
+  window.keepSnapshots(options.windowPerFrame);
   const Bitmap32 oldPicture = makeOldPicture(options.width, options.height);
   transferRect(window.screen(), oldPicture.bounds(), oldPicture, oldPicture.bounds(),
                TransferMode{}, window.screen().bounds());
+  const Bitmap32 startWindow = window.screen();
   InlineDispatcher ui;
   VirtualClock clock;
   TransitionFrames frames(makeNewPicture(options.width, options.height), oldPicture, window, ui,
@@ -61,12 +73,21 @@ EffectRun runEffect(int effect, const EffectRunOptions& options) {
   RunEffect(frames, effect);
   resetTransitionState();
   EffectRun run;
+  if (options.windowPerFrame) {
+    // A frame without copies leaves the window as the frame before left it.
+    const Bitmap32* current = &startWindow;
+    std::size_t next = 0;
+    for (int frame = 1; frame <= frames.FrameNumber; ++frame) {
+      for (; next < window.copies().size() && window.copies()[next].frame <= frame; ++next) {
+        current = &window.copies()[next].surfaceAfter;
+      }
+      run.windowAfterFrame.push_back(*current);
+    }
+  }
   for (const CopyRecord& copy : window.copies()) {
     if (static_cast<int>(run.frames.size()) < copy.frame) run.frames.resize(copy.frame);
-    // These families copy straight from the two pictures, never from the work picture.
-    EXPECT_TRUE(copy.source == PictureRole::New || copy.source == PictureRole::Old);
-    const PieceSource source =
-        copy.source == PictureRole::Old ? PieceSource::Old : PieceSource::New;
+    EXPECT_NE(copy.source, PictureRole::Other);
+    const PieceSource source = pieceSourceOf(copy.source);
     run.frames[copy.frame - 1].push_back({source, copy.srcRect, copy.dstRect});
   }
   // Frames that made no copy still count.

@@ -21,6 +21,8 @@ struct RecordedCopy {
 struct EffectRun {
   std::vector<std::vector<RecordedCopy>> frames;
   Bitmap32 window;  // larger than the picture, which sits at its top left
+  // The window after each frame, when asked for (windowPerFrame).
+  std::vector<Bitmap32> windowAfterFrame;
 };
 
 inline constexpr int kWindowMargin = 5;
@@ -38,6 +40,8 @@ struct EffectRunOptions {
   bool finalCopy = true;
   // Sets TransSkip once this many frames have been painted (0: never).
   int skipAfterFrames = 0;
+  // Keeps the window after every frame in EffectRun::windowAfterFrame.
+  bool windowPerFrame = false;
 };
 
 // Runs an effect through the effect registry on a real TransitionFrames with an inline

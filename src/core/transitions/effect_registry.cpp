@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "core/transitions/effects/boxes/run_box_in.h"
+#include "core/transitions/effects/boxes/run_box_out.h"
+#include "core/transitions/effects/ellipses/run_ellipses.h"
+#include "core/transitions/effects/line_drops/run_line_drop.h"
 #include "core/transitions/effects/slides/run_slides.h"
 #include "core/transitions/effects/unfolds/run_unfolds.h"
 
@@ -11,10 +15,10 @@ namespace {
 constexpr std::array kFamilies{
     EffectFamily{1, 22, "Slides", RunSlides},
     EffectFamily{23, 64, "Unfolds and lines", RunUnfolds},
-    EffectFamily{65, 68, "Line drops", nullptr},
-    EffectFamily{69, 69, "Box out", nullptr},
-    EffectFamily{70, 70, "Box in", nullptr},
-    EffectFamily{71, 76, "Ellipses", nullptr},
+    EffectFamily{65, 68, "Line drops", RunLineDrop},
+    EffectFamily{69, 69, "Box out", RunBoxOut},
+    EffectFamily{70, 70, "Box in", RunBoxIn},
+    EffectFamily{71, 76, "Ellipses", RunEllipses},
     EffectFamily{77, 95, "Shapes", nullptr},
     EffectFamily{96, 100, "Random patterns", nullptr},
     EffectFamily{101, 102, "Sweeps", nullptr},

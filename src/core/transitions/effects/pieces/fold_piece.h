@@ -33,6 +33,9 @@ class TFold {
   const Rect& SourceRect() const { return sourceRect_; }
   const Rect& DestRect() const { return destRect_; }
   int StepsLeft() const { return stepsLeft_; }
+  // The anchor corner, where the next step takes the band.
+  double X() const { return x_; }
+  double Y() const { return y_; }
   bool HasNothingToCopy() const;
 
  private:
