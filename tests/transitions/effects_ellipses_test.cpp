@@ -150,5 +150,21 @@ TEST(Ellipses, EveryFrameSendsTheWholeWorkPicture) {
   }
 }
 
+TEST(Ellipses, ASkipEndsTheFramesAndTheFinalCopyCompletesThePicture) {
+  // The line drops test the flags after the band's step, so their frame after the skip begins
+  // without painting; the boxes and ellipses test them before a frame begins.
+  struct Case {
+    int effect;
+    std::size_t frames;
+  };
+  const Case cases[] = {{65, 4}, {68, 4}, {69, 3}, {70, 3}, {71, 3}, {72, 3}, {75, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    const EffectRun run = runEffect(c.effect, {200, 100, 100, true, 2});
+    EXPECT_EQ(run.frames.size(), c.frames);
+    EXPECT_EQ(countNotNew(run, 200, 100), 0);
+  }
+}
+
 }  // namespace
 }  // namespace glimmer::test
