@@ -212,6 +212,44 @@ TEST(DrawBitmapStretched, BlendsThroughTheStretch) {
   }
 }
 
+// Stretches along one axis only: a column smeared sideways, a row smeared downward, rows
+// stretched without a horizontal change, each partly off the destination.
+TEST(SurfaceCopy, OneAxisStretchesTakeThePixelUnderEachCentre) {
+  struct Case {
+    Rect destinationRect;
+    Rect sourceRect;
+  };
+  const Case cases[] = {
+      {{-2, 1, 9, 5}, {3, 0, 4, 4}},  // one column over 11
+      {{1, -1, 6, 7}, {0, 2, 5, 3}},  // one row over 8
+      {{2, 0, 7, 9}, {1, 1, 6, 4}},   // three rows over 9, columns unchanged
+      {{-3, 2, 5, 4}, {0, 0, 6, 2}},  // rows unchanged, six columns over 8
+  };
+  const Bitmap32 source = numberedBitmap(6, 4);
+  const auto nearest = [](int d, int destinationStart, int destinationSize, int sourceStart,
+                          int sourceSize) {
+    return sourceStart + ((2 * (d - destinationStart) + 1) * sourceSize) / (2 * destinationSize);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.destinationRect.left << "," << c.destinationRect.top);
+    Bitmap32 destination(7, 6);
+    clearBitmap(destination, 0x11111111);
+    surfaceCopy(destination, c.destinationRect, source, c.sourceRect);
+    const Rect d = c.destinationRect;
+    const Rect s = c.sourceRect;
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 7; ++x) {
+        const bool covered = x >= d.left && x < d.right && y >= d.top && y < d.bottom;
+        const Pixel32 expected =
+            covered ? source.pixel(nearest(x, d.left, d.width(), s.left, s.width()),
+                                   nearest(y, d.top, d.height(), s.top, s.height()))
+                    : 0x11111111;
+        EXPECT_EQ(destination.pixel(x, y), expected) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(SurfaceCopy, CopiesPlainlyWhateverTheDrawMode) {
   Bitmap32 source = numberedBitmap(2, 2);
   source.drawMode = DrawMode::Blend;

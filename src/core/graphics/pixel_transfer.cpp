@@ -64,6 +64,20 @@ AxisMap mapAxis(int windowStart, int windowEnd, int destinationStart, int destin
   return map;
 }
 
+// How a nearest-pixel row map reads its source row: every pixel from one source pixel (a
+// stretched line), a run of consecutive pixels (no horizontal stretch), or neither.
+enum class RowPattern { Repeat, Run, Scattered };
+
+RowPattern rowPatternOf(const std::vector<int>& near) {
+  if (std::all_of(near.begin(), near.end(), [&](int index) { return index == near.front(); })) {
+    return RowPattern::Repeat;
+  }
+  for (std::size_t i = 1; i < near.size(); ++i) {
+    if (near[i] != near[i - 1] + 1) return RowPattern::Scattered;
+  }
+  return RowPattern::Run;
+}
+
 void applyRow(Pixel32* destination, const Pixel32* source, std::size_t count,
               const TransferMode& mode) {
   if (mode.drawMode == DrawMode::Blend) {
@@ -108,6 +122,7 @@ void transferStretched(Bitmap32& destination, const Rect& destinationRect, const
   std::vector<Pixel32> mixed;
   int spanStart = 0;
   int spanEnd = 0;
+  const RowPattern pattern = linear ? RowPattern::Scattered : rowPatternOf(columns.near);
   if (linear) {
     spanStart = *std::min_element(columns.near.begin(), columns.near.end());
     spanEnd = *std::max_element(columns.far.begin(), columns.far.end()) + 1;
@@ -119,7 +134,14 @@ void transferStretched(Bitmap32& destination, const Rect& destinationRect, const
     if (!linear) {
       const Pixel32* in = source.row(rows.near[r]);
       if (mode.drawMode == DrawMode::Opaque) {
-        for (std::size_t i = 0; i < count; ++i) out[i] = in[columns.near[i]];
+        // A stretched line fills, an unstretched row copies: both at memory speed.
+        if (pattern == RowPattern::Repeat) {
+          fillPixels(out, count, in[columns.near.front()]);
+        } else if (pattern == RowPattern::Run) {
+          copyPixels(out, in + columns.near.front(), count);
+        } else {
+          for (std::size_t i = 0; i < count; ++i) out[i] = in[columns.near[i]];
+        }
         continue;
       }
       for (std::size_t i = 0; i < count; ++i) line[i] = in[columns.near[i]];
