@@ -45,7 +45,7 @@ EffectRun runEffect(int effect, const EffectRunOptions& options) {
   // The window is larger than the picture, which sits at its top left over kOutsideColor.
   RecordingSurface window(options.width + kWindowMargin, options.height + kWindowMargin,
                           kOutsideColor);
-  window.keepSnapshots(false);
+  window.keepSnapshots(options.keepFrameWindows);
   const Bitmap32 oldPicture = makeOldPicture(options.width, options.height);
   transferRect(window.screen(), oldPicture.bounds(), oldPicture, oldPicture.bounds(),
                TransferMode{}, window.screen().bounds());
@@ -63,14 +63,20 @@ EffectRun runEffect(int effect, const EffectRunOptions& options) {
   EffectRun run;
   for (const CopyRecord& copy : window.copies()) {
     if (static_cast<int>(run.frames.size()) < copy.frame) run.frames.resize(copy.frame);
-    // These families copy straight from the two pictures, never from the work picture.
-    EXPECT_TRUE(copy.source == PictureRole::New || copy.source == PictureRole::Old);
+    // Every copy comes from one of the transition's three pictures.
+    EXPECT_NE(copy.source, PictureRole::Other);
     const PieceSource source =
         copy.source == PictureRole::Old ? PieceSource::Old : PieceSource::New;
-    run.frames[copy.frame - 1].push_back({source, copy.srcRect, copy.dstRect});
+    run.frames[copy.frame - 1].push_back(
+        {source, copy.srcRect, copy.dstRect, copy.source == PictureRole::Work});
   }
   // Frames that made no copy still count.
   run.frames.resize(std::max<std::size_t>(run.frames.size(), frames.FrameNumber));
+  if (options.keepFrameWindows) {
+    for (int frame = 1; frame <= static_cast<int>(run.frames.size()); ++frame) {
+      run.frameWindows.push_back(window.surfaceAfterFrame(frame));
+    }
+  }
   if (options.finalCopy) {
     transferRect(window.screen(), frames.NewPicture.bounds(), frames.NewPicture,
                  frames.NewPicture.bounds(), TransferMode{}, window.screen().bounds());

@@ -14,13 +14,15 @@ struct RecordedCopy {
   PieceSource source = PieceSource::New;
   Rect sourceRect;
   Rect destRect;
+  bool fromWorkPicture = false;  // the composing families send their work picture instead
   bool operator==(const RecordedCopy&) const = default;
 };
 
 // What one run of an effect family did: the copies of each frame and the window afterwards.
 struct EffectRun {
   std::vector<std::vector<RecordedCopy>> frames;
-  Bitmap32 window;  // larger than the picture, which sits at its top left
+  Bitmap32 window;                     // larger than the picture, which sits at its top left
+  std::vector<Bitmap32> frameWindows;  // the window after each frame, when asked for
 };
 
 inline constexpr int kWindowMargin = 5;
@@ -38,6 +40,7 @@ struct EffectRunOptions {
   bool finalCopy = true;
   // Sets TransSkip once this many frames have been painted (0: never).
   int skipAfterFrames = 0;
+  bool keepFrameWindows = false;
 };
 
 // Runs an effect through the effect registry on a real TransitionFrames with an inline

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/transitions/effects/shapes/run_shapes.h"
 #include "core/transitions/effects/slides/run_slides.h"
 #include "core/transitions/effects/unfolds/run_unfolds.h"
 
@@ -15,7 +16,7 @@ constexpr std::array kFamilies{
     EffectFamily{69, 69, "Box out", nullptr},
     EffectFamily{70, 70, "Box in", nullptr},
     EffectFamily{71, 76, "Ellipses", nullptr},
-    EffectFamily{77, 95, "Shapes", nullptr},
+    EffectFamily{77, 95, "Shapes", RunShapes},
     EffectFamily{96, 100, "Random patterns", nullptr},
     EffectFamily{101, 102, "Sweeps", nullptr},
     EffectFamily{103, 114, "Zooms", nullptr},
