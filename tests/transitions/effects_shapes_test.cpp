@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "core/transitions/effects/shapes/shape_region.h"
 #include "core/transitions/effects/shapes/triangle_grid.h"
@@ -113,6 +114,26 @@ TEST(ShapeEffects, TrianglesGrowAtEveryGridPointIncludingTheFarEdges) {
   }
   // The triangles on the right and bottom edges lie outside the picture.
   EXPECT_TRUE(region.contains({60, 60}));
+}
+
+TEST(ShapeEffects, TriangleGridIsTheUnionOfItsFiftyTriangles) {
+  for (const Size& size : {Size{96, 60, 32}, Size{37, 23, 13}, Size{7, 5, 3}}) {
+    for (std::int64_t i : {1, 3, size.steps + 1}) {
+      SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height << " i " << i);
+      const ShapeFrame frame = frameOf(i, size.width, size.height, size.steps);
+      const int cn = trianglesCn(size.steps);
+      const int sx = static_cast<int>(std::ceil(static_cast<double>(i * size.width) / cn / 3));
+      const int sy = static_cast<int>(std::ceil(static_cast<double>(i * size.height) / cn / 3));
+      Region expected = Tri({0, 0}, {0, sy}, {sx, 0});
+      for (int a = 0; a <= 6; ++a) {
+        for (int b = 0; b <= 6; ++b) {
+          const int x = a * size.width / 6, y = b * size.height / 6;
+          expected |= Tri({x, y}, {x, y + sy}, {x + sx, y});
+        }
+      }
+      EXPECT_EQ(ShapeRegion(87, frame), expected);
+    }
+  }
 }
 
 TEST(ShapeEffects, FrameZeroShowsTheOldPicture) {
