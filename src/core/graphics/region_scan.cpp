@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace glimmer {
 namespace {
@@ -43,14 +44,15 @@ struct Span {
 // Collects rows of spans top to bottom; equal neighbouring rows become one band.
 class BandBuilder {
  public:
-  void addRow(std::int64_t y, std::vector<Span> spans) {
-    clipAndMerge(spans);
-    if (open_ && y == bandBottom_ && spans == current_) {
+  void addRow(std::int64_t y, const std::vector<Span>& spans) {
+    clipAndMerge(spans, merged_);
+    if (open_ && y == bandBottom_ && merged_ == current_) {
       ++bandBottom_;
       return;
     }
     flush();
-    current_ = std::move(spans);
+    // Swapping keeps both buffers' capacity, so rows cost no allocation once they have grown.
+    current_.swap(merged_);
     bandTop_ = y;
     bandBottom_ = y + 1;
     open_ = true;
@@ -62,8 +64,8 @@ class BandBuilder {
   }
 
  private:
-  static void clipAndMerge(std::vector<Span>& spans) {
-    std::vector<Span> merged;
+  static void clipAndMerge(const std::vector<Span>& spans, std::vector<Span>& merged) {
+    merged.clear();
     for (Span span : spans) {
       span.left = std::max(span.left, -kPlane);
       span.right = std::min(span.right, kPlane);
@@ -74,7 +76,6 @@ class BandBuilder {
         merged.push_back(span);
       }
     }
-    spans = std::move(merged);
   }
 
   void flush() {
@@ -87,6 +88,7 @@ class BandBuilder {
   }
 
   std::vector<Span> current_;
+  std::vector<Span> merged_;
   std::int64_t bandTop_ = 0;
   std::int64_t bandBottom_ = 0;
   bool open_ = false;
@@ -123,23 +125,41 @@ struct Crossing {
   int direction;
 };
 
-std::vector<Span> polygonRow(std::int64_t y, const std::vector<Edge>& edges, PolygonFillMode mode,
-                             std::vector<Crossing>& crossings) {
+// Below this bound every product of the crossing formula fits in 64 bits, which spares the much
+// slower 128-bit division.
+constexpr std::int64_t kNarrowCoordinateLimit = std::int64_t{1} << 28;
+
+std::int64_t ceilDivideNarrow(std::int64_t numerator, std::int64_t denominator) {  // > 0
+  std::int64_t quotient = numerator / denominator;
+  if (numerator % denominator != 0 && numerator > 0) ++quotient;
+  return quotient;
+}
+
+// Column c is the first whose centre c + 0.5 is at or right of the crossing x:
+// c = ceil(x - 0.5), computed exactly with x = x0 + (y + 0.5 - y0) (x1 - x0) / (y1 - y0).
+std::int64_t crossingBoundary(const Edge& edge, std::int64_t centreY, bool narrow) {
+  const std::int64_t span = edge.y1 - edge.y0;
+  if (narrow) {
+    const std::int64_t numerator =
+        (2 * edge.x0 - 1) * span + (centreY - 2 * edge.y0) * (edge.x1 - edge.x0);
+    return ceilDivideNarrow(numerator, 2 * span);
+  }
+  const Wide numerator =
+      (Wide{2} * edge.x0 - 1) * span + Wide{centreY - 2 * edge.y0} * (edge.x1 - edge.x0);
+  return static_cast<std::int64_t>(ceilDivide(numerator, Wide{2} * span));
+}
+
+void polygonRow(std::int64_t y, const std::vector<Edge>& edges, PolygonFillMode mode, bool narrow,
+                std::vector<Crossing>& crossings, std::vector<Span>& spans) {
   crossings.clear();
+  spans.clear();
   const std::int64_t centreY = 2 * y + 1;
   for (const Edge& edge : edges) {
     if (centreY < 2 * edge.y0 || centreY > 2 * edge.y1) continue;
-    // Column c is the first whose centre c + 0.5 is at or right of the crossing x:
-    // c = ceil(x - 0.5), computed exactly with x = x0 + (y + 0.5 - y0) (x1 - x0) / (y1 - y0).
-    const Wide span = edge.y1 - edge.y0;
-    const Wide numerator =
-        (Wide{2} * edge.x0 - 1) * span + Wide{centreY - 2 * edge.y0} * (edge.x1 - edge.x0);
-    crossings.push_back(
-        {static_cast<std::int64_t>(ceilDivide(numerator, 2 * span)), edge.direction});
+    crossings.push_back({crossingBoundary(edge, centreY, narrow), edge.direction});
   }
   std::sort(crossings.begin(), crossings.end(),
             [](const Crossing& a, const Crossing& b) { return a.boundary < b.boundary; });
-  std::vector<Span> spans;
   int winding = 0;
   for (std::size_t i = 0; i < crossings.size(); ++i) {
     const int before = winding;
@@ -147,7 +167,6 @@ std::vector<Span> polygonRow(std::int64_t y, const std::vector<Edge>& edges, Pol
     if (before == 0 && winding != 0) spans.push_back({crossings[i].boundary, 0});
     if (before != 0 && winding == 0) spans.back().right = crossings[i].boundary;
   }
-  return spans;
 }
 
 }  // namespace
@@ -178,11 +197,14 @@ std::vector<Rect> scanPolygon(std::span<const Point> points, PolygonFillMode mod
   std::vector<Edge> edges;
   std::int64_t top = kCoordinateLimit;
   std::int64_t bottom = -kCoordinateLimit;
+  bool narrow = true;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& a = points[i];
     const Point& b = points[(i + 1) % points.size()];
     const std::int64_t ax = clampCoordinate(a.x), ay = clampCoordinate(a.y);
     const std::int64_t bx = clampCoordinate(b.x), by = clampCoordinate(b.y);
+    narrow = narrow && std::max({std::abs(ax), std::abs(ay), std::abs(bx), std::abs(by)}) <
+                           kNarrowCoordinateLimit;
     top = std::min(top, ay);
     bottom = std::max(bottom, ay);
     if (ay == by) continue;
@@ -191,10 +213,12 @@ std::vector<Rect> scanPolygon(std::span<const Point> points, PolygonFillMode mod
   if (edges.empty()) return {};
   BandBuilder bands;
   std::vector<Crossing> crossings;
+  std::vector<Span> spans;
   const std::int64_t firstRow = std::max(top, -kPlane);
   const std::int64_t endRow = std::min(bottom, kPlane);
   for (std::int64_t y = firstRow; y < endRow; ++y) {
-    bands.addRow(y, polygonRow(y, edges, mode, crossings));
+    polygonRow(y, edges, mode, narrow, crossings, spans);
+    bands.addRow(y, spans);
   }
   return bands.finish();
 }

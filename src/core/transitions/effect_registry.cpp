@@ -6,6 +6,7 @@
 #include "core/transitions/effects/boxes/run_box_out.h"
 #include "core/transitions/effects/ellipses/run_ellipses.h"
 #include "core/transitions/effects/line_drops/run_line_drop.h"
+#include "core/transitions/effects/shapes/run_shapes.h"
 #include "core/transitions/effects/slides/run_slides.h"
 #include "core/transitions/effects/unfolds/run_unfolds.h"
 
@@ -19,7 +20,7 @@ constexpr std::array kFamilies{
     EffectFamily{69, 69, "Box out", RunBoxOut},
     EffectFamily{70, 70, "Box in", RunBoxIn},
     EffectFamily{71, 76, "Ellipses", RunEllipses},
-    EffectFamily{77, 95, "Shapes", nullptr},
+    EffectFamily{77, 95, "Shapes", RunShapes},
     EffectFamily{96, 100, "Random patterns", nullptr},
     EffectFamily{101, 102, "Sweeps", nullptr},
     EffectFamily{103, 114, "Zooms", nullptr},
