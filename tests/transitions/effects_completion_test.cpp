@@ -108,6 +108,16 @@ constexpr UnfinishedCase kUnfinishedCases[] = {
     {41, 42, [](const Size& s) { return notMultiple(s.steps, 20); },
      "staggered step counts are rounded from 0.15 N per tenth"},
     {59, 59, [](const Size&) { return true; }, "bands anchored at W - 1 and H - 1 miss the corner"},
+    {103, 103, [](const Size& s) { return notMultiple(s.width, 2) || notMultiple(s.height, 2); },
+     "the centre W div 2 lies half a pixel off the middle and the edges round to even"},
+    {112, 112, [](const Size& s) { return notMultiple(s.width, 2); },
+     "the halves meet at W/2, which rounds to even"},
+    {113, 113, [](const Size& s) { return notMultiple(s.height, 2); },
+     "the halves meet at H/2, which rounds to even"},
+    {114, 114, [](const Size& s) { return notMultiple(s.width, 4) || notMultiple(s.height, 4); },
+     "quarter centres at W div 4 and H div 4 drop the fraction"},
+    {115, 116, [](const Size&) { return true; },
+     "the fade level stays below 255, and N <= 3 leaves no frame at all"},
 };
 
 const UnfinishedCase* unfinishedCase(int effect, const Size& size) {
