@@ -95,6 +95,56 @@ TEST(BlendRule, RowKernelMatchesThePixelRule) {
   }
 }
 
+// Every master alpha over random pixels with every per-pixel alpha, at lengths that leave
+// vector remainders: the vector kernels give the scalar rule's bytes exactly.
+TEST(BlendRule, BlendOntoAnotherRowMatchesThePixelRuleForEveryAlpha) {
+  std::mt19937 random(11);
+  constexpr std::size_t kLength = 256 + 7;
+  std::vector<Pixel32> under(kLength);
+  std::vector<Pixel32> source(kLength);
+  for (auto& p : under) p = static_cast<Pixel32>(random());
+  for (std::size_t i = 0; i < kLength; ++i) {
+    source[i] = (static_cast<Pixel32>(random()) & 0x00FFFFFFu) | static_cast<Pixel32>(i % 256)
+                                                                     << 24;
+  }
+  int wrong = 0;
+  for (int master = 0; master <= 255; ++master) {
+    const auto alpha = static_cast<std::uint8_t>(master);
+    std::vector<Pixel32> out(kLength, 0xDEADBEEFu);
+    blendPixelsOnto(out.data(), under.data(), source.data(), kLength, alpha);
+    std::vector<Pixel32> inPlace = under;
+    blendPixels(inPlace.data(), source.data(), kLength, alpha);
+    for (std::size_t i = 0; i < kLength; ++i) {
+      const Pixel32 expected = blendPixel(under[i], source[i], alpha);
+      wrong += (out[i] != expected ? 1 : 0) + (inPlace[i] != expected ? 1 : 0);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(BlendRule, LongRowsOntoAnotherRowMatchThePixelRuleAtEveryAlignment) {
+  std::mt19937 random(13);
+  constexpr std::size_t kLength = 3 * 2048 + 5;
+  std::vector<Pixel32> under(kLength);
+  std::vector<Pixel32> source(kLength);
+  for (auto& p : under) p = static_cast<Pixel32>(random());
+  for (auto& p : source) p = static_cast<Pixel32>(random());
+  int wrong = 0;
+  for (std::size_t offset = 0; offset < 8; ++offset) {
+    for (int master : {1, 100, 255}) {
+      const auto alpha = static_cast<std::uint8_t>(master);
+      std::vector<Pixel32> out(kLength + 8, 0xDEADBEEFu);
+      const std::size_t length = kLength - offset;
+      blendPixelsOnto(out.data() + offset, under.data(), source.data(), length, alpha);
+      for (std::size_t i = 0; i < length; ++i) {
+        wrong += out[offset + i] != blendPixel(under[i], source[i], alpha) ? 1 : 0;
+      }
+      wrong += out[offset + length] != 0xDEADBEEFu ? 1 : 0;  // nothing written past the end
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(BlendRule, RowMixMatchesThePixelMix) {
   std::mt19937 random(11);
   for (std::size_t length : {std::size_t{2}, std::size_t{4}, std::size_t{29}}) {

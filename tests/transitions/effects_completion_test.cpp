@@ -158,6 +158,16 @@ constexpr UnfinishedCase kUnfinishedCases[] = {
      "the hand passes the corner in the last frame and never runs the second edge"},
     {93, 93, [](const Size& s) { return s.width % 2 == 1 && s.height % 2 == 1; },
      "with odd W and H the last diamond's edge runs through the bottom right pixel's centre"},
+    {103, 103, [](const Size& s) { return notMultiple(s.width, 2) || notMultiple(s.height, 2); },
+     "the centre W div 2 lies half a pixel off the middle and the edges round to even"},
+    {112, 112, [](const Size& s) { return notMultiple(s.width, 2); },
+     "the halves meet at W/2, which rounds to even"},
+    {113, 113, [](const Size& s) { return notMultiple(s.height, 2); },
+     "the halves meet at H/2, which rounds to even"},
+    {114, 114, [](const Size& s) { return notMultiple(s.width, 4) || notMultiple(s.height, 4); },
+     "quarter centres at W div 4 and H div 4 drop the fraction"},
+    {115, 116, [](const Size&) { return true; },
+     "the fade level stays below 255, and N <= 3 leaves no frame at all"},
 };
 
 const UnfinishedCase* unfinishedCase(int effect, const Size& size) {

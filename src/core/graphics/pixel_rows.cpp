@@ -1,6 +1,7 @@
 #include "core/graphics/pixel_rows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/graphics/blend_rule.h"
@@ -64,12 +65,12 @@ void store(Pixel32* pixels, __m128i value) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), value);
 }
 
-std::size_t blendPixelsSse2(Pixel32* destination, const Pixel32* source, std::size_t count,
-                            std::uint8_t masterAlpha) {
+std::size_t blendPixelsSse2(Pixel32* out, const Pixel32* under, const Pixel32* source,
+                            std::size_t count, std::uint8_t masterAlpha) {
   const __m128i master = _mm_set1_epi32(masterAlpha);
   std::size_t i = 0;
   for (; i + 4 <= count; i += 4) {
-    store(destination + i, blendFour(load(destination + i), load(source + i), master));
+    store(out + i, blendFour(load(under + i), load(source + i), master));
   }
   return i;
 }
@@ -90,28 +91,32 @@ GLIMMER_AVX2 __m256i mixChannelsAvx2(__m256i source, __m256i destination, __m256
                                                  _mm256_mullo_epi16(destination, inverse)));
 }
 
-GLIMMER_AVX2 std::size_t blendPixelsAvx2(Pixel32* destination, const Pixel32* source,
-                                         std::size_t count, std::uint8_t masterAlpha) {
+GLIMMER_AVX2 __m256i blendEightAvx2(__m256i d, __m256i s, __m256i master) {
   const __m256i zero = _mm256_setzero_si256();
+  const __m256i alpha =
+      divideBy255RoundedAvx2(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), master));
+  const __m256i doubled = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+  const __m256i low = mixChannelsAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),
+                                      _mm256_unpacklo_epi32(doubled, doubled));
+  const __m256i high = mixChannelsAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero),
+                                       _mm256_unpackhi_epi32(doubled, doubled));
+  const __m256i mixed = _mm256_or_si256(_mm256_packus_epi16(low, high),
+                                        _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+  const __m256i untouched = _mm256_cmpeq_epi32(alpha, zero);
+  return _mm256_blendv_epi8(mixed, d, untouched);
+}
+
+GLIMMER_AVX2 __m256i loadAvx2(const Pixel32* pixels) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+}
+
+GLIMMER_AVX2 std::size_t blendPixelsAvx2(Pixel32* out, const Pixel32* under, const Pixel32* source,
+                                         std::size_t count, std::uint8_t masterAlpha) {
   const __m256i master = _mm256_set1_epi32(masterAlpha);
-  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(destination + i));
-    const __m256i alpha =
-        divideBy255RoundedAvx2(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), master));
-    const __m256i doubled = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
-    const __m256i low =
-        mixChannelsAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),
-                        _mm256_unpacklo_epi32(doubled, doubled));
-    const __m256i high =
-        mixChannelsAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero),
-                        _mm256_unpackhi_epi32(doubled, doubled));
-    const __m256i mixed = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
-    const __m256i untouched = _mm256_cmpeq_epi32(alpha, zero);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i),
-                        _mm256_blendv_epi8(mixed, d, untouched));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        blendEightAvx2(loadAvx2(under + i), loadAvx2(source + i), master));
   }
   return i;
 }
@@ -126,14 +131,19 @@ bool haveAvx2() {
 #endif
 
 // Blends the longest prefix a vector kernel handles; returns how many pixels it did.
-std::size_t blendPixelsVector(Pixel32* destination, const Pixel32* source, std::size_t count,
-                              std::uint8_t masterAlpha) {
+std::size_t blendPixelsVector(Pixel32* out, const Pixel32* under, const Pixel32* source,
+                              std::size_t count, std::uint8_t masterAlpha) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (haveAvx2()) return blendPixelsAvx2(destination, source, count, masterAlpha);
+  if (haveAvx2()) return blendPixelsAvx2(out, under, source, count, masterAlpha);
 #endif
 #if defined(__SSE2__)
-  return blendPixelsSse2(destination, source, count, masterAlpha);
+  return blendPixelsSse2(out, under, source, count, masterAlpha);
 #else
+  (void)out;
+  (void)under;
+  (void)source;
+  (void)count;
+  (void)masterAlpha;
   return 0;
 #endif
 }
@@ -151,8 +161,17 @@ void fillPixels(Pixel32* destination, std::size_t count, Pixel32 value) {
 void blendPixels(Pixel32* destination, const Pixel32* source, std::size_t count,
                  std::uint8_t masterAlpha) {
   if (masterAlpha == 0) return;
-  std::size_t i = blendPixelsVector(destination, source, count, masterAlpha);
-  for (; i < count; ++i) destination[i] = blendPixel(destination[i], source[i], masterAlpha);
+  blendPixelsOnto(destination, destination, source, count, masterAlpha);
+}
+
+void blendPixelsOnto(Pixel32* out, const Pixel32* under, const Pixel32* source, std::size_t count,
+                     std::uint8_t masterAlpha) {
+  if (masterAlpha == 0) {
+    if (out != under) copyPixels(out, under, count);
+    return;
+  }
+  std::size_t i = blendPixelsVector(out, under, source, count, masterAlpha);
+  for (; i < count; ++i) out[i] = blendPixel(under[i], source[i], masterAlpha);
 }
 
 void mixPixelRows(Pixel32* out, const Pixel32* top, const Pixel32* bottom, std::size_t count,

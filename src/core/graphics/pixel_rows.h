@@ -13,6 +13,10 @@ void copyPixels(Pixel32* destination, const Pixel32* source, std::size_t count);
 void fillPixels(Pixel32* destination, std::size_t count, Pixel32 value);
 void blendPixels(Pixel32* destination, const Pixel32* source, std::size_t count,
                  std::uint8_t masterAlpha);
+// out = under with source blended over it, in one pass (out may be under itself): the same
+// pixels as copying under to out and blending source there.
+void blendPixelsOnto(Pixel32* out, const Pixel32* under, const Pixel32* source, std::size_t count,
+                     std::uint8_t masterAlpha);
 
 // out = top + (bottom - top) * weight / 256 per channel (alpha included), weight 0..256.
 void mixPixelRows(Pixel32* out, const Pixel32* top, const Pixel32* bottom, std::size_t count,

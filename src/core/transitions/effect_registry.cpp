@@ -5,10 +5,13 @@
 #include "core/transitions/effects/boxes/run_box_in.h"
 #include "core/transitions/effects/boxes/run_box_out.h"
 #include "core/transitions/effects/ellipses/run_ellipses.h"
+#include "core/transitions/effects/fade_unfolds/run_fade_unfolds.h"
+#include "core/transitions/effects/fades/run_fades.h"
 #include "core/transitions/effects/line_drops/run_line_drop.h"
 #include "core/transitions/effects/shapes/run_shapes.h"
 #include "core/transitions/effects/slides/run_slides.h"
 #include "core/transitions/effects/unfolds/run_unfolds.h"
+#include "core/transitions/effects/zooms/run_zooms.h"
 
 namespace glimmer {
 namespace {
@@ -23,9 +26,9 @@ constexpr std::array kFamilies{
     EffectFamily{77, 95, "Shapes", RunShapes},
     EffectFamily{96, 100, "Random patterns", nullptr},
     EffectFamily{101, 102, "Sweeps", nullptr},
-    EffectFamily{103, 114, "Zooms", nullptr},
-    EffectFamily{115, 116, "Fades", nullptr},
-    EffectFamily{117, 120, "Fade unfolds", nullptr},
+    EffectFamily{103, 114, "Zooms", RunZooms},
+    EffectFamily{115, 116, "Fades", RunFades},
+    EffectFamily{117, 120, "Fade unfolds", RunFadeUnfolds},
 };
 
 constexpr bool rowsCoverEveryEffectInOrder() {
