@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/transitions/effect_registry.h"
@@ -61,10 +62,32 @@ struct UnfinishedCase {
   int firstEffect, lastEffect;
   bool (*applies)(const Size&);
   const char* why;
+  // The rule itself leaves most of the picture to the final copy.
+  bool paintsLittle = false;
 };
 
 bool notMultiple(int value, int divisor) {
   return divisor == 0 || value % divisor != 0;
+}
+
+// The grid count d of 98 to 100 and the frames its shuffled list lasts.
+int patternGrid(int effect, const Size& s) {
+  return effect == 98 ? std::min(s.steps, s.height / 4)
+                      : (effect == 99 ? std::min(s.steps, s.height / 8) : 10);
+}
+
+bool patternListOutlastsCube(int effect, const Size& s) {
+  const int d = patternGrid(effect, s);
+  const int perFrame = effect == 100 ? 1 : std::max(1, (d / 4) * 4);
+  const int frames = ((d + 1) * (d + 1) + perFrame - 1) / perFrame;
+  return frames > s.steps * s.steps * s.steps;
+}
+
+// The sweep's block moves ceil(4 H / N) a frame; more than its own size, it hops between the
+// corners of its spiral.
+bool sweepOutrunsItsBlock(const Size& s) {
+  const int speed = (4 * s.height + s.steps - 1) / s.steps;
+  return speed > (s.width + 7) / 8 || speed > (s.height + 7) / 8;
 }
 
 constexpr UnfinishedCase kUnfinishedCases[] = {
@@ -108,6 +131,19 @@ constexpr UnfinishedCase kUnfinishedCases[] = {
     {41, 42, [](const Size& s) { return notMultiple(s.steps, 20); },
      "staggered step counts are rounded from 0.15 N per tenth"},
     {59, 59, [](const Size&) { return true; }, "bands anchored at W - 1 and H - 1 miss the corner"},
+    {98, 98, [](const Size& s) { return s.height < 4; }, "a grid count of 0 paints no frames"},
+    {99, 99, [](const Size& s) { return s.height < 8; }, "a grid count of 0 paints no frames"},
+    {98, 98, [](const Size& s) { return patternListOutlastsCube(98, s); },
+     "the frame limit N^3 ends the list early"},
+    {99, 99, [](const Size& s) { return patternListOutlastsCube(99, s); },
+     "the frame limit N^3 ends the list early"},
+    {100, 100, [](const Size& s) { return patternListOutlastsCube(100, s); },
+     "the frame limit N^3 ends the 121 ellipses early"},
+    {101, 102, sweepOutrunsItsBlock, "the block hops between the corners of its spiral", true},
+    {101, 101, [](const Size&) { return true; },
+     "the spiral ends on reaching the top left corner, before painting it"},
+    {102, 102, [](const Size& s) { return s.width > 1 || s.height > 1; },
+     "the spiral ends when its limits cross, before its centre is swept"},
 };
 
 const UnfinishedCase* unfinishedCase(int effect, const Size& size) {
@@ -152,7 +188,7 @@ TEST(EffectCompletion, OwnFramesLeaveTheNewPictureExceptTheKnownCases) {
       SCOPED_TRACE(known->why);
       // Even the known cases paint most of a picture that is large enough to have room.
       const int area = size.width * size.height;
-      if (size.width >= 10 && size.height >= 10) {
+      if (size.width >= 10 && size.height >= 10 && !known->paintsLittle) {
         EXPECT_LE(countOld(run, size.width, size.height) * 3, area * 2);
       }
     }

@@ -63,10 +63,10 @@ EffectRun runEffect(int effect, const EffectRunOptions& options) {
   EffectRun run;
   for (const CopyRecord& copy : window.copies()) {
     if (static_cast<int>(run.frames.size()) < copy.frame) run.frames.resize(copy.frame);
-    // These families copy straight from the two pictures, never from the work picture.
-    EXPECT_TRUE(copy.source == PictureRole::New || copy.source == PictureRole::Old);
-    const PieceSource source =
-        copy.source == PictureRole::Old ? PieceSource::Old : PieceSource::New;
+    EXPECT_NE(copy.source, PictureRole::Other);
+    const PieceSource source = copy.source == PictureRole::Old    ? PieceSource::Old
+                               : copy.source == PictureRole::Work ? PieceSource::Work
+                                                                  : PieceSource::New;
     run.frames[copy.frame - 1].push_back({source, copy.srcRect, copy.dstRect});
   }
   // Frames that made no copy still count.

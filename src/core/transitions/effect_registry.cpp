@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/transitions/effects/random_patterns/run_random_patterns.h"
 #include "core/transitions/effects/slides/run_slides.h"
+#include "core/transitions/effects/sweeps/run_sweeps.h"
 #include "core/transitions/effects/unfolds/run_unfolds.h"
 
 namespace glimmer {
@@ -16,8 +18,8 @@ constexpr std::array kFamilies{
     EffectFamily{70, 70, "Box in", nullptr},
     EffectFamily{71, 76, "Ellipses", nullptr},
     EffectFamily{77, 95, "Shapes", nullptr},
-    EffectFamily{96, 100, "Random patterns", nullptr},
-    EffectFamily{101, 102, "Sweeps", nullptr},
+    EffectFamily{96, 100, "Random patterns", RunRandomPatterns},
+    EffectFamily{101, 102, "Sweeps", RunSweeps},
     EffectFamily{103, 114, "Zooms", nullptr},
     EffectFamily{115, 116, "Fades", nullptr},
     EffectFamily{117, 120, "Fade unfolds", nullptr},

@@ -3,6 +3,6 @@
 namespace glimmer {
 
 // Which of the transition's pictures a piece copies from onto the window.
-enum class PieceSource { New, Old };
+enum class PieceSource { New, Old, Work };
 
 }  // namespace glimmer
