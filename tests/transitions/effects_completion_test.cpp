@@ -63,6 +63,8 @@ struct UnfinishedCase {
   int firstEffect, lastEffect;
   bool (*applies)(const Size&);
   const char* why;
+  // The rule itself leaves most of the picture to the final copy.
+  bool paintsLittle = false;
 };
 
 bool notMultiple(int value, int divisor) {
@@ -93,6 +95,26 @@ bool boxInKeepsAnOldBox(const Size& s) {
   const int last = (s.width / 2 - 1) % d + 1;
   const Rect box = centredBox(last, s);
   return box.bottom > std::max(box.top, 0) && std::max(box.top, 0) < s.height;
+}
+
+// The grid count d of 98 to 100 and the frames its shuffled list lasts.
+int patternGrid(int effect, const Size& s) {
+  return effect == 98 ? std::min(s.steps, s.height / 4)
+                      : (effect == 99 ? std::min(s.steps, s.height / 8) : 10);
+}
+
+bool patternListOutlastsCube(int effect, const Size& s) {
+  const int d = patternGrid(effect, s);
+  const int perFrame = effect == 100 ? 1 : std::max(1, (d / 4) * 4);
+  const int frames = ((d + 1) * (d + 1) + perFrame - 1) / perFrame;
+  return frames > s.steps * s.steps * s.steps;
+}
+
+// The sweep's block moves ceil(4 H / N) a frame; more than its own size, it hops between the
+// corners of its spiral.
+bool sweepOutrunsItsBlock(const Size& s) {
+  const int speed = (4 * s.height + s.steps - 1) / s.steps;
+  return speed > (s.width + 7) / 8 || speed > (s.height + 7) / 8;
 }
 
 constexpr UnfinishedCase kUnfinishedCases[] = {
@@ -168,6 +190,19 @@ constexpr UnfinishedCase kUnfinishedCases[] = {
      "quarter centres at W div 4 and H div 4 drop the fraction"},
     {115, 116, [](const Size&) { return true; },
      "the fade level stays below 255, and N <= 3 leaves no frame at all"},
+    {98, 98, [](const Size& s) { return s.height < 4; }, "a grid count of 0 paints no frames"},
+    {99, 99, [](const Size& s) { return s.height < 8; }, "a grid count of 0 paints no frames"},
+    {98, 98, [](const Size& s) { return patternListOutlastsCube(98, s); },
+     "the frame limit N^3 ends the list early"},
+    {99, 99, [](const Size& s) { return patternListOutlastsCube(99, s); },
+     "the frame limit N^3 ends the list early"},
+    {100, 100, [](const Size& s) { return patternListOutlastsCube(100, s); },
+     "the frame limit N^3 ends the 121 ellipses early"},
+    {101, 102, sweepOutrunsItsBlock, "the block hops between the corners of its spiral", true},
+    {101, 101, [](const Size&) { return true; },
+     "the spiral ends on reaching the top left corner, before painting it"},
+    {102, 102, [](const Size& s) { return s.width > 1 || s.height > 1; },
+     "the spiral ends when its limits cross, before its centre is swept"},
 };
 
 const UnfinishedCase* unfinishedCase(int effect, const Size& size) {
@@ -212,7 +247,7 @@ TEST(EffectCompletion, OwnFramesLeaveTheNewPictureExceptTheKnownCases) {
       SCOPED_TRACE(known->why);
       // Even the known cases paint most of a picture that is large enough to have room.
       const int area = size.width * size.height;
-      if (size.width >= 10 && size.height >= 10) {
+      if (size.width >= 10 && size.height >= 10 && !known->paintsLittle) {
         EXPECT_LE(countOld(run, size.width, size.height) * 3, area * 2);
       }
     }

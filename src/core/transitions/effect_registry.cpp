@@ -8,8 +8,10 @@
 #include "core/transitions/effects/fade_unfolds/run_fade_unfolds.h"
 #include "core/transitions/effects/fades/run_fades.h"
 #include "core/transitions/effects/line_drops/run_line_drop.h"
+#include "core/transitions/effects/random_patterns/run_random_patterns.h"
 #include "core/transitions/effects/shapes/run_shapes.h"
 #include "core/transitions/effects/slides/run_slides.h"
+#include "core/transitions/effects/sweeps/run_sweeps.h"
 #include "core/transitions/effects/unfolds/run_unfolds.h"
 #include "core/transitions/effects/zooms/run_zooms.h"
 
@@ -24,8 +26,8 @@ constexpr std::array kFamilies{
     EffectFamily{70, 70, "Box in", RunBoxIn},
     EffectFamily{71, 76, "Ellipses", RunEllipses},
     EffectFamily{77, 95, "Shapes", RunShapes},
-    EffectFamily{96, 100, "Random patterns", nullptr},
-    EffectFamily{101, 102, "Sweeps", nullptr},
+    EffectFamily{96, 100, "Random patterns", RunRandomPatterns},
+    EffectFamily{101, 102, "Sweeps", RunSweeps},
     EffectFamily{103, 114, "Zooms", RunZooms},
     EffectFamily{115, 116, "Fades", RunFades},
     EffectFamily{117, 120, "Fade unfolds", RunFadeUnfolds},

@@ -9,6 +9,7 @@
 #include "core/platform/ui_dispatcher.h"
 #include "core/platform/window_surface.h"
 #include "core/transitions/transition_control.h"
+#include "core/transitions/transition_generator.h"
 #include "core/transitions/transition_random.h"
 
 namespace glimmer {
@@ -45,6 +46,10 @@ class TransitionFrames {
   std::uint32_t TransFrameStart = 0;
   // Number of frames begun so far (1 during the first frame).
   int FrameNumber = 0;
+
+  // The transition's own generator, seeded from the process-wide one when the frames are made
+  // (on the starting thread, after its reseeding); the random families draw only from it.
+  TransitionGenerator random{DrawTransitionSeed()};
 
   // Synchronised surface copies of SrcRect of one picture onto DstRect of the window.
   void PaintNew() { paint(NewPicture); }

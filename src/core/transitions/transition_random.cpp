@@ -32,6 +32,12 @@ int Random(int n) {
   return std::uniform_int_distribution<int>(0, n - 1)(generator.engine);
 }
 
+std::uint64_t DrawTransitionSeed() {
+  SharedGenerator& generator = sharedGenerator();
+  const std::lock_guard lock(generator.mutex);
+  return generator.engine();
+}
+
 void Randomize() {
   SharedGenerator& generator = sharedGenerator();
   const std::lock_guard lock(generator.mutex);

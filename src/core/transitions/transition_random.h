@@ -10,6 +10,10 @@ namespace glimmer {
 // A uniform integer 0 to n - 1; 0 when n is 0 or below.
 int Random(int n);
 
+// A 64-bit draw that seeds one transition's own generator when the transition is made, on the
+// thread that starts it.
+std::uint64_t DrawTransitionSeed();
+
 // Reseeds from the clock, as every transition start does, unless a fixed seed was set.
 void Randomize();
 
