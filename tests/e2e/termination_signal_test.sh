@@ -58,11 +58,13 @@ run_and_stop() {
   sleep "$delay"
   kill -0 "$saver_pid" 2>/dev/null || fail "$label: the saver ended before the $signal"
   kill "-$signal" "$saver_pid"
-  for _ in $(seq 50); do
+  # Generous for a machine busy with parallel builds: a debug saver still decoding its first
+  # 18 MB picture there takes seconds to reach its loop, where it sees the signal.
+  for _ in $(seq 150); do
     kill -0 "$saver_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$saver_pid" 2>/dev/null && fail "$label: the saver still runs 5 s after $signal"
+  kill -0 "$saver_pid" 2>/dev/null && fail "$label: the saver still runs 15 s after $signal"
   local status=0
   wait "$saver_pid" || status=$?
   saver_pid=
