@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/graphics/bitmap_draw.h"
 #include "core/package/package_reader.h"
 #include "core/package/package_writer.h"
 #include "core/pictures/picture_writers.h"
@@ -84,9 +85,13 @@ void BM_ComposeJpegItem(benchmark::State& state) {
                      static_cast<int>(state.range(2)));
   ItemComposer composer(bench.package, bench.tempFolder(), [](int n) { return n / 2; });
   const Bitmap32 background = patternBitmap(kScreenWidth, kScreenHeight);
+  const auto paintBackground = [&background](Bitmap32& target) {
+    surfaceCopy(target, target.bounds(), background, background.bounds());
+  };
   std::optional<Bitmap32> logo = patternBitmap(200, 80);
   for (auto _ : state) {
-    ComposedItem shown = composer.LoadImage(0, {kScreenWidth, kScreenHeight, &background, &logo});
+    ComposedItem shown =
+        composer.LoadImage(0, {kScreenWidth, kScreenHeight, paintBackground, &logo});
     if (!shown.composed) state.SkipWithError("item not composed");
     benchmark::DoNotOptimize(shown.picture.pixels().data());
     // The slideshow hands every shown picture back for the next item.

@@ -256,9 +256,8 @@ TEST(MetafileItems, ComposerDrawsAMetafileItemFittedToTheScreen) {
     contents.items.push_back({item, format.encode(200, 100, kShapes), true});
     SaverPackage package = readSaverPackage(writeSaver(dir, contents), PackageReadForm::Slideshow);
     ItemComposer composer(package, (dir / "tmp").string() + "/", [](int) { return 0; });
-    Bitmap32 background(400, 300);
     std::optional<Bitmap32> logo;
-    const ComposedItem shown = composer.LoadImage(0, {400, 300, &background, &logo});
+    const ComposedItem shown = composer.LoadImage(0, {400, 300, nullptr, &logo});
     ASSERT_TRUE(shown.composed);
     EXPECT_EQ(composer.ItemRect, (Rect{0, 0, 400, 300}));
     // Drawn at least as large as shown, then scaled by (2, 3).

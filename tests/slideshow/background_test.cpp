@@ -125,9 +125,12 @@ TEST(Background, BuildPaintsTheGradientOfTheIndexAndLaysOutThePicture) {
   for (int y = 22; y < 26; ++y) {
     for (int x = 30; x < 34; ++x) expected.setPixel(x, y, 0xFF0000FF);
   }
-  EXPECT_EQ(test::pixelsOf(state.BackgroundBitmap), test::pixelsOf(expected));
+  Bitmap32 painted(64, 48);
+  PaintBackground(painted, state, trailer);
+  EXPECT_EQ(test::pixelsOf(painted), test::pixelsOf(expected));
   EXPECT_TRUE(state.BackgroundPicture.has_value());
   EXPECT_EQ(desktop.captures, 0);
+  EXPECT_TRUE(state.BackgroundBitmap.empty()) << "a gradient is painted into each slide, not kept";
 
   BuildBackground(state, trailer, 64, 48, desktop, std::nullopt);
   EXPECT_FALSE(state.BackgroundPicture.has_value()) << "no picture block drops the kept picture";
@@ -147,13 +150,16 @@ TEST(Background, RandomColoursAndStyleAreDrawnAtStartAndBeforeEachItem) {
   EXPECT_EQ(random.ranges, (std::vector<int>{256, 256, 256, 256, 256, 256, 8}));
 
   BackgroundState state;
-  state.BackgroundBitmap = test::filled(16, 8, kGround);
+  FixedDesktop desktop;
+  BuildBackground(state, trailer, 16, 8, desktop, std::nullopt);
   random.answers = {0, 0, 0, 255, 255, 255, 0};
   RedrawBackgroundBitmap(state, trailer, random.function());
   EXPECT_EQ(trailer.GradientStyle, 1);
   Bitmap32 expected(16, 8);
   DrawGradient(expected, 1, 0x00000000, {0, 0, 16, 8}, 0x00FFFFFF);
-  EXPECT_EQ(test::pixelsOf(state.BackgroundBitmap), test::pixelsOf(expected));
+  Bitmap32 painted = test::filled(16, 8, kGround);
+  PaintBackground(painted, state, trailer);
+  EXPECT_EQ(test::pixelsOf(painted), test::pixelsOf(expected));
 }
 
 TEST(Background, EveryGradientIndexCanComeUpAtRandom) {
@@ -178,26 +184,72 @@ TEST(Background, ADesktopBackgroundIsCapturedOnceAndNeverRedrawn) {
   BackgroundState state;
   BuildBackground(state, trailer, 10, 6, desktop, std::nullopt);
   EXPECT_EQ(desktop.captures, 1);
-  EXPECT_EQ(test::pixelsOf(state.BackgroundBitmap),
-            std::vector<Pixel32>(60, FixedDesktop::kDesktop));
+  Bitmap32 painted = test::filled(10, 6, kGround);
+  PaintBackground(painted, state, trailer);
+  EXPECT_EQ(test::pixelsOf(painted), std::vector<Pixel32>(60, FixedDesktop::kDesktop));
 
   ScriptedRandom random{{9, 9, 9, 9, 9, 9}};
   RedrawBackgroundBitmap(state, trailer, random.function());
   EXPECT_TRUE(random.ranges.empty());
-  EXPECT_EQ(test::pixelsOf(state.BackgroundBitmap),
-            std::vector<Pixel32>(60, FixedDesktop::kDesktop));
+  painted = test::filled(10, 6, kGround);
+  PaintBackground(painted, state, trailer);
+  EXPECT_EQ(test::pixelsOf(painted), std::vector<Pixel32>(60, FixedDesktop::kDesktop));
   EXPECT_EQ(desktop.captures, 1);
 }
 
 TEST(Background, WithoutTheRedrawOptionTheBackgroundStays) {
   TPackageTrailer trailer;
   trailer.RandomColors = true;
+  trailer.BackColor = 0x00112233;
+  trailer.BackColor2 = 0x00445566;
   BackgroundState state;
-  state.BackgroundBitmap = test::filled(4, 4, kGround);
   ScriptedRandom random;
   RedrawBackgroundBitmap(state, trailer, random.function());
-  EXPECT_EQ(test::pixelsOf(state.BackgroundBitmap), std::vector<Pixel32>(16, kGround));
+  EXPECT_EQ(trailer.BackColor, 0x00112233);
+  EXPECT_EQ(trailer.BackColor2, 0x00445566);
   EXPECT_TRUE(random.ranges.empty());
+}
+
+// A slide is painted over whatever its reused memory held before, so every style must cover the
+// whole area, picture layouts included.
+TEST(Background, APaintCoversEveryPixelWhateverTheTargetHeld) {
+  FixedDesktop desktop;
+  for (int index = 1; index <= 8; ++index) {
+    for (const int layout : {0, 1, 2}) {
+      TPackageTrailer trailer;
+      trailer.BackColor = 0x00203040;
+      trailer.BackColor2 = 0x00C0B0A0;
+      trailer.GradientStyle = index;
+      trailer.BackgroundLayout = layout;
+      BackgroundState state;
+      BuildBackground(state, trailer, 37, 23, desktop, positionPicture(9, 30));
+      Bitmap32 overZero(37, 23);
+      Bitmap32 overGround = test::filled(37, 23, kGround);
+      PaintBackground(overZero, state, trailer);
+      PaintBackground(overGround, state, trailer);
+      EXPECT_EQ(test::pixelsOf(overZero), test::pixelsOf(overGround)) << index << " " << layout;
+    }
+  }
+}
+
+TEST(Background, ATargetOfAnotherSizeGetsOnlyTheSharedPart) {
+  TPackageTrailer trailer;
+  trailer.BackColor = 0x00000000;
+  trailer.BackColor2 = 0x00FFFFFF;
+  trailer.GradientStyle = 2;
+  FixedDesktop desktop;
+  BackgroundState state;
+  BuildBackground(state, trailer, 12, 6, desktop, std::nullopt);
+  Bitmap32 whole(12, 6);
+  PaintBackground(whole, state, trailer);
+
+  Bitmap32 larger = test::filled(16, 4, kGround);
+  PaintBackground(larger, state, trailer);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      EXPECT_EQ(larger.pixel(x, y), x < 12 ? whole.pixel(x, y) : kGround) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/graphics/bitmap_draw.h"
 #include "core/package/package_reader.h"
 #include "core/pictures/picture_writers.h"
 #include "core/slideshow/pixels/color32.h"
@@ -102,7 +103,12 @@ class ComposerHarness {
 
   ComposedItem show(std::int32_t index, int width = kScreenWidth, int height = kScreenHeight) {
     background_ = filled(kScreenWidth, kScreenHeight, kBack);
-    return composer().LoadImage(index, {width, height, &background_, &logo});
+    const auto paintBackground = [this](Bitmap32& target) {
+      const Rect shared{0, 0, std::min(target.width(), background_.width()),
+                        std::min(target.height(), background_.height())};
+      if (!shared.isEmpty()) surfaceCopy(target, shared, background_, shared);
+    };
+    return composer().LoadImage(index, {width, height, paintBackground, &logo});
   }
 
   std::string tempFolder() const { return (dir_ / "tmp").string() + "/"; }

@@ -17,7 +17,10 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
   players_.flashReplaced();
   StopGif();
   const Size screen = services_.window.clientSize();
-  const SlideScene scene{screen.width, screen.height, &background_.BackgroundBitmap, &LogoBitmap};
+  const auto paintBackground = [this](Bitmap32& target) {
+    PaintBackground(target, background_, package_->trailer);
+  };
+  const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
   ComposedItem composed = composer_->LoadImage(index, scene);
   if (!composed.composed) return;
   if (composed.kind == ItemKind::FlashMovie || composed.kind == ItemKind::Video) {
@@ -30,9 +33,8 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
 // The start-up pass of a desktop start: the screen shows a copy of the desktop at once and the
 // first item follows with a transition over it.
 void TSSWindow::showDesktopPass(std::int32_t index) {
-  Bitmap32 working = background_.BackgroundBitmap;
   const Size screen = services_.window.clientSize();
-  working.resize(screen.width, screen.height);
+  Bitmap32 working(screen.width, screen.height);
   services_.desktop.CaptureDesktop(working);
   presenter_.showDesktop(std::move(working), index >= 0);
   if (index >= 0) composer_->PaintNextDirectly = false;
@@ -42,7 +44,8 @@ void TSSWindow::showDesktopPass(std::int32_t index) {
 // the way a movie that fails to start does, and the show goes on.
 void TSSWindow::showMovieItem(ComposedItem& composed, std::int32_t index) {
   deleteTempFile(composed.mediaFile);
-  Bitmap32 picture = background_.BackgroundBitmap;
+  Bitmap32 picture(background_.width, background_.height);
+  PaintBackground(picture, background_, package_->trailer);
   try {
     DrawLogo(picture, LogoBitmap, package_->trailer);
   } catch (...) {

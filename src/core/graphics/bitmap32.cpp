@@ -15,7 +15,7 @@ void Bitmap32::resize(int width, int height) {
   if (newWidth == 0 || newHeight == 0) newWidth = newHeight = 0;
   const std::int64_t count = std::int64_t{newWidth} * newHeight;
   if (count > kMaxBitmapPixels) throw std::length_error("bitmap too large");
-  pixels_.assign(static_cast<std::size_t>(count), 0);
+  pixels_.assignZeros(static_cast<std::size_t>(count));
   width_ = newWidth;
   height_ = newHeight;
 }

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "core/graphics/rect.h"
+#include "core/graphics/zeroed_pixels.h"
 
 namespace glimmer {
 
@@ -37,8 +37,8 @@ class Bitmap32 {
 
   Pixel32* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   const Pixel32* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  std::span<Pixel32> pixels() { return pixels_; }
-  std::span<const Pixel32> pixels() const { return pixels_; }
+  std::span<Pixel32> pixels() { return pixels_.span(); }
+  std::span<const Pixel32> pixels() const { return pixels_.span(); }
 
   // No bounds checks: callers keep x and y inside the picture.
   Pixel32 pixel(int x, int y) const { return row(y)[x]; }
@@ -60,7 +60,7 @@ class Bitmap32 {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel32> pixels_;
+  ZeroedPixels pixels_;
 };
 
 }  // namespace glimmer

@@ -1,7 +1,9 @@
 #include "core/slideshow/background.h"
 
+#include <algorithm>
 #include <array>
 
+#include "core/graphics/bitmap_draw.h"
 #include "core/slideshow/background_layout.h"
 #include "core/slideshow/pixels/draw_gradient.h"
 
@@ -11,17 +13,26 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kStyleOfGradientIndex = {1, 0, 2, 3, 4, 5, 10, 12};
 
-void drawGradientOf(BackgroundState& state, const TPackageTrailer& trailer) {
-  Bitmap32& bitmap = state.BackgroundBitmap;
+void drawGradientOf(Bitmap32& bitmap, const TPackageTrailer& trailer) {
   DrawGradient(bitmap, GradientStyleFor(trailer.GradientStyle), trailer.BackColor,
                {0, 0, bitmap.width(), bitmap.height()}, trailer.BackColor2);
 }
 
-void layOutPicture(BackgroundState& state, const TPackageTrailer& trailer) {
+void layOutPicture(Bitmap32& bitmap, const BackgroundState& state, const TPackageTrailer& trailer) {
   if (!state.BackgroundPicture) return;
-  Bitmap32& bitmap = state.BackgroundBitmap;
   LayOutBackground(bitmap, bitmap.width(), bitmap.height(), trailer.BackgroundLayout,
                    *state.BackgroundPicture);
+}
+
+// `target` has the background's size.
+void paintWhole(Bitmap32& target, const BackgroundState& state, const TPackageTrailer& trailer) {
+  if (trailer.DesktopBackground) {
+    if (!target.empty())
+      surfaceCopy(target, target.bounds(), state.BackgroundBitmap, target.bounds());
+    return;
+  }
+  drawGradientOf(target, trailer);
+  layOutPicture(target, state, trailer);
 }
 
 void chooseRandomColors(TPackageTrailer& trailer, const RandomFunction& random) {
@@ -55,23 +66,35 @@ ColorValue ChooseStartColors(TPackageTrailer& trailer, const RandomFunction& ran
 
 void BuildBackground(BackgroundState& state, const TPackageTrailer& trailer, int width, int height,
                      DesktopCapture& desktop, std::optional<Bitmap32> picture) {
-  state.BackgroundBitmap.resize(width, height);
-  if (trailer.DesktopBackground) {
-    desktop.CaptureDesktop(state.BackgroundBitmap);
-  } else {
-    drawGradientOf(state, trailer);
-  }
+  const bool empty = width <= 0 || height <= 0;
+  state.width = empty ? 0 : width;
+  state.height = empty ? 0 : height;
   state.BackgroundPicture = std::move(picture);
-  layOutPicture(state, trailer);
+  state.BackgroundBitmap = {};
+  if (!trailer.DesktopBackground) return;
+  state.BackgroundBitmap.resize(width, height);
+  desktop.CaptureDesktop(state.BackgroundBitmap);
+  layOutPicture(state.BackgroundBitmap, state, trailer);
 }
 
-void RedrawBackgroundBitmap(BackgroundState& state, TPackageTrailer& trailer,
+void RedrawBackgroundBitmap(BackgroundState& /*state*/, TPackageTrailer& trailer,
                             const RandomFunction& random) {
   if (!trailer.RedrawBackground || trailer.DesktopBackground) return;
   if (trailer.RandomColors) chooseRandomColors(trailer, random);
   if (trailer.RandomGradient) chooseRandomStyle(trailer, random);
-  drawGradientOf(state, trailer);
-  layOutPicture(state, trailer);
+}
+
+void PaintBackground(Bitmap32& target, const BackgroundState& state,
+                     const TPackageTrailer& trailer) {
+  if (target.width() == state.width && target.height() == state.height) {
+    paintWhole(target, state, trailer);
+    return;
+  }
+  Bitmap32 whole(state.width, state.height);
+  paintWhole(whole, state, trailer);
+  const Rect shared{0, 0, std::min(target.width(), whole.width()),
+                    std::min(target.height(), whole.height())};
+  if (!shared.isEmpty()) surfaceCopy(target, shared, whole, shared);
 }
 
 }  // namespace glimmer

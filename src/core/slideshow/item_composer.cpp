@@ -1,6 +1,5 @@
 #include "core/slideshow/item_composer.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -187,12 +186,7 @@ Bitmap32 ItemComposer::startPicture(const SlideScene& scene) {
   // handed back after the last item is reused instead.
   Bitmap32 working = std::move(spareWorking_);
   working.resize(scene.width, scene.height);
-  if (scene.background != nullptr) {
-    const Bitmap32& background = *scene.background;
-    const Rect shared{0, 0, std::min(scene.width, background.width()),
-                      std::min(scene.height, background.height())};
-    if (!shared.isEmpty()) surfaceCopy(working, shared, background, shared);
-  }
+  if (scene.paintBackground) scene.paintBackground(working);
   return working;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ namespace glimmer {
 struct SlideScene {
   int width = 0;
   int height = 0;
-  const Bitmap32* background = nullptr;     // drawn at (0, 0); none leaves transparent black
+  // Paints the background over (0, 0) of a new slide; none leaves transparent black.
+  std::function<void(Bitmap32&)> paintBackground;
   std::optional<Bitmap32>* logo = nullptr;  // none: no logo
 };
 

@@ -29,7 +29,7 @@ ItemPresenter::ItemPresenter(const SaverServices& services, ItemPlayers& players
     : services_(services), players_(players), transitionEnded_(std::move(transitionEnded)) {}
 
 void ItemPresenter::attachImage(Size screen, WindowSurface& surface) {
-  Image32_.bitmap.resize(screen.width, screen.height);
+  Image32_.size = screen;
   Image32_.surface = &surface;
 }
 
@@ -42,7 +42,7 @@ void ItemPresenter::openMirrorWindow(bool allowed) {
     SecondMonitorOn_ = false;
     return;
   }
-  mirrorImage_.bitmap.resize(geometry.width(), geometry.height());
+  mirrorImage_.size = {geometry.width(), geometry.height()};
 }
 
 void ItemPresenter::showDesktop(Bitmap32 desktop, bool paint) {
@@ -103,7 +103,8 @@ void ItemPresenter::startItemTransition(const ComposedItem& composed, ImageContr
 }
 
 void ItemPresenter::showPreviewPicture(const Bitmap32& picture) {
-  surfaceCopy(Image32_.bitmap, wholeOf(Image32_.bitmap), picture, wholeOf(picture));
+  Bitmap32& bitmap = Image32_.drawable();
+  surfaceCopy(bitmap, wholeOf(bitmap), picture, wholeOf(picture));
   Image32_.Repaint();
 }
 
@@ -112,7 +113,7 @@ void ItemPresenter::drawNote(std::string_view text, int line) {
   style.marginX = 100;
   style.marginY = 200 + line * 20;
   try {
-    DrawTextBlock(Image32_.bitmap, text, style);
+    DrawTextBlock(Image32_.drawable(), text, style);
   } catch (const std::exception&) {
     // No font: the note is left out, the key still works.
   }
@@ -126,6 +127,7 @@ void ItemPresenter::repaint() {
 
 void ItemPresenter::releaseImages() {
   Image32_.bitmap = {};
+  Image32_.size = {};
   if (SecondMonitorOn_) services_.window.closeMirrorWindow();
   mirrorImage_ = {};
 }
