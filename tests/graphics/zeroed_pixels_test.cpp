@@ -14,7 +14,7 @@ bool allZero(const ZeroedPixels& pixels) {
 }
 
 // Sizes on both sides of the point where the allocator switches to fresh pages from the system.
-constexpr std::size_t kCounts[] = {0, 1, 1000, 4u << 20};
+constexpr std::size_t kCounts[] = {0, 1, 1000, (512u << 10) - 1, 512u << 10, 3000001, 4u << 20};
 
 TEST(ZeroedPixels, EveryNewOrResizedBlockReadsAsZero) {
   for (const std::size_t count : kCounts) {

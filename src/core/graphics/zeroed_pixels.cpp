@@ -1,18 +1,39 @@
 #include "core/graphics/zeroed_pixels.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
 
+#include "core/platform/page_memory.h"
+
 namespace glimmer {
+namespace {
+
+// From about a quarter of a 1080p picture on, whole pages from the system pay off: they come
+// zeroed and, where large pages exist, with a few faults instead of one per 4 KiB.
+constexpr std::size_t kPageBlockBytes = std::size_t{2} << 20;
+
+}  // namespace
 
 void ZeroedPixels::FreeMemory::operator()(std::uint32_t* memory) const {
-  std::free(memory);
+  if (pageBytes > 0) {
+    releasePages(memory, pageBytes);
+  } else {
+    std::free(memory);
+  }
 }
 
 ZeroedPixels::Memory ZeroedPixels::allocate(std::size_t count, bool zeroed) {
   if (count == 0) return {};
+  if (count > SIZE_MAX / sizeof(std::uint32_t)) throw std::bad_alloc();
+  const std::size_t bytes = count * sizeof(std::uint32_t);
+  if (bytes >= kPageBlockBytes) {
+    void* pages = allocateZeroedPages(bytes);
+    if (pages == nullptr) throw std::bad_alloc();
+    return Memory(static_cast<std::uint32_t*>(pages), FreeMemory{bytes});
+  }
   // calloc checks count * size for overflow and skips the clearing of memory the system hands
   // over already zeroed; a block that is overwritten at once needs no clearing at all.
   void* memory = zeroed ? std::calloc(count, sizeof(std::uint32_t))

@@ -30,8 +30,12 @@ class ZeroedPixels {
   std::span<const std::uint32_t> span() const { return {data_.get(), count_}; }
 
  private:
+  // Small blocks come from the heap, large ones straight from the system's pages (pageBytes).
   struct FreeMemory {
+    FreeMemory() noexcept : pageBytes(0) {}
+    explicit FreeMemory(std::size_t bytes) noexcept : pageBytes(bytes) {}
     void operator()(std::uint32_t* memory) const;
+    std::size_t pageBytes;
   };
   using Memory = std::unique_ptr<std::uint32_t[], FreeMemory>;
   static Memory allocate(std::size_t count, bool zeroed);
