@@ -1,14 +1,15 @@
 #include "tools/glimmer-pack/lib/manifest.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "core/package/damaged_package.h"
 #include "core/package/package_reader.h"
 #include "package/package_fixture.h"
+#include "support/program_run.h"
 #include "tools/glimmer-pack/lib/package_export.h"
 
 namespace glimmer::test {
@@ -143,15 +144,14 @@ TEST_F(ManifestTest, TextLongerThanItsRecordFieldIsRefused) {
   EXPECT_NO_THROW(pack::contentsFromManifest(manifest, dir_.path()));
 }
 
-// Runs the real tool and returns its exit status with what it wrote to standard error.
-std::pair<int, std::string> runPack(const std::string& arguments, const ScratchDir& dir) {
-  const auto errors = dir / "stderr.txt";
-  const std::string command =
-      std::string(GLIMMER_PACK_EXE) + " " + arguments + " >/dev/null 2>" + errors.string();
-  const int status = std::system(command.c_str());
-  std::ifstream in(errors);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return {WEXITSTATUS(status), text};
+// Runs the real tool and returns its exit status with what it wrote to standard error. The
+// arguments are separated by spaces; the scratch paths hold none.
+std::pair<int, std::string> runPack(const std::string& arguments, const ScratchDir&) {
+  std::vector<std::string> call{GLIMMER_PACK_EXE};
+  std::istringstream words(arguments);
+  for (std::string word; words >> word;) call.push_back(word);
+  const ProgramResult result = runProgram(call);
+  return {result.exitStatus, result.errorOutput};
 }
 
 TEST_F(ManifestTest, ToolReportsDamagedPackagesWithStatusTwo) {

@@ -1,7 +1,9 @@
 // Every failing invocation of glimmer-pack ends in one clear line naming the file at fault, with
 // exit status 1, or 2 for usage errors and damaged packages.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <fstream>
 #include <functional>
@@ -29,14 +31,18 @@ class ToolScene {
     stray.DataSize = 10;
     contents.items = {{stray, std::nullopt, false}};
     writeSaverPackage(contents, dir_ / "stray.scr");
+#ifndef _WIN32
     ::mkfifo((dir_ / "pipe").c_str(), 0600);
+#endif
     writeFileBytes(dir_ / "plain-file", bytesOf("not a folder"));
     std::filesystem::create_directory(dir_ / "folder");
     std::ofstream(dir_ / "dot.json") << R"({"Items": [{"File": "."}]})";
     std::ofstream(dir_ / "pipe.json") << R"({"Blocks": {"Preview": "pipe"}})";
     std::ofstream(dir_ / "empty.json") << "{}";
   }
-  std::string operator/(const std::string& name) const { return (dir_ / name).string(); }
+  std::string operator/(const std::string& name) const {
+    return (dir_ / name).string();
+  }
 
  private:
   ScratchDir dir_;
@@ -130,7 +136,18 @@ const FailingCall kFailingCalls[] = {
 
 class PackToolErrorTest : public ::testing::TestWithParam<FailingCall> {};
 
+#ifdef _WIN32
+// Windows has no FIFO in the file system and no /dev files; its pipes and devices are refused by
+// the readers' own tests.
+bool needsPosixFiles(const std::string& name) {
+  return name.find("Pipe") != std::string::npos || name.find("Device") != std::string::npos;
+}
+#endif
+
 TEST_P(PackToolErrorTest, EndsInOneLineNamingTheFile) {
+#ifdef _WIN32
+  if (needsPosixFiles(GetParam().name)) GTEST_SKIP() << "needs a FIFO or a /dev file";
+#endif
   const ToolScene scene;
   std::vector<std::string> arguments = GetParam().arguments(scene);
   arguments.insert(arguments.begin(), GLIMMER_PACK_EXE);

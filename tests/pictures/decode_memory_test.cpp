@@ -84,7 +84,7 @@ Bytes shortPng(std::uint32_t width, std::uint32_t height, std::uint32_t rows) {
 Bytes shortTiff(std::uint32_t width, std::uint32_t height) {
   test::ScratchDir dir;
   const auto file = dir / "short.tif";
-  TIFF* tiff = TIFFOpen(file.c_str(), "w");
+  TIFF* tiff = TIFFOpen(file.string().c_str(), "w");
   TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
   TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
   TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);

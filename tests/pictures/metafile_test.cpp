@@ -11,7 +11,7 @@
 #include "core/pictures/metafile_writer.h"
 #include "core/pictures/picture_loader.h"
 #include "core/pictures/picture_writers.h"
-#include "core/pictures/svg_rasterizer.h"
+#include "platform/metafile_svg/svg_rasterizer.h"
 #include "core/slideshow/item_composer.h"
 #include "package/package_fixture.h"
 #include "support/test_support.h"

@@ -82,7 +82,7 @@ struct RawImage {
 
 RawImage readRaw16(const std::filesystem::path& file) {
   RawImage raw;
-  FILE* stream = std::fopen(file.c_str(), "rb");
+  FILE* stream = std::fopen(file.string().c_str(), "rb");
   EXPECT_NE(stream, nullptr);
   if (stream == nullptr) return raw;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

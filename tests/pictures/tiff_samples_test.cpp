@@ -53,7 +53,7 @@ std::vector<std::uint8_t> writeTiff(const TiffLayout& layout, int width, int hei
                                     const std::function<double(int, int, int)>& sample) {
   test::ScratchDir dir;
   const auto file = dir / "picture.tif";
-  TIFF* tiff = TIFFOpen(file.c_str(), "w");
+  TIFF* tiff = TIFFOpen(file.string().c_str(), "w");
   EXPECT_NE(tiff, nullptr);
   TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(width));
   TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(height));

@@ -146,6 +146,9 @@ TEST_F(SettingsTest, ImpossibleCodesInThePackageDefaultSetAreDamage) {
 }
 
 TEST_F(SettingsTest, AStoredKeyThatCannotBeReadIsDamageNotTheDefaults) {
+#ifdef _WIN32
+  GTEST_SKIP() << "spoils the file with symbolic links, which need extra rights on Windows";
+#endif
   const auto file = store_.fileForKey(settingsKeyPath(strings_.SaverName));
   std::filesystem::create_directories(file.parent_path());
   const std::function<void()> spoilers[] = {

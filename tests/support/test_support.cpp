@@ -1,16 +1,30 @@
 #include "support/test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace glimmer::test {
 
+// A fresh folder of this user alone, made exclusively under a random name (as mkdtemp does, on
+// every system).
 ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "glimmer-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create scratch folder");
-  path_ = pattern;
+  const auto base = std::filesystem::temp_directory_path();
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "glimmer-test-%08x", random());
+    std::error_code error;
+    if (!std::filesystem::create_directory(base / name, error)) continue;
+    path_ = base / name;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, error);
+    return;
+  }
+  throw std::runtime_error("cannot create scratch folder");
 }
 
 ScratchDir::~ScratchDir() {

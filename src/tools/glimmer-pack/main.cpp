@@ -1,5 +1,9 @@
 // glimmer-pack: builds, inspects and unpacks saver packages.
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -124,6 +128,10 @@ std::string joined(const nlohmann::ordered_json& names) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Listings and manifests are the same bytes on every system: no CR added before each LF.
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+#endif
   CLI::App app{"Builds, inspects and unpacks Glimmer saver packages"};
   app.require_subcommand(1);
 

@@ -1,4 +1,4 @@
-#include "core/pictures/svg_rasterizer.h"
+#include "platform/metafile_svg/svg_rasterizer.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>

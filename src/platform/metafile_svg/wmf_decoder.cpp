@@ -11,7 +11,7 @@ extern "C" {
 
 #include "core/pictures/metafile_records.h"
 #include "core/pictures/metafile_render_size.h"
-#include "core/pictures/svg_rasterizer.h"
+#include "platform/metafile_svg/svg_rasterizer.h"
 
 namespace glimmer {
 namespace {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds Glimmer for Windows and tests it under Wine: the test programs that need no front end,
+# then glimmer-pack.exe against the Linux glimmer-pack on the demo media (build, inspect --json and
+# extract must give the same bytes). Wine runs in a scratch prefix that is removed at the end, so
+# the user's own Wine setup and registry stay untouched.
+# Usage: scripts/test-windows.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+scripts/build-windows.sh
+
+# The Linux builder is the reference; the demo media come from the Linux generator.
+scripts/install-deps.sh
+cmake --preset debug >/dev/null
+cmake --build --preset debug --target glimmer-pack glimmer-demo-media
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-wine.XXXXXX")
+trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+echo "test-windows: preparing a Wine prefix"
+wineboot -i >/dev/null 2>&1
+wineserver -w
+
+echo "test-windows: test programs under Wine"
+ctest --preset windows -j2
+
+echo "test-windows: glimmer-pack.exe against glimmer-pack"
+linux_pack="$root/build/debug/src/tools/glimmer-pack"
+windows_pack="$root/build/windows/src/tools/glimmer-pack.exe"
+media="$scratch/media"
+"$root/build/debug/src/tools/glimmer-demo-media" "$media" >/dev/null
+mkdir -p "$scratch/linux" "$scratch/windows"
+# Wine gives standard output CR LF line ends only where the program asks for text mode; the
+# comparison is of bytes, so both sides are kept as written.
+(cd "$media" && "$linux_pack" build manifest.json -o "$scratch/linux/demo.scr")
+(cd "$media" && wine "$windows_pack" build manifest.json -o "$scratch/windows/demo.scr")
+cmp "$scratch/linux/demo.scr" "$scratch/windows/demo.scr"
+for side in linux windows; do
+  pack=$linux_pack
+  [ "$side" = linux ] || pack="wine $windows_pack"
+  (cd "$scratch/$side" && $pack inspect --json demo.scr >inspect.json &&
+    $pack extract demo.scr extracted >/dev/null)
+done
+cmp "$scratch/linux/inspect.json" "$scratch/windows/inspect.json"
+diff -r "$scratch/linux/extracted" "$scratch/windows/extracted"
+echo "test-windows: glimmer-pack.exe builds, inspects and extracts exactly as glimmer-pack"

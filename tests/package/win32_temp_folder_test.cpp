@@ -1,0 +1,65 @@
+// The private temporary folder on Windows: "Glimmer" below the user's temporary folder, or a fresh
+// folder for this process when something else holds that name.
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+
+TEST(Win32TempFolder, OnlyOnWindows) {
+  GTEST_SKIP() << "the user's temporary folder of Windows (GetTempPathW); the POSIX folder is "
+                  "checked by TempFolder";
+}
+
+#else
+
+#include <windows.h>
+
+#include <filesystem>
+
+#include "core/package/temp_folder.h"
+#include "support/test_support.h"
+
+namespace glimmer::test {
+namespace {
+
+std::filesystem::path userTempFolder() {
+  wchar_t buffer[MAX_PATH + 1];
+  const DWORD length = ::GetTempPathW(MAX_PATH + 1, buffer);
+  return std::filesystem::path(std::wstring(buffer, length));
+}
+
+// Each case runs with its own user temporary folder.
+class Win32TempFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::GetEnvironmentVariableW(L"TMP", saved_, MAX_PATH);
+    ::SetEnvironmentVariableW(L"TMP", base_.path().c_str());
+  }
+  void TearDown() override { ::SetEnvironmentVariableW(L"TMP", saved_); }
+
+  ScratchDir base_;
+  wchar_t saved_[MAX_PATH + 1] = {};
+};
+
+TEST_F(Win32TempFolder, IsGlimmerBelowTheUserTemporaryFolder) {
+  const std::string folder = GetTempFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '\\');
+  EXPECT_TRUE(
+      std::filesystem::equivalent(std::filesystem::path(folder), userTempFolder() / "Glimmer"));
+  EXPECT_EQ(GetTempFolder(), folder);
+}
+
+TEST_F(Win32TempFolder, ANameTakenByAFileGivesAFolderOfTheProcess) {
+  writeFileBytes(base_ / "Glimmer", {1, 2, 3});
+  const std::string folder = GetTempFolder();
+  EXPECT_EQ(folder.back(), '\\');
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(folder)));
+  EXPECT_EQ(std::filesystem::path(folder).parent_path().parent_path(),
+            std::filesystem::path(userTempFolder()).parent_path());
+  EXPECT_TRUE(std::filesystem::is_regular_file(base_ / "Glimmer"));
+}
+
+}  // namespace
+}  // namespace glimmer::test
+
+#endif
