@@ -42,7 +42,7 @@ TEST(ZoomEffects, ZoomFromUpLeftWithOneStepDrawsTheWholePictureAtFullSize) {
 TEST(ZoomEffects, DoorHalvesMeetInTheMiddleWithTheLargerHalfOnTheRight) {
   for (const int width : {100, 101}) {
     SCOPED_TRACE(width);
-    const std::vector<ZoomSpec> halves = MakeZoomPieces(112, width, 10, 4);
+    const std::vector<ZoomStart> halves = MakeZoomPieces(112, width, 10, 4);
     ASSERT_EQ(halves.size(), 2u);
     EXPECT_EQ(halves[0].source, (Rect{0, 0, width / 2, 10}));
     EXPECT_EQ(halves[1].source, (Rect{width / 2, 0, width, 10}));

@@ -6,7 +6,7 @@
 
 namespace glimmer {
 
-void TZoom::Init(const ZoomSpec& shape, int width, int height) {
+void TZoom::Init(const ZoomStart& shape, int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   stepsLeft_ = shape.steps;

@@ -7,7 +7,7 @@ namespace glimmer {
 // The starting state of one zooming piece: the target rectangle's top-left corner and size, how
 // far each of its edges moves per step, the fixed part of the new picture it shows, and its
 // step count.
-struct ZoomSpec {
+struct ZoomStart {
   double x = 0;
   double y = 0;
   int zoomWidth = 0;
@@ -19,7 +19,7 @@ struct ZoomSpec {
   Rect source;
   int steps = 0;
 
-  constexpr bool operator==(const ZoomSpec&) const = default;
+  constexpr bool operator==(const ZoomStart&) const = default;
 };
 
 // A part of the new picture shown stretched into a target rectangle whose edges move every
@@ -27,7 +27,7 @@ struct ZoomSpec {
 class TZoom {
  public:
   // The source part is cut to the picture (width x height): a piece never reads outside it.
-  void Init(const ZoomSpec& shape, int width, int height);
+  void Init(const ZoomStart& shape, int width, int height);
 
   // Moves the target's edges one step and computes both rectangles; returns whether steps
   // remain. Once the steps are used up it changes nothing.

@@ -12,9 +12,9 @@ namespace {
 
 std::vector<TZoom> makePieces(const TransitionFrames& frames, int effect) {
   std::vector<TZoom> pieces;
-  for (const ZoomSpec& spec :
+  for (const ZoomStart& start :
        MakeZoomPieces(effect, frames.PicWidth, frames.PicHeight, frames.TransSteps)) {
-    pieces.emplace_back().Init(spec, frames.PicWidth, frames.PicHeight);
+    pieces.emplace_back().Init(start, frames.PicWidth, frames.PicHeight);
   }
   return pieces;
 }

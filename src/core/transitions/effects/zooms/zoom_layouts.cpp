@@ -12,8 +12,8 @@ struct ZoomFrame {
 };
 
 // One piece that grows or stretches the whole picture: start corner and size, edge movements.
-ZoomSpec whole(const ZoomFrame& f, double x, double y, double startWidth, double startHeight,
-               double dLeft, double dTop, double dRight, double dBottom) {
+ZoomStart whole(const ZoomFrame& f, double x, double y, double startWidth, double startHeight,
+                double dLeft, double dTop, double dRight, double dBottom) {
   return {x,
           y,
           static_cast<int>(startWidth),
@@ -26,7 +26,7 @@ ZoomSpec whole(const ZoomFrame& f, double x, double y, double startWidth, double
           static_cast<int>(f.n)};
 }
 
-std::vector<ZoomSpec> singlePiece(int effect, const ZoomFrame& f) {
+std::vector<ZoomStart> singlePiece(int effect, const ZoomFrame& f) {
   const double w = f.w;
   const double h = f.h;
   const double n = f.n;
@@ -55,7 +55,7 @@ std::vector<ZoomSpec> singlePiece(int effect, const ZoomFrame& f) {
 }
 
 // 112 and 113: the two halves stretch in from opposite edges and meet in the middle.
-std::vector<ZoomSpec> doorHalves(int effect, const ZoomFrame& f) {
+std::vector<ZoomStart> doorHalves(int effect, const ZoomFrame& f) {
   const int width = static_cast<int>(f.w);
   const int height = static_cast<int>(f.h);
   const int steps = static_cast<int>(f.n);
@@ -70,7 +70,7 @@ std::vector<ZoomSpec> doorHalves(int effect, const ZoomFrame& f) {
 }
 
 // 114: each quarter grows out of its own centre.
-std::vector<ZoomSpec> quarters(const ZoomFrame& f) {
+std::vector<ZoomStart> quarters(const ZoomFrame& f) {
   const int width = static_cast<int>(f.w);
   const int height = static_cast<int>(f.h);
   const double dx = (f.w / 4) / f.n;
@@ -78,8 +78,8 @@ std::vector<ZoomSpec> quarters(const ZoomFrame& f) {
   const int qw = width / 4;
   const int qh = height / 4;
   const auto quarter = [&](int x, int y, Rect source) {
-    return ZoomSpec{static_cast<double>(x), static_cast<double>(y), 0, 0, -dx, -dy, dx, dy, source,
-                    static_cast<int>(f.n)};
+    return ZoomStart{static_cast<double>(x), static_cast<double>(y), 0, 0, -dx, -dy, dx, dy, source,
+                     static_cast<int>(f.n)};
   };
   return {quarter(qw, qh, {0, 0, f.hw, f.hh}), quarter(f.hw + qw, qh, {f.hw, 0, width, f.hh}),
           quarter(qw, f.hh + qh, {0, f.hh, f.hw, height}),
@@ -88,7 +88,7 @@ std::vector<ZoomSpec> quarters(const ZoomFrame& f) {
 
 }  // namespace
 
-std::vector<ZoomSpec> MakeZoomPieces(int effect, int width, int height, int n) {
+std::vector<ZoomStart> MakeZoomPieces(int effect, int width, int height, int n) {
   const ZoomFrame f{static_cast<double>(width),
                     static_cast<double>(height),
                     static_cast<double>(std::max(n, 1)),
