@@ -16,17 +16,6 @@
 #endif
 
 namespace glimmer {
-namespace {
-
-// Transparent huge pages come in 2 MiB on the systems that have them; a block aligned and sized
-// to that can be backed by them whole.
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
-
-std::size_t roundUpToLargePages(std::size_t bytes) {
-  return (bytes + kLargePage - 1) / kLargePage * kLargePage;
-}
-
-}  // namespace
 
 #ifdef GLIMMER_PAGES_FROM_HEAP
 
@@ -39,6 +28,18 @@ void releasePages(void* memory, std::size_t) {
 }
 
 #else
+
+namespace {
+
+// Transparent huge pages come in 2 MiB on the systems that have them; a block aligned and sized
+// to that can be backed by them whole.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+std::size_t roundUpToLargePages(std::size_t bytes) {
+  return (bytes + kLargePage - 1) / kLargePage * kLargePage;
+}
+
+}  // namespace
 
 void* allocateZeroedPages(std::size_t bytes) {
   if (bytes == 0 || bytes > SIZE_MAX - 2 * kLargePage) return nullptr;
