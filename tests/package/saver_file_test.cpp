@@ -11,7 +11,7 @@ namespace {
 TEST(SaverFile, GivenFileWinsOverTheProgramItself) {
   EXPECT_EQ(saverFilePath(std::filesystem::path("/x/y.scr")), "/x/y.scr");
   const auto own = saverFilePath(std::nullopt);
-  EXPECT_EQ(own.filename(), "package_tests");
+  EXPECT_EQ(own.stem(), "package_tests");
   // A test program has no package appended: reading it is the damaged-package case.
   EXPECT_THROW(readSaverPackage(own, PackageReadForm::Slideshow), DamagedPackage);
 }

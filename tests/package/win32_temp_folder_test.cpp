@@ -44,8 +44,9 @@ TEST_F(Win32TempFolder, IsGlimmerBelowTheUserTemporaryFolder) {
   const std::string folder = GetTempFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '\\');
-  EXPECT_TRUE(
-      std::filesystem::equivalent(std::filesystem::path(folder), userTempFolder() / "Glimmer"));
+  // Compared by name: both come from GetTempPathW, and the C++ library's file identity does not
+  // hold for folders under Wine.
+  EXPECT_EQ(std::filesystem::path(folder).parent_path(), userTempFolder() / "Glimmer");
   EXPECT_EQ(GetTempFolder(), folder);
 }
 

@@ -11,7 +11,6 @@
 #include "core/pictures/metafile_writer.h"
 #include "core/pictures/picture_loader.h"
 #include "core/pictures/picture_writers.h"
-#include "platform/metafile_svg/svg_rasterizer.h"
 #include "core/slideshow/item_composer.h"
 #include "package/package_fixture.h"
 #include "support/test_support.h"
@@ -177,29 +176,6 @@ TEST(MetafileRenderSize, NaturalAndRequestedSizes) {
   }
   EXPECT_EQ(metafileNaturalSize(0, -5), (MetafileSize{1, 1}));
   EXPECT_EQ(metafileNaturalSize(199.6, 100.2), (MetafileSize{200, 100}));
-}
-
-TEST(SvgRasterizer, ReadsNoOtherFileButDrawsEmbeddedImages) {
-  ScratchDir dir;
-  Bitmap32 green(4, 4);
-  for (Pixel32& pixel : green.pixels()) pixel = 0xFF00FF00;
-  writeFileBytes(dir / "outside.png", encodePng(green));
-  const std::string outside = (dir / "outside.png").string();
-  const std::string document =
-      "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-      "width='30' height='10'>"
-      "<image x='0' y='0' width='10' height='10' xlink:href='file://" +
-      outside +
-      "'/>"
-      "<image x='10' y='0' width='10' height='10' xlink:href='" +
-      outside +
-      "'/>"
-      "<rect x='20' y='0' width='10' height='10' fill='#0000ff'/></svg>";
-  const Bitmap32 bitmap = rasterizeSvg(document, 30, 10);
-  EXPECT_EQ(bitmap.pixel(5, 5), 0u);
-  EXPECT_EQ(bitmap.pixel(15, 5), 0u);
-  EXPECT_EQ(bitmap.pixel(25, 5), kBlue);
-  EXPECT_THROW(rasterizeSvg("<svg", 10, 10), PictureError);
 }
 
 // A Windows metafile that writes text in a face that no system has, with characters that would

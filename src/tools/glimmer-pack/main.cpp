@@ -129,8 +129,10 @@ std::string joined(const nlohmann::ordered_json& names) {
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-  // Listings and manifests are the same bytes on every system: no CR added before each LF.
+  // Listings, manifests and messages are the same bytes on every system: no CR added before each
+  // LF (the damaged-package message has its own CR LF line ends, which text mode would double).
   ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::_setmode(::_fileno(stderr), _O_BINARY);
 #endif
   CLI::App app{"Builds, inspects and unpacks Glimmer saver packages"};
   app.require_subcommand(1);
