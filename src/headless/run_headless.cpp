@@ -11,6 +11,7 @@
 #include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
 #include "core/platform/termination_signals.h"
+#include "core/platform/unavailable_media.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/transitions/transition_random.h"
 #include "headless/event_log.h"
@@ -71,7 +72,9 @@ class HeadlessRun {
                                  .desktop = desktop_,
                                  .shell = shell_,
                                  .wallpaper = wallpaper_,
-                                 .events = events_};
+                                 .events = events_,
+                                 .media = media_,
+                                 .moviePanel = moviePanel_};
     int status = 0;
     {
       TSSWindow saver(services, mode_, saverFile);
@@ -216,6 +219,8 @@ class HeadlessRun {
   MemorySettingsStore settings_;
   HeadlessDesktop desktop_;
   HeadlessShell shell_;
+  UnavailableMediaPlayers media_;
+  HiddenMoviePanel moviePanel_;
   HeadlessWallpaper wallpaper_;
   FrameRecorder recorder_;
   RunMode mode_;

@@ -28,7 +28,9 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
                            .desktop = desktop_,
                            .shell = shell_,
                            .wallpaper = wallpaper_,
-                           .events = silentSaverEvents()},
+                           .events = silentSaverEvents(),
+                           .media = media_,
+                           .moviePanel = moviePanel_},
              mode_, saverFile),
       filter_(saver_) {
   if (layout_.parentWindow) {

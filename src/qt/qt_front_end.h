@@ -9,6 +9,7 @@
 #include "core/app/saver_main.h"
 #include "core/platform/system_tick_clock.h"
 #include "core/platform/termination_signals.h"
+#include "core/platform/unavailable_media.h"
 #include "core/settings/file_settings_store.h"
 #include "qt/foreign_parent.h"
 #include "qt/linux_desktop_wallpaper.h"
@@ -68,6 +69,8 @@ class QtFrontEnd {
   QtDesktopCapture desktop_;
   LinuxShell shell_;
   LinuxDesktopWallpaper wallpaper_;
+  UnavailableMediaPlayers media_;
+  HiddenMoviePanel moviePanel_;
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;

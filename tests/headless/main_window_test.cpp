@@ -5,6 +5,7 @@
 #include "core/package/damaged_package.h"
 #include "core/package/package_trailer.h"
 #include "core/package/temp_folder.h"
+#include "core/platform/unavailable_media.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/settings/saver_settings.h"
 #include "headless/event_log.h"
@@ -52,7 +53,7 @@ class MainWindowRig {
     mode.role = role;
     mode.hostLetter = role == RunRole::FullScreen ? 'S' : (role == RunRole::Preview ? 'P' : 'C');
     saver_.emplace(SaverServices{window, timers, dispatcher, clock, messages, settings, desktop,
-                                 shell, wallpaper, log},
+                                 shell, wallpaper, log, media, moviePanel},
                    mode, saverFile_);
     return *saver_;
   }
@@ -75,6 +76,8 @@ class MainWindowRig {
   HeadlessDesktop desktop;
   HeadlessShell shell{log};
   HeadlessWallpaper wallpaper;
+  UnavailableMediaPlayers media;
+  HiddenMoviePanel moviePanel;
 
  private:
   ScratchDir dir_;
@@ -270,9 +273,10 @@ TEST(MainWindow, ThePreviewReadsNoSettingsAndInstallsNoInputFilter) {
   ForbiddenStore forbidden;
   RunMode mode;
   mode.role = RunRole::Preview;
-  TSSWindow saver(SaverServices{rig.window, rig.timers, rig.dispatcher, rig.clock, rig.messages,
-                                forbidden, rig.desktop, rig.shell, rig.wallpaper, rig.log},
-                  mode, std::filesystem::path("/nonexistent/rig.scr"));
+  TSSWindow saver(
+      SaverServices{rig.window, rig.timers, rig.dispatcher, rig.clock, rig.messages, forbidden,
+                    rig.desktop, rig.shell, rig.wallpaper, rig.log, rig.media, rig.moviePanel},
+      mode, std::filesystem::path("/nonexistent/rig.scr"));
   ASSERT_TRUE(saver.FormCreate());
   EXPECT_FALSE(saver.inputFilterInstalled());
   EXPECT_FALSE(rig.timers.nextDue());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/platform/unavailable_media.h"
 #include "core/settings/memory_settings_store.h"
 #include "headless/event_log.h"
 #include "headless/headless_dispatcher.h"
@@ -24,8 +25,10 @@ struct ToolbarRig {
   HeadlessDesktop desktop;
   HeadlessShell shell{log};
   HeadlessWallpaper wallpaper;
-  SaverServices services{window,   timers,  dispatcher, clock,     messages,
-                         settings, desktop, shell,      wallpaper, log};
+  UnavailableMediaPlayers media;
+  HiddenMoviePanel moviePanel;
+  SaverServices services{window,  timers, dispatcher, clock, messages, settings,
+                         desktop, shell,  wallpaper,  log,   media,    moviePanel};
   int hideTicks = 0;
   PresentationToolbar toolbar{services, [this] { ++hideTicks; }};
 };

@@ -3,7 +3,9 @@
 #include "core/app/saver_events.h"
 #include "core/platform/desktop_capture.h"
 #include "core/platform/desktop_wallpaper.h"
+#include "core/platform/media_player.h"
 #include "core/platform/message_boxes.h"
+#include "core/platform/movie_panel.h"
 #include "core/platform/saver_timer.h"
 #include "core/platform/saver_window.h"
 #include "core/platform/settings_store.h"
@@ -26,6 +28,8 @@ struct SaverServices {
   Shell& shell;
   DesktopWallpaper& wallpaper;
   SaverEvents& events;
+  MediaPlayerFactory& media;
+  MoviePanel& moviePanel;
 };
 
 }  // namespace glimmer
