@@ -48,6 +48,21 @@ export PATH="$work/bin:$PATH"
 
 signal_number() { kill -l "$1"; }
 
+# A background job of a script starts with SIGINT ignored, so an INT that comes before the saver
+# has set up its handler is lost (on a busy machine start-up can take longer than the delay).
+# The delays count from the moment the saver catches the signal.
+wait_until_catching() {
+  local pid=$1 bit caught
+  bit=$((1 << ($(signal_number "$2") - 1)))
+  for _ in $(seq 300); do
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null) || return 1
+    [[ -n $caught ]] || return 1
+    (((16#$caught & bit) != 0)) && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # run_and_stop LABEL SIGNAL DELAY COMMAND...: starts the saver, sends the signal after DELAY
 # seconds, and checks how it ended.
 run_and_stop() {
@@ -55,6 +70,7 @@ run_and_stop() {
   shift 3
   "$@" >"$work/saver.log" 2>&1 &
   saver_pid=$!
+  wait_until_catching "$saver_pid" "$signal" || fail "$label: the saver never caught $signal"
   sleep "$delay"
   kill -0 "$saver_pid" 2>/dev/null || fail "$label: the saver ended before the $signal"
   kill "-$signal" "$saver_pid"
