@@ -69,7 +69,12 @@ void Win32FrontEnd::wireWindowHandlers() {
     runAtEventBoundary([&] { RunPresAction(saver_, action); });
   };
   window_.handlers.closeRequested = [this] { runAtEventBoundary([this] { saver_.Close(); }); };
-  window_.handlers.parentGone = window_.handlers.closeRequested;
+  // Also while the system destroys the window: the close runs once that is over.
+  window_.handlers.parentGone = [this] {
+    ui_.post([this] {
+      if (!saver_.closing()) saver_.Close();
+    });
+  };
   window_.handlers.minimized = [this] {
     runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
   };

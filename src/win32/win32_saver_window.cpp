@@ -128,6 +128,10 @@ std::optional<LRESULT> Win32SaverWindow::handleMessage(UINT message, WPARAM wPar
       // A running saver is not started again by the system.
       if ((wParam & 0xFFF0) == SC_SCREENSAVE && !isDialog()) return 0;
       return std::nullopt;
+    case WM_DESTROY:
+      // Not by destroyWindow: the window a preview lives in has taken it along.
+      if (!destroyed_ && handlers.parentGone) handlers.parentGone();
+      return std::nullopt;
     case WM_TIMER:
       if (wParam != FollowParentTimer) return std::nullopt;
       followParent();

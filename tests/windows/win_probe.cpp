@@ -1,7 +1,8 @@
 // A small Windows program the end-to-end test starts under Wine to look at the saver from the
 // inside: it hosts a preview in a window of its own, finds the presentation's toolbar buttons
 // and closes the message box of a damaged package.
-//   win_probe preview SAVER   host SAVER /p HWND, check it draws there and ends with the host
+//   win_probe preview SAVER   host SAVER /p HWND, check it fills the host's client area, follows
+//                             its size and ends with the host
 //   win_probe button TEXT     wait for a visible push button captioned TEXT
 //   win_probe press TEXT      the same, then click it
 //   win_probe message TITLE   wait for a message box titled TITLE and press its OK button
@@ -16,6 +17,11 @@ constexpr COLORREF HostColor = RGB(255, 0, 255);
 constexpr int HostWidth = 320;
 constexpr int HostHeight = 240;
 constexpr DWORD WaitStepMs = 100;
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
 
 void pumpFor(DWORD milliseconds) {
   const DWORD start = ::GetTickCount();
@@ -63,6 +69,34 @@ double drawnShare(HWND host) {
   return total == 0 ? 0.0 : static_cast<double>(drawn) / total;
 }
 
+Size childClientSize(HWND host) {
+  HWND child = ::GetWindow(host, GW_CHILD);
+  RECT client{};
+  if (child == nullptr || !::IsWindowVisible(child)) return {};
+  ::GetClientRect(child, &client);
+  return {client.right, client.bottom};
+}
+
+// Waits until the preview fills the host's client area of the given size.
+bool fillsHost(HWND host, Size size) {
+  Size child{};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    pumpFor(WaitStepMs);
+    child = childClientSize(host);
+    if (child.width == size.width && child.height == size.height) break;
+  }
+  std::printf("preview: host %dx%d, preview %dx%d\n", size.width, size.height, child.width,
+              child.height);
+  return child.width == size.width && child.height == size.height;
+}
+
+void resizeClient(HWND host, Size size) {
+  RECT outer{0, 0, size.width, size.height};
+  ::AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
+  ::SetWindowPos(host, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+}
+
 int hostPreview(const wchar_t* saver) {
   HWND host = createHost();
   pumpFor(500);
@@ -76,16 +110,13 @@ int hostPreview(const wchar_t* saver) {
     std::printf("preview: the saver cannot be started\n");
     return 1;
   }
-  double share = 0.0;
-  for (int attempt = 0; attempt < 100 && share < 0.9; ++attempt) {
-    pumpFor(WaitStepMs);
-    share = drawnShare(host);
-  }
-  HWND child = ::GetWindow(host, GW_CHILD);
-  RECT childRect{};
-  if (child != nullptr) ::GetClientRect(child, &childRect);
-  std::printf("preview: %.0f%% of the host's client area drawn, child %ldx%ld\n", share * 100,
-              childRect.right, childRect.bottom);
+  const bool fills = fillsHost(host, {HostWidth, HostHeight});
+  // What shows on screen, for the record: Wine draws no child window of another process.
+  pumpFor(1000);
+  std::printf("preview: %.0f%% of the host's client area shows the preview\n",
+              drawnShare(host) * 100);
+  resizeClient(host, {HostWidth + 80, HostHeight + 60});
+  const bool follows = fillsHost(host, {HostWidth + 80, HostHeight + 60});
   ::DestroyWindow(host);
   const DWORD ended = ::WaitForSingleObject(process.hProcess, 10000);
   std::printf("preview: the saver %s when its host went away\n",
@@ -93,8 +124,7 @@ int hostPreview(const wchar_t* saver) {
   if (ended != WAIT_OBJECT_0) ::TerminateProcess(process.hProcess, 3);
   ::CloseHandle(process.hThread);
   ::CloseHandle(process.hProcess);
-  const bool fills = childRect.right == HostWidth && childRect.bottom == HostHeight;
-  return share >= 0.9 && fills && ended == WAIT_OBJECT_0 ? 0 : 1;
+  return fills && follows && ended == WAIT_OBJECT_0 ? 0 : 1;
 }
 
 struct ButtonSearch {
