@@ -72,8 +72,9 @@ TEST(Win32WindowLayout, RunModeReadsTheHostLetters) {
   for (const auto& item : cases) {
     const RunMode mode = DecideRunMode("demo.scr", item.arguments);
     EXPECT_EQ(mode.role, item.role) << item.arguments.front();
-    if (item.role != RunRole::PasswordChange || item.target)
+    if (item.role != RunRole::PasswordChange || item.target) {
       EXPECT_EQ(mode.targetWindow, item.target) << item.arguments.front();
+    }
   }
 }
 

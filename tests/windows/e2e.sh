@@ -3,8 +3,8 @@
 # `xvfb-run -a -s "-screen 0 1280x720x24"`, in the Wine prefix of the caller): the demo saver
 # started with /s shows the same first picture as the headless runtime and a key ends it; /p
 # draws inside a window of another program and ends with it; a copy named .exe shows its
-# toolbar and its Close button ends it; a damaged package shows its one message box and the
-# process exits once it is closed. Screenshots are left in OUT for a look.
+# toolbar and its Close button ends it; /c shows the dialog that Esc closes; /a ends at once; a
+# damaged package shows its one message box and the process exits once it is closed. Screenshots are left in OUT for a look.
 # Usage: e2e.sh WINDOWS_BUILD LINUX_BUILD OUT
 set -euo pipefail
 
@@ -97,6 +97,16 @@ kill -0 "$saver_pid" 2>/dev/null || fail "the presentation ended on mouse moveme
 wine "$probe" press "&Close"
 wait_for_exit || fail "the toolbar's Close did not end the presentation"
 [[ $status == 0 ]] || fail "the presentation ended with status $status"
+
+echo "e2e: /c shows the configuration dialog, Esc closes it; /a ends at once"
+wine "$work/demo.scr" /c &
+saver_pid=$!
+wine "$probe" button "Close" || fail "the configuration dialog shows no Close button"
+import -window root "$out/configuration.png"
+xdotool key Escape
+wait_for_exit || fail "Esc did not close the configuration dialog"
+[[ $status == 0 ]] || fail "the configuration dialog ended with status $status"
+wine "$work/demo.scr" /a || fail "the password role ended with status $?"
 
 echo "e2e: a damaged package"
 cp "$work/demo.scr" "$work/damaged.scr"
