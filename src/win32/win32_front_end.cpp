@@ -61,7 +61,14 @@ Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFil
   wireWindowHandlers();
 }
 
-Win32FrontEnd::~Win32FrontEnd() = default;
+Win32FrontEnd::~Win32FrontEnd() {
+  // The main window's logic goes first and may still wait for a transition in the message loop:
+  // nothing it pumps may reach the filter or the handlers, which go before it.
+  pump_.inputFilter = nullptr;
+  pump_.dialogKeys = nullptr;
+  window_.handlers = {};
+  terminationWatch_.reset();
+}
 
 void Win32FrontEnd::wireWindowHandlers() {
   // Every handler runs from a window message.

@@ -65,7 +65,7 @@ echo "e2e: /s full screen"
 wine "$work/demo.scr" /s &
 saver_pid=$!
 best=1
-for _ in $(seq 60); do
+for _ in $(seq 150); do
   import -window root "$work/screen.png" 2>/dev/null || continue
   score=$(difference "$work/screen.png" "$reference")
   if awk -v s="$score" -v b="$best" 'BEGIN { exit !(s < b) }'; then

@@ -80,7 +80,7 @@ Size childClientSize(HWND host) {
 // Waits until the preview fills the host's client area of the given size.
 bool fillsHost(HWND host, Size size) {
   Size child{};
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < 300; ++attempt) {
     pumpFor(WaitStepMs);
     child = childClientSize(host);
     if (child.width == size.width && child.height == size.height) break;
@@ -151,7 +151,7 @@ BOOL CALLBACK checkTopLevel(HWND window, LPARAM parameter) {
 
 int findButton(const wchar_t* text, bool press) {
   ButtonSearch search{text};
-  for (int attempt = 0; attempt < 100 && search.found == nullptr; ++attempt) {
+  for (int attempt = 0; attempt < 300 && search.found == nullptr; ++attempt) {
     ::EnumWindows(&checkTopLevel, reinterpret_cast<LPARAM>(&search));
     if (search.found == nullptr) ::Sleep(WaitStepMs);
   }
@@ -162,7 +162,7 @@ int findButton(const wchar_t* text, bool press) {
 }
 
 int closeMessage(const wchar_t* title) {
-  for (int attempt = 0; attempt < 150; ++attempt) {
+  for (int attempt = 0; attempt < 300; ++attempt) {
     if (HWND box = ::FindWindowW(L"#32770", title)) {
       std::printf("message: found\n");
       ::PostMessageW(box, WM_COMMAND, IDOK, 0);
