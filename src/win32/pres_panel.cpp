@@ -58,7 +58,6 @@ Size PresPanel::size() const {
 }
 
 void PresPanel::place(Point topLeft) {
-  topLeft_ = topLeft;
   int left = topLeft.x + Gap;
   for (HWND button : buttons_) {
     ::SetWindowPos(button, HWND_TOP, left, topLeft.y + Gap, ButtonWidth, ButtonHeight,

@@ -27,7 +27,6 @@ class PresPanel {
 
  private:
   std::array<HWND, 5> buttons_{};
-  Point topLeft_;
 };
 
 }  // namespace glimmer

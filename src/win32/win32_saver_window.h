@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/platform/saver_window.h"
 #include "win32/pres_panel.h"
