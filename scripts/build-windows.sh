@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cross-compiles Glimmer for 64-bit Windows into build/windows/: glimmer-pack.exe and the test
-# programs (and glimmer.exe once its front end is there), each a static program that needs no DLL
-# beyond the system's own. Installs and builds the libraries first (cached, see windows-deps.sh).
+# Cross-compiles Glimmer for 64-bit Windows into build/windows/: the runtime glimmer.exe,
+# glimmer-pack.exe and the test programs, each a static program that needs no DLL beyond the
+# system's own. Installs and builds the libraries first (cached, see windows-deps.sh).
 # Usage: scripts/build-windows.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Glimmer for Windows and tests it under Wine: the test programs that need no front end,
-# then glimmer-pack.exe against the Linux glimmer-pack on the demo media (build, inspect --json and
-# extract must give the same bytes). Wine runs in a scratch prefix that is removed at the end, so
+# Builds Glimmer for Windows and tests it under Wine: the test programs, then glimmer-pack.exe
+# against the Linux glimmer-pack on the demo media (build, inspect --json and extract must give the
+# same bytes), then the runtime glimmer.exe end to end on an X server (tests/windows/e2e.sh). Wine runs in a scratch prefix that is removed at the end, so
 # the user's own Wine setup and registry stay untouched.
 # Usage: scripts/test-windows.sh
 set -euo pipefail
@@ -13,7 +13,7 @@ scripts/build-windows.sh
 # The Linux builder is the reference; the demo media come from the Linux generator.
 scripts/install-deps.sh
 cmake --preset debug >/dev/null
-cmake --build --preset debug --target glimmer-pack glimmer-demo-media
+cmake --build --preset debug --target glimmer glimmer-pack glimmer-demo-media
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-wine.XXXXXX")
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
@@ -23,7 +23,8 @@ wineboot -i >/dev/null 2>&1
 wineserver -w
 
 echo "test-windows: test programs under Wine"
-ctest --preset windows -j2
+# The front end's tests make windows: Wine needs an X server for them.
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --preset windows -j2
 
 echo "test-windows: glimmer-pack.exe against glimmer-pack"
 linux_pack="$root/build/debug/src/tools/glimmer-pack"
@@ -45,3 +46,7 @@ done
 cmp "$scratch/linux/inspect.json" "$scratch/windows/inspect.json"
 diff -r "$scratch/linux/extracted" "$scratch/windows/extracted"
 echo "test-windows: glimmer-pack.exe builds, inspects and extracts exactly as glimmer-pack"
+
+echo "test-windows: glimmer.exe end to end (screenshots in build/windows/e2e/)"
+xvfb-run -a -s "-screen 0 1280x720x24" tests/windows/e2e.sh "$root/build/windows" \
+  "$root/build/debug" "$root/build/windows/e2e"

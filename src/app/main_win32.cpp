@@ -1,0 +1,58 @@
+// The glimmer runtime on Windows: a saver with its package appended (named .scr, or .exe for a
+// presentation), or `glimmer --file SAVER`, in the role its extension and command line ask for.
+// A GUI program: it has no console, so what goes wrong before a window exists is shown in a
+// message box.
+#include <windows.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/app/run_mode.h"
+#include "core/app/saver_file.h"
+#include "core/platform/own_executable_path.h"
+#include "core/platform/termination_signals.h"
+#include "platform/win32/wide_text.h"
+#include "win32/run_win32_saver.h"
+
+namespace {
+
+constexpr int BadCommandLineStatus = 2;
+
+void reportStartFailure(const std::string& text) {
+  const std::wstring message = glimmer::wideFromUtf8("glimmer: " + text);
+  ::MessageBoxW(nullptr, message.c_str(), L"Screen Saver", MB_OK | MB_ICONERROR);
+}
+
+int runFrontEnd(const std::vector<std::string>& arguments,
+                const glimmer::TerminationSignals& signals) {
+  try {
+    const auto program = glimmer::ownExecutablePath();
+    const glimmer::RunMode mode = glimmer::DecideRunMode(program.string(), arguments);
+    const auto saverFile = glimmer::saverFilePath(
+        mode.saverFile ? std::optional<std::filesystem::path>(*mode.saverFile) : std::nullopt);
+    return glimmer::runWin32Saver(mode, saverFile, &signals);
+  } catch (const glimmer::InvalidCommandLine& error) {
+    reportStartFailure(error.what());
+    return BadCommandLineStatus;
+  } catch (const std::invalid_argument& error) {
+    reportStartFailure(error.what());
+    return BadCommandLineStatus;
+  } catch (const std::exception& error) {
+    reportStartFailure(error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+// The wide entry point: arguments reach core as UTF-8, whatever the system's code page.
+int wmain(int argc, wchar_t** argv) {
+  glimmer::TerminationSignals signals;
+  std::vector<std::string> arguments;
+  for (int index = 1; index < argc; ++index)
+    arguments.push_back(glimmer::utf8FromWide(argv[index]));
+  const int status = runFrontEnd(arguments, signals);
+  signals.endBySignal();
+  return status;
+}

@@ -1,0 +1,47 @@
+#include "win32/message_window.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace glimmer {
+namespace {
+
+constexpr wchar_t ClassName[] = L"GlimmerMessageWindow";
+
+void registerClassOnce(WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), ClassName, &windowClass)) return;
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = ::GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = ClassName;
+  ::RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+MessageWindow::MessageWindow(std::function<LRESULT(UINT, WPARAM, LPARAM)> handler)
+    : handler_(std::move(handler)) {
+  registerClassOnce(&MessageWindow::procedure);
+  window_ = ::CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              ::GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) throw std::runtime_error("The message window cannot be created.");
+}
+
+MessageWindow::~MessageWindow() {
+  if (window_ != nullptr) ::DestroyWindow(window_);
+}
+
+LRESULT CALLBACK MessageWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<MessageWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self != nullptr && message >= WM_APP && self->handler_)
+    return self->handler_(message, wParam, lParam);
+  return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace glimmer

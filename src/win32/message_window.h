@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace glimmer {
+
+// A message-only window of the UI thread: never shown, it receives the posted calls of the UI
+// dispatcher. Create it on the UI thread.
+class MessageWindow {
+ public:
+  explicit MessageWindow(std::function<LRESULT(UINT, WPARAM, LPARAM)> handler);
+  ~MessageWindow();
+  MessageWindow(const MessageWindow&) = delete;
+  MessageWindow& operator=(const MessageWindow&) = delete;
+
+  HWND handle() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  std::function<LRESULT(UINT, WPARAM, LPARAM)> handler_;
+  HWND window_ = nullptr;
+};
+
+}  // namespace glimmer

@@ -1,0 +1,204 @@
+#include "win32/surface_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/graphics/bitmap_draw.h"
+
+namespace glimmer {
+namespace {
+
+constexpr wchar_t ClassName[] = L"GlimmerSurfaceWindow";
+
+void registerClassOnce(WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), ClassName, &windowClass)) return;
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = ::GetModuleHandleW(nullptr);
+  windowClass.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = ClassName;
+  ::RegisterClassExW(&windowClass);
+}
+
+Pixel32 opaquePixel(std::uint32_t colorRef) {
+  const std::uint32_t red = colorRef & 0xFFu;
+  const std::uint32_t green = (colorRef >> 8) & 0xFFu;
+  const std::uint32_t blue = (colorRef >> 16) & 0xFFu;
+  return 0xFF000000u | (red << 16) | (green << 8) | blue;
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+// A screen has no alpha: what is copied onto it is opaque.
+void makeOpaque(Bitmap32& bitmap, const Rect& rect) {
+  const Rect area = intersection(rect, bitmap.bounds());
+  for (int y = area.top; y < area.bottom; ++y) {
+    Pixel32* row = bitmap.row(y);
+    for (int x = area.left; x < area.right; ++x) row[x] |= 0xFF000000u;
+  }
+}
+
+// The outer rectangle whose client area is `client`, for the styles given.
+RECT outerRect(const SurfaceWindowStyle& style) {
+  RECT outer{style.client.left, style.client.top, style.client.right, style.client.bottom};
+  if ((style.style & WS_CHILD) == 0)
+    ::AdjustWindowRectEx(&outer, style.style, FALSE, style.extendedStyle);
+  return outer;
+}
+
+}  // namespace
+
+SurfaceWindow::SurfaceWindow(const SurfaceWindowStyle& style, const wchar_t* title) {
+  registerClassOnce(&SurfaceWindow::procedure);
+  const RECT outer = outerRect(style);
+  window_ =
+      ::CreateWindowExW(style.extendedStyle, ClassName, title, style.style | WS_CLIPCHILDREN,
+                        outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                        style.parent, nullptr, ::GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) throw std::runtime_error("The window cannot be created.");
+  followClientSize();
+}
+
+SurfaceWindow::~SurfaceWindow() {
+  destroy();
+}
+
+void SurfaceWindow::destroy() {
+  if (window_ != nullptr) ::DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+Size SurfaceWindow::clientSize() const {
+  RECT client{};
+  if (window_ != nullptr) ::GetClientRect(window_, &client);
+  return {client.right - client.left, client.bottom - client.top};
+}
+
+void SurfaceWindow::setFillColor(std::uint32_t colorRef) {
+  fill_ = colorRef;
+  if (!painted_) clearBitmap(screen_, opaquePixel(fill_));
+  if (window_ != nullptr) ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+const Bitmap32& SurfaceWindow::shown() {
+  followClientSize();
+  return screen_;
+}
+
+// A window that is gone keeps its last size, so late copies still land in the bitmap.
+void SurfaceWindow::followClientSize() {
+  if (window_ == nullptr) return;
+  const Size size = clientSize();
+  if (screen_.width() == size.width && screen_.height() == size.height) return;
+  Bitmap32 resized(size.width, size.height);
+  clearBitmap(resized, opaquePixel(fill_));
+  const Rect kept{0, 0, std::min(screen_.width(), resized.width()),
+                  std::min(screen_.height(), resized.height())};
+  surfaceCopy(resized, kept, screen_, kept);
+  screen_ = std::move(resized);
+}
+
+void SurfaceWindow::captureRect(const Rect& surfaceRect, Bitmap32& picture,
+                                const Rect& pictureRect) {
+  followClientSize();
+  surfaceCopy(picture, pictureRect, screen_, surfaceRect);
+}
+
+void SurfaceWindow::copyRect(const Rect& destinationRect, const Bitmap32& source,
+                             const Rect& sourceRect) {
+  followClientSize();
+  surfaceCopy(screen_, destinationRect, source, sourceRect);
+  painted_ = true;
+  makeOpaque(screen_, destinationRect);
+  if (window_ == nullptr || !picture_ || !::IsWindowVisible(window_)) {
+    if (window_ != nullptr) ::InvalidateRect(window_, nullptr, FALSE);
+    return;
+  }
+  // Drawn now rather than at the next WM_PAINT: a transition's frames come faster than the
+  // queue hands out paints.
+  const Rect changed = intersection(destinationRect, screen_.bounds());
+  if (changed.isEmpty()) return;
+  if (HDC context = ::GetDC(window_)) {
+    drawPart(context, changed);
+    ::ReleaseDC(window_, context);
+  }
+}
+
+void SurfaceWindow::drawPart(HDC context, const Rect& part) {
+  const Rect drawn = intersection(part, screen_.bounds());
+  if (drawn.isEmpty()) return;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = screen_.width();
+  // Negative: the rows run from the top down, as the bitmap's do.
+  info.bmiHeader.biHeight = -screen_.height();
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  ::SetDIBitsToDevice(context, drawn.left, drawn.top, static_cast<DWORD>(drawn.width()),
+                      static_cast<DWORD>(drawn.height()), drawn.left,
+                      screen_.height() - drawn.bottom, 0, static_cast<UINT>(screen_.height()),
+                      screen_.pixels().data(), &info, DIB_RGB_COLORS);
+}
+
+void SurfaceWindow::paint() {
+  PAINTSTRUCT paintInfo{};
+  HDC context = ::BeginPaint(window_, &paintInfo);
+  if (context == nullptr) return;
+  if (picture_) {
+    followClientSize();
+    const RECT& dirty = paintInfo.rcPaint;
+    drawPart(context, {dirty.left, dirty.top, dirty.right, dirty.bottom});
+  } else {
+    ::FillRect(context, &paintInfo.rcPaint, ::GetSysColorBrush(COLOR_BTNFACE));
+  }
+  ::EndPaint(window_, &paintInfo);
+}
+
+LRESULT SurfaceWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND window = window_;
+  if (onMessage) {
+    if (const auto result = onMessage(message, wParam, lParam)) return *result;
+  }
+  switch (message) {
+    case WM_PAINT:
+      paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETCURSOR:
+      if (cursorHidden_ && LOWORD(lParam) == HTCLIENT) {
+        ::SetCursor(nullptr);
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK SurfaceWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    auto* created = static_cast<SurfaceWindow*>(creation->lpCreateParams);
+    created->window_ = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+  }
+  auto* self = reinterpret_cast<SurfaceWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+  return self->handle(message, wParam, lParam);
+}
+
+}  // namespace glimmer

@@ -1,0 +1,139 @@
+#include "win32/win32_front_end.h"
+
+#include <utility>
+
+#include "core/app/front_end_support.h"
+#include "win32/event_boundary.h"
+
+namespace glimmer {
+namespace {
+
+constexpr std::uint32_t TerminationWatchMs = 100;
+
+Rect toRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+std::optional<Size> existingWindowClientSize(std::uint64_t handle) {
+  HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
+  if (handle == 0 || !::IsWindow(window)) return std::nullopt;
+  RECT client{};
+  ::GetClientRect(window, &client);
+  return Size{client.right - client.left, client.bottom - client.top};
+}
+
+}  // namespace
+
+DesktopFacts systemDesktopFacts() {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  HMONITOR primary = ::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  if (!::GetMonitorInfoW(primary, &info)) {
+    const RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    info.rcMonitor = screen;
+    info.rcWork = screen;
+  }
+  return {toRect(info.rcMonitor), toRect(info.rcWork), &existingWindowClientSize};
+}
+
+Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFile)
+    : mode_(std::move(mode)),
+      layout_(layoutForRole(mode_, systemDesktopFacts())),
+      window_(layout_),
+      ui_(pump_),
+      platform_(makeWin32PlatformServices()),
+      host_([this] { return window_.handle(); }),
+      saver_(SaverServices{.window = window_,
+                           .timers = timers_,
+                           .ui = ui_,
+                           .clock = clock_,
+                           .messages = messages_,
+                           .settings = *platform_.settings,
+                           .desktop = *platform_.desktop,
+                           .shell = *platform_.shell,
+                           .wallpaper = *platform_.wallpaper,
+                           .events = silentSaverEvents()},
+             mode_, saverFile),
+      filter_(saver_) {
+  saver_.setScreenSaverHost(host_);
+  pump_.inputFilter = [this](const MSG& message) { filter_(message); };
+  pump_.dialogKeys = [this](const MSG& message) { return dialogKey(message); };
+  wireWindowHandlers();
+}
+
+Win32FrontEnd::~Win32FrontEnd() {
+  // The main window's logic goes first and may still wait for a transition in the message loop:
+  // nothing it pumps may reach the filter or the handlers, which go before it.
+  pump_.inputFilter = nullptr;
+  pump_.dialogKeys = nullptr;
+  window_.handlers = {};
+  terminationWatch_.reset();
+}
+
+void Win32FrontEnd::wireWindowHandlers() {
+  // Every handler runs from a window message.
+  window_.handlers.action = [this](PresAction action) {
+    runAtEventBoundary([&] { RunPresAction(saver_, action); });
+  };
+  window_.handlers.closeRequested = [this] { runAtEventBoundary([this] { saver_.Close(); }); };
+  // Also while the system destroys the window: the close runs once that is over.
+  window_.handlers.parentGone = [this] {
+    ui_.post([this] {
+      if (!saver_.closing()) saver_.Close();
+    });
+  };
+  window_.handlers.minimized = [this] {
+    runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
+  };
+}
+
+// The configuration dialog: Enter presses Close, the default button, and Esc closes as well.
+bool Win32FrontEnd::dialogKey(const MSG& message) {
+  if (!window_.isDialog() || message.message != WM_KEYDOWN) return false;
+  if (message.wParam != VK_ESCAPE && message.wParam != VK_RETURN) return false;
+  if (window_.handlers.closeRequested) window_.handlers.closeRequested();
+  return true;
+}
+
+void Win32FrontEnd::closeOnTermination(const TerminationSignals& stopSignals) {
+  // Windows has no descriptor to wake the loop: the request is looked for a few times a second.
+  terminationWatch_ = timers_.createTimer([this, &stopSignals] {
+    if (terminationRequested_ || stopSignals.received() != 0) terminate();
+  });
+  terminationWatch_->start(TerminationWatchMs);
+}
+
+void Win32FrontEnd::terminate() {
+  terminationRequested_ = true;
+  // During window creation: start() closes as soon as it is done.
+  if (!started_ || saver_.closing()) return;
+  // A step still waits inside the loop: it finishes before the window goes; a transition stops
+  // first, without its last frame, as when input ends the saver. The watch asks again.
+  if (pump_.depth() > 1) {
+    saver_.stopTransitionForClose();
+    return;
+  }
+  runAtEventBoundary([this] { closeUnlessTransitionRuns(saver_); });
+}
+
+bool Win32FrontEnd::start() {
+  // A preview whose host window is gone would be an orphan nobody can see or end.
+  if (layout_.placement == WindowPlacement::ParentGone) return false;
+  if (!saver_.FormCreate()) return false;
+  started_ = true;
+  if (terminationRequested_) {
+    saver_.Close();
+    return true;
+  }
+  window_.retranslate();
+  window_.show();
+  saver_.FormShow();
+  return true;
+}
+
+void Win32FrontEnd::runUntilClosed() {
+  pump_.runUntil([this] { return window_.isDestroyed(); });
+  terminationWatch_.reset();
+}
+
+}  // namespace glimmer

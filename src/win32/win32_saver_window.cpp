@@ -1,0 +1,253 @@
+#include "win32/win32_saver_window.h"
+
+#include <vector>
+
+#include "win32/window_text.h"
+
+namespace glimmer {
+namespace {
+
+constexpr UINT_PTR FollowParentTimer = 1;
+constexpr UINT FollowParentMs = 250;
+constexpr int CloseCommand = IDCANCEL;
+constexpr int CloseButtonWidth = 88;
+constexpr int CloseButtonHeight = 26;
+constexpr int DialogMargin = 12;
+
+SurfaceWindowStyle styleFor(const WindowLayout& layout) {
+  switch (layout.placement) {
+    case WindowPlacement::FullScreen:
+      // No task bar button, above every other window.
+      return {WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, layout.geometry};
+    case WindowPlacement::Embedded:
+      return {WS_CHILD, 0,
+              reinterpret_cast<HWND>(static_cast<std::uintptr_t>(layout.parentWindow.value_or(0))),
+              layout.geometry};
+    case WindowPlacement::Dialog:
+      return {WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_DLGMODALFRAME, nullptr,
+              layout.geometry};
+    case WindowPlacement::ParentGone:
+      return {WS_POPUP, WS_EX_TOOLWINDOW, nullptr, {0, 0, 1, 1}};
+    case WindowPlacement::Windowed:
+    case WindowPlacement::StandalonePreview:
+      break;
+  }
+  return {WS_OVERLAPPEDWINDOW, 0, nullptr, layout.geometry};
+}
+
+Rect toRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!::GetMonitorInfoW(monitor, &info)) return TRUE;
+  auto& monitors = *reinterpret_cast<std::vector<Rect>*>(list);
+  // The system's list, with the primary monitor first.
+  if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0)
+    monitors.insert(monitors.begin(), toRect(info.rcMonitor));
+  else
+    monitors.push_back(toRect(info.rcMonitor));
+  return TRUE;
+}
+
+std::vector<Rect> monitorsPrimaryFirst() {
+  std::vector<Rect> monitors;
+  ::EnumDisplayMonitors(nullptr, nullptr, &addMonitor, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
+}  // namespace
+
+Win32SaverWindow::Win32SaverWindow(const WindowLayout& layout)
+    : layout_(layout), main_(styleFor(layout), L"Screen Saver"), panel_(main_.handle()) {
+  singleMonitor_ = layout.placement != WindowPlacement::FullScreen;
+  main_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
+    return handleMessage(message, wParam, lParam);
+  };
+  if (isDialog()) {
+    main_.showPicture(false);
+    createCloseButton();
+  }
+  if (layout.placement == WindowPlacement::Embedded)
+    ::SetTimer(main_.handle(), FollowParentTimer, FollowParentMs, nullptr);
+}
+
+Win32SaverWindow::~Win32SaverWindow() = default;
+
+void Win32SaverWindow::createCloseButton() {
+  const Size client = clientSize();
+  closeButton_ = ::CreateWindowExW(
+      0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+      client.width - DialogMargin - CloseButtonWidth, (client.height - CloseButtonHeight) / 2,
+      CloseButtonWidth, CloseButtonHeight, main_.handle(),
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(CloseCommand)), ::GetModuleHandleW(nullptr),
+      nullptr);
+  ::SendMessageW(closeButton_, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+}
+
+void Win32SaverWindow::retranslate() {
+  panel_.retranslate();
+  // The caption has no accelerator: Enter and Esc press the button.
+  if (closeButton_ != nullptr)
+    ::SetWindowTextW(closeButton_, translatedWideCaption("Close").c_str());
+}
+
+void Win32SaverWindow::show() {
+  HWND window = main_.handle();
+  if (window == nullptr) return;
+  ::ShowWindow(window, layout_.placement == WindowPlacement::Embedded ? SW_SHOWNA : SW_SHOW);
+  if (layout_.placement == WindowPlacement::Embedded) return;
+  ::SetForegroundWindow(window);
+  if (closeButton_ != nullptr) ::SetFocus(closeButton_);
+}
+
+std::optional<LRESULT> Win32SaverWindow::handleMessage(UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_CLOSE:
+      // The window goes only through the slideshow's own close steps, which end in
+      // destroyWindow.
+      if (!destroyed_ && handlers.closeRequested) handlers.closeRequested();
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == CloseCommand && closeButton_ != nullptr) {
+        if (handlers.closeRequested) handlers.closeRequested();
+        return 0;
+      }
+      if (const auto action = panel_.actionOfCommand(wParam); action && handlers.action) {
+        handlers.action(*action);
+        return 0;
+      }
+      return std::nullopt;
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED && handlers.minimized) handlers.minimized();
+      return std::nullopt;
+    case WM_SYSCOMMAND:
+      // A running saver is not started again by the system.
+      if ((wParam & 0xFFF0) == SC_SCREENSAVE && !isDialog()) return 0;
+      return std::nullopt;
+    case WM_DESTROY:
+      // Not by destroyWindow: the window a preview lives in has taken it along.
+      if (!destroyed_ && handlers.parentGone) handlers.parentGone();
+      return std::nullopt;
+    case WM_TIMER:
+      if (wParam != FollowParentTimer) return std::nullopt;
+      followParent();
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The preview fills its host window and ends with it.
+void Win32SaverWindow::followParent() {
+  HWND parent = ::GetParent(main_.handle());
+  if (parent == nullptr || !::IsWindow(parent)) {
+    ::KillTimer(main_.handle(), FollowParentTimer);
+    if (handlers.parentGone) handlers.parentGone();
+    return;
+  }
+  RECT client{};
+  ::GetClientRect(parent, &client);
+  const Size wanted{client.right - client.left, client.bottom - client.top};
+  if (wanted != clientSize()) ::MoveWindow(main_.handle(), 0, 0, wanted.width, wanted.height, TRUE);
+}
+
+Size Win32SaverWindow::clientSize() const {
+  return main_.clientSize();
+}
+
+Point Win32SaverWindow::clientOrigin() const {
+  POINT origin{0, 0};
+  if (main_.handle() != nullptr) ::ClientToScreen(main_.handle(), &origin);
+  return {origin.x, origin.y};
+}
+
+int Win32SaverWindow::monitorCount() const {
+  if (singleMonitor_) return 1;
+  return static_cast<int>(monitorsPrimaryFirst().size());
+}
+
+Rect Win32SaverWindow::monitorGeometry(int index) const {
+  if (singleMonitor_) {
+    const Point origin = clientOrigin();
+    const Size size = clientSize();
+    return {origin.x, origin.y, origin.x + size.width, origin.y + size.height};
+  }
+  const auto monitors = monitorsPrimaryFirst();
+  if (index < 0 || index >= static_cast<int>(monitors.size())) return {};
+  return monitors[static_cast<std::size_t>(index)];
+}
+
+WindowSurface* Win32SaverWindow::openMirrorWindow(const Rect& geometry) {
+  if (geometry.isEmpty()) return nullptr;
+  mirror_ = std::make_unique<SurfaceWindow>(
+      SurfaceWindowStyle{WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, main_.handle(), geometry},
+      title_.c_str());
+  mirror_->hideCursor(cursorHidden_);
+  ::ShowWindow(mirror_->handle(), SW_SHOWNA);
+  return mirror_.get();
+}
+
+void Win32SaverWindow::closeMirrorWindow() {
+  mirror_.reset();
+}
+
+// The host's cursor switch is the system's show count; the windows also draw no cursor of their
+// own over their client area while it is hidden.
+void Win32SaverWindow::showCursor(bool visible) {
+  if (cursorHidden_ == !visible) return;
+  cursorHidden_ = !visible;
+  ::ShowCursor(visible ? TRUE : FALSE);
+  main_.hideCursor(cursorHidden_);
+  if (mirror_) mirror_->hideCursor(cursorHidden_);
+  if (!visible) ::SetCursor(nullptr);
+}
+
+Point Win32SaverWindow::cursorPosition() const {
+  POINT position{};
+  ::GetCursorPos(&position);
+  return {position.x, position.y};
+}
+
+Size Win32SaverWindow::presPanelSize() const {
+  return panel_.size();
+}
+
+void Win32SaverWindow::placePresPanel(Point topLeft) {
+  panel_.place(topLeft);
+}
+
+void Win32SaverWindow::setPresPanelVisible(bool visible) {
+  panel_.setVisible(visible);
+}
+
+void Win32SaverWindow::setActionEnabled(PresAction action, bool enabled) {
+  panel_.setEnabled(action, enabled);
+}
+
+void Win32SaverWindow::setWindowColor(std::uint32_t colorRef) {
+  main_.setFillColor(colorRef);
+}
+
+void Win32SaverWindow::setTitle(const std::string& title) {
+  title_ = wideText(title);
+  if (main_.handle() != nullptr) ::SetWindowTextW(main_.handle(), title_.c_str());
+  if (mirror_) ::SetWindowTextW(mirror_->handle(), title_.c_str());
+}
+
+void Win32SaverWindow::hideWindow() {
+  if (main_.handle() != nullptr) ::ShowWindow(main_.handle(), SW_HIDE);
+}
+
+void Win32SaverWindow::destroyWindow() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  mirror_.reset();
+  main_.destroy();
+  if (handlers.destroyed) handlers.destroyed();
+}
+
+}  // namespace glimmer

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/platform/saver_window.h"
+#include "win32/pres_panel.h"
+#include "win32/surface_window.h"
+#include "win32/window_layout.h"
+
+namespace glimmer {
+
+// What the main window reports to the slideshow's logic.
+struct MainWindowHandlers {
+  std::function<void(PresAction)> action;
+  // The close box, Alt+F4; in the configuration dialog also Close, Enter and Esc.
+  std::function<void()> closeRequested;
+  std::function<void()> minimized;
+  // The window a preview lives in has gone.
+  std::function<void()> parentGone;
+  // destroyWindow has run: the message loop may end.
+  std::function<void()> destroyed;
+};
+
+// The main window TSSWindow: the slideshow surface filling it, the presentation toolbar on it,
+// the mirror window on the second monitor, and in the configuration role the dialog with its
+// Close button. Made hidden, in the styles of its layout; show() puts it on screen.
+class Win32SaverWindow final : public SaverWindow {
+ public:
+  explicit Win32SaverWindow(const WindowLayout& layout);
+  ~Win32SaverWindow() override;
+  Win32SaverWindow(const Win32SaverWindow&) = delete;
+  Win32SaverWindow& operator=(const Win32SaverWindow&) = delete;
+
+  MainWindowHandlers handlers;
+
+  void show();
+  // Sets every caption again through the package's translation table.
+  void retranslate();
+  HWND handle() const { return main_.handle(); }
+  bool isDestroyed() const { return destroyed_; }
+  bool isDialog() const { return layout_.placement == WindowPlacement::Dialog; }
+  SurfaceWindow* mirror() { return mirror_.get(); }
+  PresPanel& presPanel() { return panel_; }
+
+  // SaverWindow
+  Size clientSize() const override;
+  Point clientOrigin() const override;
+  WindowSurface& imageSurface() override { return main_; }
+  int monitorCount() const override;
+  Rect monitorGeometry(int index) const override;
+  WindowSurface* openMirrorWindow(const Rect& geometry) override;
+  void closeMirrorWindow() override;
+  void showCursor(bool visible) override;
+  Point cursorPosition() const override;
+  Size presPanelSize() const override;
+  void placePresPanel(Point topLeft) override;
+  void setPresPanelVisible(bool visible) override;
+  void setActionEnabled(PresAction action, bool enabled) override;
+  void setWindowColor(std::uint32_t colorRef) override;
+  void setTitle(const std::string& title) override;
+  void hideWindow() override;
+  void destroyWindow() override;
+
+ private:
+  std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void createCloseButton();
+  void followParent();
+
+  WindowLayout layout_;
+  SurfaceWindow main_;
+  PresPanel panel_;
+  HWND closeButton_ = nullptr;
+  std::unique_ptr<SurfaceWindow> mirror_;
+  std::wstring title_ = L"Screen Saver";
+  bool singleMonitor_ = false;
+  bool cursorHidden_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace glimmer

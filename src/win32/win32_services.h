@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "core/platform/desktop_capture.h"
+#include "core/platform/desktop_wallpaper.h"
+#include "core/platform/settings_store.h"
+#include "core/platform/shell.h"
+
+namespace glimmer {
+
+// The system services of a Windows run, made in one place so that each can be exchanged for
+// its Windows implementation without touching the front end.
+struct Win32PlatformServices {
+  std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<Shell> shell;
+  std::unique_ptr<DesktopWallpaper> wallpaper;
+  std::unique_ptr<DesktopCapture> desktop;
+};
+
+Win32PlatformServices makeWin32PlatformServices();
+
+}  // namespace glimmer

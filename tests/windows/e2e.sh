@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# End-to-end runs of the Windows runtime under Wine on an X server of 1280x720 (run it through
+# `xvfb-run -a -s "-screen 0 1280x720x24"`, in the Wine prefix of the caller): the demo saver
+# started with /s shows the same first picture as the headless runtime and a key ends it; /p
+# draws inside a window of another program and ends with it; a copy named .exe shows its
+# toolbar and its Close button ends it; /c shows the dialog that Esc closes; /a ends at once; a
+# damaged package shows its one message box and the process exits once it is closed. Screenshots are left in OUT for a look.
+# Usage: e2e.sh WINDOWS_BUILD LINUX_BUILD OUT
+set -euo pipefail
+
+windows_build=$1
+linux_build=$2
+out=$3
+: "${DISPLAY:?needs an X display: run through xvfb-run}"
+
+runtime=$windows_build/src/app/glimmer.exe
+probe=$windows_build/tests/win_probe.exe
+work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-win-e2e.XXXXXX")
+saver_pid=
+cleanup() {
+  if [[ -n $saver_pid ]] && kill -0 "$saver_pid" 2>/dev/null; then kill "$saver_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$out"
+
+fail() {
+  echo "e2e: FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to 10 s for the saver's process to end and sets `status` to its exit status.
+status=
+wait_for_exit() {
+  for _ in $(seq 100); do
+    if ! kill -0 "$saver_pid" 2>/dev/null; then
+      status=0
+      wait "$saver_pid" || status=$?
+      saver_pid=
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# The root-mean-square difference of two pictures, 0 (same) to 1.
+difference() {
+  local report
+  # compare's status says whether the pictures differ: the figure is what counts here.
+  report=$(compare -metric RMSE "$1" "$2" null: 2>&1) || true
+  sed -n 's/.*(\(.*\)).*/\1/p' <<<"$report"
+}
+
+# The demo saver for Windows, and the headless runtime's first frame of it at the same size.
+"$linux_build/src/tools/glimmer-demo-media" "$work/media" >/dev/null
+(cd "$work/media" &&
+  "$linux_build/src/tools/glimmer-pack" build manifest.json -o "$work/demo.scr" --runtime "$runtime" >/dev/null)
+"$linux_build/src/app/glimmer" --headless --size 1280x720 --until 0 --file "$work/demo.scr" \
+  --frames "$work/frames" >/dev/null
+reference=$work/frames/frame-000001.png
+cp "$reference" "$out/headless-first-item.png"
+
+echo "e2e: /s full screen"
+wine "$work/demo.scr" /s &
+saver_pid=$!
+best=1
+for _ in $(seq 150); do
+  import -window root "$work/screen.png" 2>/dev/null || continue
+  score=$(difference "$work/screen.png" "$reference")
+  if awk -v s="$score" -v b="$best" 'BEGIN { exit !(s < b) }'; then
+    best=$score
+    cp "$work/screen.png" "$out/full-screen.png"
+  fi
+  awk -v s="$best" 'BEGIN { exit !(s < 0.02) }' && break
+  sleep 0.2
+done
+echo "e2e: screen against the headless frame: RMSE $best"
+awk -v s="$best" 'BEGIN { exit !(s < 0.02) }' || fail "the first item differs from the headless frame"
+xdotool key Escape
+wait_for_exit || fail "the saver did not end on a key"
+[[ $status == 0 ]] || fail "the saver ended with status $status"
+
+echo "e2e: /p into another program's window"
+wine "$probe" preview "$(winepath -w "$work/demo.scr")" || fail "the preview did not draw in its host or outlived it"
+
+echo "e2e: a copy named .exe presents with its toolbar"
+cp "$work/demo.scr" "$work/demo.exe"
+wine "$work/demo.exe" &
+saver_pid=$!
+sleep 3
+# Movement shows the toolbar in a presentation; it does not end it.
+xdotool mousemove 600 300 sleep 0.3 mousemove 640 360
+wine "$probe" button "P&ause" || fail "the presentation shows no toolbar"
+import -window root "$out/presentation.png"
+kill -0 "$saver_pid" 2>/dev/null || fail "the presentation ended on mouse movement"
+wine "$probe" press "&Close"
+wait_for_exit || fail "the toolbar's Close did not end the presentation"
+[[ $status == 0 ]] || fail "the presentation ended with status $status"
+
+echo "e2e: /c shows the configuration dialog, Esc closes it; /a ends at once"
+wine "$work/demo.scr" /c &
+saver_pid=$!
+wine "$probe" button "Close" || fail "the configuration dialog shows no Close button"
+import -window root "$out/configuration.png"
+xdotool key Escape
+wait_for_exit || fail "Esc did not close the configuration dialog"
+[[ $status == 0 ]] || fail "the configuration dialog ended with status $status"
+wine "$work/demo.scr" /a || fail "the password role ended with status $?"
+
+echo "e2e: a damaged package"
+cp "$work/demo.scr" "$work/damaged.scr"
+truncate -s -64 "$work/damaged.scr"
+wine "$work/damaged.scr" /s &
+saver_pid=$!
+wine "$probe" message "Screen Saver" || fail "no message box for the damaged package"
+wait_for_exit || fail "the saver did not exit after its message"
+[[ $status == 1 ]] || fail "a damaged package ended with status $status, not 1"
+
+echo "e2e: every Windows end-to-end case passed"
