@@ -32,9 +32,7 @@ std::string frameName(int number) {
 }  // namespace
 
 std::vector<std::uint8_t> screenPng(const Bitmap32& screen) {
-  Bitmap32 opaque = screen;
-  setAllAlphaOpaque(opaque);
-  return encodePng(opaque);
+  return encodeScreenPng(screen);
 }
 
 void writeFileBytesOrThrow(const std::filesystem::path& file,
@@ -48,15 +46,22 @@ void writeFileBytesOrThrow(const std::filesystem::path& file,
 
 FrameRecorder::FrameRecorder(std::optional<std::filesystem::path> folder, bool keepThumbnails)
     : folder_(std::move(folder)), keepThumbnails_(keepThumbnails) {
-  if (folder_) std::filesystem::create_directories(*folder_);
+  if (folder_) {
+    std::filesystem::create_directories(*folder_);
+    writer_ = std::make_unique<FrameWriter>();
+  }
 }
 
-std::string FrameRecorder::record(const Bitmap32& screen) {
+std::string FrameRecorder::record(const Bitmap32& screen, bool write) {
   ++frames_;
-  if (!folder_) return {};
+  if (!writer_ || !write) return {};
   const std::string name = frameName(frames_);
-  writeFileBytesOrThrow(*folder_ / name, screenPng(screen));
+  writer_->write(*folder_ / name, screen);
   return name;
+}
+
+void FrameRecorder::finish() {
+  if (writer_) writer_->finish();
 }
 
 void FrameRecorder::keepForSheet(const Bitmap32& screen) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/graphics/bitmap32.h"
+#include "headless/frame_writer.h"
 
 namespace glimmer {
 
@@ -16,8 +18,11 @@ class FrameRecorder {
  public:
   FrameRecorder(std::optional<std::filesystem::path> folder, bool keepThumbnails);
 
-  // Records one screen state; returns the file name written (empty without a folder).
-  std::string record(const Bitmap32& screen);
+  // Records one screen state; returns the name of the file it goes to (empty without a folder or
+  // when `write` is off). Files are written in the background; see finish().
+  std::string record(const Bitmap32& screen, bool write = true);
+  // Waits until every frame file is written; throws the first write error.
+  void finish();
   int frameCount() const { return frames_; }
   void keepForSheet(const Bitmap32& screen);
 
@@ -31,9 +36,10 @@ class FrameRecorder {
   bool keepThumbnails_;
   int frames_ = 0;
   std::vector<Bitmap32> thumbnails_;
+  std::unique_ptr<FrameWriter> writer_;
 };
 
-// PNG bytes of a screen state, every pixel opaque (the screen has no transparency).
+// PNG bytes of a screen state (the screen has no transparency: alpha is not stored).
 std::vector<std::uint8_t> screenPng(const Bitmap32& screen);
 
 void writeFileBytesOrThrow(const std::filesystem::path& file,

@@ -37,6 +37,8 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
   app.add_option("--size", size, "Screen size WIDTHxHEIGHT (default 800x600)");
   app.add_option("--until", options.untilSeconds, "Virtual seconds to run")->required();
   app.add_option("--frames", frames, "Folder for a PNG of every screen change");
+  app.add_flag("--settled-frames", options.settledFramesOnly,
+               "With --frames, write only settled screens (no transition frames)");
   app.add_option("--events", events, "File for the JSON-lines event log");
   app.add_option("--input", input, "JSON-lines file of input events to play");
   app.add_option("--contact-sheet", sheet, "PNG with thumbnails of the run");

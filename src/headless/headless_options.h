@@ -11,11 +11,13 @@
 namespace glimmer {
 
 // `glimmer --headless --size WxH --until SECONDS [--frames DIR] [--events FILE] [--seed N]
-// [--file SAVER] [--input FILE] [--contact-sheet FILE] [ROLE ARGUMENTS]`
+// [--settled-frames] [--file SAVER] [--input FILE] [--contact-sheet FILE] [ROLE ARGUMENTS]`
 struct HeadlessOptions {
   Size size{800, 600};
   double untilSeconds = 0;
   std::optional<std::filesystem::path> framesFolder;
+  // Transition frames are counted and logged but not written.
+  bool settledFramesOnly = false;
   std::optional<std::filesystem::path> eventsFile;
   std::optional<std::filesystem::path> inputFile;
   std::optional<std::filesystem::path> contactSheet;

@@ -92,6 +92,7 @@ class HeadlessRun {
       log_.write("run_ended", {{"frames", recorder_.frameCount()}});
       saver_ = nullptr;
     }
+    recorder_.finish();
     writeContactSheet();
     return status;
   }
@@ -186,7 +187,8 @@ class HeadlessRun {
   void flushScreen(bool keepForSheet) {
     const bool settled = !transitionsLive();
     if (window_.surface().takeChanged()) {
-      const std::string file = recorder_.record(window_.surface().screen());
+      const std::string file =
+          recorder_.record(window_.surface().screen(), settled || !options_.settledFramesOnly);
       nlohmann::json fields = {{"frame", recorder_.frameCount()}};
       if (!file.empty()) fields["file"] = file;
       log_.writeAt(settled ? clock_.now() : changeTime_, "screen_changed", fields);
