@@ -52,7 +52,9 @@ Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFil
                            .desktop = *platform_.desktop,
                            .shell = *platform_.shell,
                            .wallpaper = *platform_.wallpaper,
-                           .events = silentSaverEvents()},
+                           .events = silentSaverEvents(),
+                           .media = *platform_.media,
+                           .moviePanel = *platform_.moviePanel},
              mode_, saverFile),
       filter_(saver_) {
   saver_.setScreenSaverHost(host_);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/platform/unavailable_media.h"
 #include "core/settings/file_settings_store.h"
 
 namespace glimmer {
@@ -44,7 +45,8 @@ class InertDesktopCapture final : public DesktopCapture {
 
 Win32PlatformServices makeWin32PlatformServices() {
   return {std::make_unique<FileSettingsStore>(settingsFolder()), std::make_unique<InertShell>(),
-          std::make_unique<InertWallpaper>(), std::make_unique<InertDesktopCapture>()};
+          std::make_unique<InertWallpaper>(), std::make_unique<InertDesktopCapture>(),
+          std::make_unique<UnavailableMediaPlayers>(), std::make_unique<HiddenMoviePanel>()};
 }
 
 }  // namespace glimmer

@@ -4,6 +4,8 @@
 
 #include "core/platform/desktop_capture.h"
 #include "core/platform/desktop_wallpaper.h"
+#include "core/platform/media_player.h"
+#include "core/platform/movie_panel.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/shell.h"
 
@@ -16,6 +18,8 @@ struct Win32PlatformServices {
   std::unique_ptr<Shell> shell;
   std::unique_ptr<DesktopWallpaper> wallpaper;
   std::unique_ptr<DesktopCapture> desktop;
+  std::unique_ptr<MediaPlayerFactory> media;
+  std::unique_ptr<MoviePanel> moviePanel;
 };
 
 Win32PlatformServices makeWin32PlatformServices();
