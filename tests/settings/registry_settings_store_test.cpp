@@ -155,6 +155,21 @@ TEST_F(RegistrySettingsStoreTest, KeysOpenedForReadingRefuseWritesAndNamesRefuse
   EXPECT_THROW(key->readValue(std::string("Seconds\0x", 9)), SettingsStoreError);
 }
 
+// The registry holds key names of up to 255 characters. A saver whose name is longer has no key
+// to read, so it keeps its package's settings; the key cannot be made, so writing them fails.
+TEST_F(RegistrySettingsStoreTest, ANameTooLongForTheRegistryHasNoKey) {
+  const std::string name = stores_.saverName + std::string(300, 'x');
+  EXPECT_FALSE(stores_.store.openKey(settingsKeyPath(name), false));
+  EXPECT_THROW(stores_.store.openKey(settingsKeyPath(name), true), SettingsStoreError);
+  TPackageTrailer trailer;
+  trailer.Seconds = 9;
+  TSCVarSizeInfo strings;
+  strings.SaverName = name;
+  SettingsPanel panel;
+  ReadSettings(stores_.store, trailer, strings, panel);
+  EXPECT_EQ(panel.edSeconds, 9);
+}
+
 }  // namespace
 }  // namespace glimmer::test
 

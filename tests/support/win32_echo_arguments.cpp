@@ -2,8 +2,11 @@
 // system splits its command line (CommandLineToArgvW) and as the C runtime does (wmain), to the
 // file named by GLIMMER_ECHO_FILE. Each argument is UTF-8 and ends with a NUL; the two splits are
 // separated by a byte 0x01. The file appears at once, whole (written aside, then renamed).
-#include <shellapi.h>
+// shellapi.h needs the types of windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 #include <string>
 

@@ -125,7 +125,11 @@ std::unique_ptr<SettingsKey> RegistrySettingsStore::openKey(std::string_view key
                           KEY_READ | KEY_WRITE, nullptr, &key, nullptr);
   } else {
     status = ::RegOpenKeyExW(HKEY_CURRENT_USER, subkey.c_str(), 0, KEY_READ, &key);
-    if (status == ERROR_FILE_NOT_FOUND) return nullptr;
+    // A name the registry cannot hold (a part above 255 characters, an empty part) names no key.
+    if (status == ERROR_FILE_NOT_FOUND || status == ERROR_INVALID_PARAMETER ||
+        status == ERROR_BAD_PATHNAME || status == ERROR_FILENAME_EXCED_RANGE ||
+        status == ERROR_INVALID_NAME)
+      return nullptr;
   }
   if (status != ERROR_SUCCESS)
     fail(std::string(create ? "cannot create " : "cannot open ") + where, status);

@@ -1,7 +1,10 @@
 #include "platform/win32/win32_desktop_wallpaper.h"
 
-#include <shlobj.h>
+// shlobj.h needs the types of windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <shlobj.h>
+// clang-format on
 
 #include <system_error>
 

@@ -1,7 +1,10 @@
 #include "platform/win32/win32_shell.h"
 
-#include <shellapi.h>
+// shellapi.h needs the types of windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 #include "core/app/exit_link.h"
 #include "core/platform/package_text.h"
