@@ -66,11 +66,15 @@ class Win32DesktopWallpaperTest : public ::testing::Test {
 
 // A 2 x 1 picture in the Windows bitmap format, 24 bits a pixel.
 std::vector<unsigned char> tinyBitmap() {
-  return {'B', 'M', 62,  0, 0,    0,    0, 0, 0,    0,    54, 0, 0, 0,  // file header
-          40,  0,   0,   0, 2,    0,    0, 0, 1,    0,    0,  0, 1, 0, 24, 0, 0, 0, 0, 0,  // info
-                                                                                           // header
-          8,   0,   0,   0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0,
-          0,   255, 255, 0, 0,    0,    0};  // red, blue, pad
+  const unsigned char fileHeader[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
+  const unsigned char infoHeader[] = {40,   0,    0, 0, 2, 0, 0, 0, 1, 0, 0,    0,    1, 0,
+                                      24,   0,    0, 0, 0, 0, 8, 0, 0, 0, 0x13, 0x0B, 0, 0,
+                                      0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0,    0};
+  const unsigned char pixels[] = {0, 0, 255, 255, 0, 0, 0, 0};  // red, blue, row padding
+  std::vector<unsigned char> bytes(std::begin(fileHeader), std::end(fileHeader));
+  bytes.insert(bytes.end(), std::begin(infoHeader), std::end(infoHeader));
+  bytes.insert(bytes.end(), std::begin(pixels), std::end(pixels));
+  return bytes;
 }
 
 TEST_F(Win32DesktopWallpaperTest, TheFileLivesInTheUsersOwnFolder) {
