@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Glimmer for Windows and tests it under Wine: the test programs, then glimmer-pack.exe
-# against the Linux glimmer-pack on the demo media (build, inspect --json and extract must give the
-# same bytes), then the runtime glimmer.exe end to end on an X server (tests/windows/e2e.sh). Wine runs in a scratch prefix that is removed at the end, so
-# the user's own Wine setup and registry stay untouched.
+# Builds Glimmer for Windows and tests it under Wine: the test programs, the settings as the
+# registry holds them, then glimmer-pack.exe against the Linux glimmer-pack on the demo media
+# (build, inspect --json and extract must give the same bytes), then the runtime glimmer.exe end
+# to end on an X server (tests/windows/e2e.sh). Wine runs in a scratch prefix that is removed at
+# the end, so the user's own Wine setup and registry stay untouched.
 # Usage: scripts/test-windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,8 +24,26 @@ wineboot -i >/dev/null 2>&1
 wineserver -w
 
 echo "test-windows: test programs under Wine"
-# The front end's tests make windows: Wine needs an X server for them.
+# The front end makes windows and the desktop capture reads the screen: Wine needs an X server.
 xvfb-run -a -s "-screen 0 1280x720x24" ctest --preset windows -j2
+wineserver -w
+
+echo "test-windows: settings written through the registry store, read back with reg query"
+saver="Glimmer Settings Check"
+wine "$root/build/windows/tests/write_settings.exe" "$saver"
+settings=$(wine reg query "HKCU\\Software\\Glimmerbox\\$saver" | tr -d '\r')
+echo "$settings"
+expect_value() {
+  grep -Eq "^ +$1 +$2 +$3\$" <<<"$settings" ||
+    { echo "test-windows: registry value $1 is not $2 $3" >&2; exit 1; }
+}
+expect_value Seconds REG_DWORD 0x2a
+expect_value Effect REG_SZ AB
+expect_value ExitESC REG_DWORD 0x1
+expect_value UseCustomPlaylist REG_DWORD 0x0
+# The sixteen settings: fifteen integers and the effect set.
+[ "$(grep -Ec '^ +[A-Za-z]+ +REG_DWORD +0x[0-9a-f]+$' <<<"$settings")" = 15 ] ||
+  { echo "test-windows: the integer settings are not all REG_DWORD" >&2; exit 1; }
 
 echo "test-windows: glimmer-pack.exe against glimmer-pack"
 linux_pack="$root/build/debug/src/tools/glimmer-pack"

@@ -7,42 +7,49 @@
 #include "core/settings/file_settings_store.h"
 #include "core/settings/saver_settings.h"
 #include "core/settings/settings_file_name.h"
+#include "settings/settings_stores.h"
 #include "support/test_support.h"
 
 namespace glimmer::test {
 namespace {
 
+// The reading and writing of settings, against each store the program runs with.
+template <typename StoreKind>
 class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest() : store_(dir_ / "config") {
+  SettingsTest() {
     trailer_.Seconds = 5;
     trailer_.EffectSpeed = 4;
     trailer_.ExitESC = true;
-    strings_.SaverName = "Sea Views";
+    strings_.SaverName = stores_.saverName;
     strings_.EffectSet = std::string("\x01\x02", 2);
   }
 
+  SettingsStore& store() { return stores_.store; }
+
   void storeValues(const std::function<void(SettingsKey&)>& write) {
-    auto key = store_.openKey(settingsKeyPath(strings_.SaverName), true);
+    auto key = store().openKey(settingsKeyPath(strings_.SaverName), true);
     write(*key);
     key->flush();
   }
 
-  EffectiveExtras read() { return ReadSettings(store_, trailer_, strings_, panel_); }
+  EffectiveExtras read() { return ReadSettings(store(), trailer_, strings_, panel_); }
 
-  ScratchDir dir_;
-  FileSettingsStore store_;
+  StoreKind stores_;
   TPackageTrailer trailer_;
   TSCVarSizeInfo strings_;
   SettingsPanel panel_;
 };
 
-TEST_F(SettingsTest, NoKeyKeepsPackageDefaultsAndClosingWritesAllSixteen) {
-  read();
-  EXPECT_EQ(panel_.edSeconds, 5);
-  EXPECT_TRUE(panel_.lbEffects[0] && panel_.lbEffects[1] && !panel_.lbEffects[2]);
-  WriteSettings(store_, strings_.SaverName, panel_);
-  const auto key = store_.openKey(settingsKeyPath(strings_.SaverName), false);
+TYPED_TEST_SUITE(SettingsTest, SettingsStoreKinds);
+using FileStoreSettingsTest = SettingsTest<FileStoreUnderTest>;
+
+TYPED_TEST(SettingsTest, NoKeyKeepsPackageDefaultsAndClosingWritesAllSixteen) {
+  this->read();
+  EXPECT_EQ(this->panel_.edSeconds, 5);
+  EXPECT_TRUE(this->panel_.lbEffects[0] && this->panel_.lbEffects[1] && !this->panel_.lbEffects[2]);
+  WriteSettings(this->store(), this->strings_.SaverName, this->panel_);
+  const auto key = this->store().openKey(settingsKeyPath(this->strings_.SaverName), false);
   ASSERT_TRUE(key);
   for (const char* name :
        {"Seconds", "Stretch", "DisplayOrder", "DesktopStart", "Loop", "Mute", "ShuffleMelody",
@@ -53,19 +60,20 @@ TEST_F(SettingsTest, NoKeyKeepsPackageDefaultsAndClosingWritesAllSixteen) {
   EXPECT_EQ(std::get<std::string>(*key->readValue("Effect")), std::string("\x01\x02", 2));
 }
 
-TEST_F(SettingsTest, SecondsAboveTheSpinBoxRangeAreUsedButShownAsSixty) {
-  storeValues([](SettingsKey& key) { key.writeInteger("Seconds", 300); });
-  const auto extras = read();
-  EXPECT_EQ(trailer_.Seconds, 300);
+TYPED_TEST(SettingsTest, SecondsAboveTheSpinBoxRangeAreUsedButShownAsSixty) {
+  this->storeValues([](SettingsKey& key) { key.writeInteger("Seconds", 300); });
+  const auto extras = this->read();
+  EXPECT_EQ(this->trailer_.Seconds, 300);
   EXPECT_EQ(extras.timerIntervalMs, 300000);
-  EXPECT_EQ(panel_.edSeconds, 60);
-  WriteSettings(store_, strings_.SaverName, panel_);
-  EXPECT_EQ(std::get<std::int32_t>(
-                *store_.openKey(settingsKeyPath(strings_.SaverName), false)->readValue("Seconds")),
+  EXPECT_EQ(this->panel_.edSeconds, 60);
+  WriteSettings(this->store(), this->strings_.SaverName, this->panel_);
+  EXPECT_EQ(std::get<std::int32_t>(*this->store()
+                                        .openKey(settingsKeyPath(this->strings_.SaverName), false)
+                                        ->readValue("Seconds")),
             60);
 }
 
-TEST_F(SettingsTest, StretchCodesSetTheButtonsAndWriteBack) {
+TYPED_TEST(SettingsTest, StretchCodesSetTheButtonsAndWriteBack) {
   struct Case {
     std::int32_t stored;
     SizeButton size;
@@ -83,44 +91,45 @@ TEST_F(SettingsTest, StretchCodesSetTheButtonsAndWriteBack) {
       {9, SizeButton::Resize, PositionButton::Center, false, 0},
   };
   for (const auto& c : cases) {
-    panel_ = SettingsPanel{};
-    trailer_.Stretch = c.stored;
-    read();
-    EXPECT_EQ(panel_.size, c.size) << c.stored;
-    EXPECT_EQ(panel_.position, c.position) << c.stored;
-    EXPECT_EQ(panel_.gbPositionEnabled, c.positionEnabled) << c.stored;
-    EXPECT_EQ(panel_.stretchCode(), c.written) << c.stored;
+    this->panel_ = SettingsPanel{};
+    this->trailer_.Stretch = c.stored;
+    this->read();
+    EXPECT_EQ(this->panel_.size, c.size) << c.stored;
+    EXPECT_EQ(this->panel_.position, c.position) << c.stored;
+    EXPECT_EQ(this->panel_.gbPositionEnabled, c.positionEnabled) << c.stored;
+    EXPECT_EQ(this->panel_.stretchCode(), c.written) << c.stored;
   }
 }
 
-TEST_F(SettingsTest, SizeNoneThenRandomThenResizeWritesZero) {
-  read();
-  panel_.size = SizeButton::None;
-  panel_.rbSizeResizeClick();
-  panel_.position = PositionButton::Random;
-  panel_.rbPosCenterClick();
-  EXPECT_EQ(panel_.stretchCode(), 3);
-  panel_.size = SizeButton::Resize;
-  panel_.rbSizeResizeClick();
-  EXPECT_FALSE(panel_.gbPositionEnabled);
-  EXPECT_EQ(panel_.stretchCode(), 0);
-  panel_.size = SizeButton::None;  // the position group comes back with its earlier choice
-  panel_.rbSizeResizeClick();
-  EXPECT_EQ(panel_.stretchCode(), 3);
+TYPED_TEST(SettingsTest, SizeNoneThenRandomThenResizeWritesZero) {
+  this->read();
+  this->panel_.size = SizeButton::None;
+  this->panel_.rbSizeResizeClick();
+  this->panel_.position = PositionButton::Random;
+  this->panel_.rbPosCenterClick();
+  EXPECT_EQ(this->panel_.stretchCode(), 3);
+  this->panel_.size = SizeButton::Resize;
+  this->panel_.rbSizeResizeClick();
+  EXPECT_FALSE(this->panel_.gbPositionEnabled);
+  EXPECT_EQ(this->panel_.stretchCode(), 0);
+  this->panel_.size = SizeButton::None;  // the position group comes back with its earlier choice
+  this->panel_.rbSizeResizeClick();
+  EXPECT_EQ(this->panel_.stretchCode(), 3);
 }
 
-TEST_F(SettingsTest, EffectSetFromTheStoreReplacesTheDefault) {
-  storeValues([](SettingsKey& key) { key.writeString("Effect", std::string("\x01\x78", 2)); });
-  read();
+TYPED_TEST(SettingsTest, EffectSetFromTheStoreReplacesTheDefault) {
+  this->storeValues(
+      [](SettingsKey& key) { key.writeString("Effect", std::string("\x01\x78", 2)); });
+  this->read();
   for (int i = 0; i < EffectCount; ++i) {
-    EXPECT_EQ(panel_.lbEffects[static_cast<std::size_t>(i)], i == 0 || i == 119) << i;
+    EXPECT_EQ(this->panel_.lbEffects[static_cast<std::size_t>(i)], i == 0 || i == 119) << i;
   }
-  storeValues([](SettingsKey& key) { key.writeString("Effect", ""); });
-  read();
-  EXPECT_EQ(EncodeEffectSet(panel_.lbEffects), "");
+  this->storeValues([](SettingsKey& key) { key.writeString("Effect", ""); });
+  this->read();
+  EXPECT_EQ(EncodeEffectSet(this->panel_.lbEffects), "");
 }
 
-TEST_F(SettingsTest, WrongTypesAndImpossibleEffectCodesAreDamage) {
+TYPED_TEST(SettingsTest, WrongTypesAndImpossibleEffectCodesAreDamage) {
   const std::function<void(SettingsKey&)> writers[] = {
       [](SettingsKey& key) { key.writeString("Seconds", "5"); },
       [](SettingsKey& key) { key.writeString("Loop", "yes"); },
@@ -129,27 +138,27 @@ TEST_F(SettingsTest, WrongTypesAndImpossibleEffectCodesAreDamage) {
       [](SettingsKey& key) { key.writeString("Effect", "\x79"); },
   };
   for (const auto& write : writers) {
-    std::filesystem::remove_all(dir_ / "config");
-    storeValues(write);
-    EXPECT_THROW(read(), DamagedPackage);
+    this->stores_.clear();
+    this->storeValues(write);
+    EXPECT_THROW(this->read(), DamagedPackage);
   }
 }
 
 // The package's own default set obeys the setting's rule even when nothing is stored.
-TEST_F(SettingsTest, ImpossibleCodesInThePackageDefaultSetAreDamage) {
+TYPED_TEST(SettingsTest, ImpossibleCodesInThePackageDefaultSetAreDamage) {
   for (const std::string& set :
        {std::string(1, '\x00'), std::string("\x01\x79"), std::string("\xFF")}) {
-    strings_.EffectSet = set;
-    EXPECT_THROW(read(), DamagedPackage)
+    this->strings_.EffectSet = set;
+    EXPECT_THROW(this->read(), DamagedPackage)
         << static_cast<int>(static_cast<unsigned char>(set.back()));
   }
 }
 
-TEST_F(SettingsTest, AStoredKeyThatCannotBeReadIsDamageNotTheDefaults) {
+TEST_F(FileStoreSettingsTest, AStoredKeyThatCannotBeReadIsDamageNotTheDefaults) {
 #ifdef _WIN32
   GTEST_SKIP() << "spoils the file with symbolic links, which need extra rights on Windows";
 #endif
-  const auto file = store_.fileForKey(settingsKeyPath(strings_.SaverName));
+  const auto file = this->stores_.store.fileForKey(settingsKeyPath(this->strings_.SaverName));
   std::filesystem::create_directories(file.parent_path());
   const std::function<void()> spoilers[] = {
       [&] { std::filesystem::create_directory(file); },
@@ -158,34 +167,70 @@ TEST_F(SettingsTest, AStoredKeyThatCannotBeReadIsDamageNotTheDefaults) {
   for (const auto& spoil : spoilers) {
     std::filesystem::remove_all(file);
     spoil();
-    EXPECT_THROW(read(), DamagedPackage);
+    EXPECT_THROW(this->read(), DamagedPackage);
   }
 }
 
-TEST_F(SettingsTest, BoolsAreIntegersReadAsNonZero) {
-  storeValues([](SettingsKey& key) {
+TYPED_TEST(SettingsTest, BoolsAreIntegersReadAsNonZero) {
+  this->storeValues([](SettingsKey& key) {
     key.writeInteger("DisableTwoMonitors", 7);
     key.writeInteger("ExitESC", 0);
     key.writeInteger("UseCustomPlaylist", 1);
   });
-  const auto extras = read();
-  EXPECT_TRUE(trailer_.DisableTwoMonitors);
-  EXPECT_TRUE(panel_.cbDisableDualMonitor);
-  EXPECT_FALSE(trailer_.ExitESC);
+  const auto extras = this->read();
+  EXPECT_TRUE(this->trailer_.DisableTwoMonitors);
+  EXPECT_TRUE(this->panel_.cbDisableDualMonitor);
+  EXPECT_FALSE(this->trailer_.ExitESC);
   EXPECT_TRUE(extras.UseCustomPlaylist);
-  EXPECT_TRUE(panel_.rbPlayMyOwn);
+  EXPECT_TRUE(this->panel_.rbPlayMyOwn);
 }
 
-TEST_F(SettingsTest, TheLastExitWayCannotBeUnchecked) {
-  read();
-  panel_.cbExitMouseMove = panel_.cbExitMouseButton = panel_.cbExitKeyboard = false;
-  panel_.cbExitEscape = true;
-  panel_.cbExitKeyboardClick(ExitBox::Escape);
-  EXPECT_TRUE(panel_.cbExitEscape);
-  panel_.cbExitKeyboardClick(ExitBox::Keyboard);
-  EXPECT_TRUE(panel_.cbExitKeyboard);
-  panel_.cbExitKeyboardClick(ExitBox::Escape);
-  EXPECT_FALSE(panel_.cbExitEscape);
+TYPED_TEST(SettingsTest, TheLastExitWayCannotBeUnchecked) {
+  this->read();
+  this->panel_.cbExitMouseMove = this->panel_.cbExitMouseButton = this->panel_.cbExitKeyboard =
+      false;
+  this->panel_.cbExitEscape = true;
+  this->panel_.cbExitKeyboardClick(ExitBox::Escape);
+  EXPECT_TRUE(this->panel_.cbExitEscape);
+  this->panel_.cbExitKeyboardClick(ExitBox::Keyboard);
+  EXPECT_TRUE(this->panel_.cbExitKeyboard);
+  this->panel_.cbExitKeyboardClick(ExitBox::Escape);
+  EXPECT_FALSE(this->panel_.cbExitEscape);
+}
+
+// What every store keeps: each value's type, texts in full, integers at their limits, and nothing
+// for what was never written.
+template <typename StoreKind>
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  StoreKind stores_;
+};
+
+TYPED_TEST_SUITE(SettingsStoreTest, SettingsStoreKinds);
+
+TYPED_TEST(SettingsStoreTest, ValuesKeepTheirTypesAndTextsAcrossWrites) {
+  const std::string keyPath = settingsKeyPath(this->stores_.saverName);
+  const std::string text = "Caf\u00E9 \u20AC \u4E2D \"=\\\r\n\x01" + std::string("\0inner", 6);
+  {
+    auto key = this->stores_.store.openKey(keyPath, true);
+    key->writeString("Effect", text);
+    key->writeInteger("Seconds", INT32_MIN);
+    key->writeInteger("Stretch", INT32_MAX);
+    key->writeString("Loop", "overwritten by an integer");
+    key->writeInteger("Loop", 1);
+    key->writeInteger("Mute", 1);
+    key->writeString("Mute", "");
+    key->flush();
+  }
+  const auto key = this->stores_.store.openKey(keyPath, false);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(std::get<std::string>(*key->readValue("Effect")), text);
+  EXPECT_EQ(std::get<std::int32_t>(*key->readValue("Seconds")), INT32_MIN);
+  EXPECT_EQ(std::get<std::int32_t>(*key->readValue("Stretch")), INT32_MAX);
+  EXPECT_EQ(std::get<std::int32_t>(*key->readValue("Loop")), 1);
+  EXPECT_EQ(std::get<std::string>(*key->readValue("Mute")), "");
+  EXPECT_FALSE(key->readValue("DisplayOrder").has_value());
+  EXPECT_FALSE(this->stores_.store.openKey(keyPath + " other", false));
 }
 
 TEST(FileSettingsStore, SaverNameCannotLeaveTheFolder) {

@@ -16,6 +16,8 @@ using SettingsValue = std::variant<std::int32_t, std::string>;
 class SettingsKey {
  public:
   virtual ~SettingsKey() = default;
+  // Nothing when the value is missing. Throws SettingsStoreError when the value cannot be read,
+  // or is stored in a form that is neither an integer nor a string.
   virtual std::optional<SettingsValue> readValue(std::string_view name) const = 0;
   virtual void writeInteger(std::string_view name, std::int32_t value) = 0;
   virtual void writeString(std::string_view name, std::string_view value) = 0;

@@ -109,13 +109,12 @@ std::string settingsKeyPath(std::string_view saverName) {
 EffectiveExtras ReadSettings(SettingsStore& store, TPackageTrailer& trailer,
                              TSCVarSizeInfo& strings, SettingsPanel& panel) {
   EffectiveExtras extras;
-  std::unique_ptr<SettingsKey> key;
   try {
-    key = store.openKey(settingsKeyPath(strings.SaverName), false);
+    if (const auto key = store.openKey(settingsKeyPath(strings.SaverName), false))
+      readStoredValues(*key, trailer, strings, extras);
   } catch (const SettingsStoreError& error) {
     throw DamagedPackage(error.what());
   }
-  if (key) readStoredValues(*key, trailer, strings, extras);
   setPanel(trailer, strings, extras.UseCustomPlaylist, panel);
   // The saver uses the stored seconds as they are; only the spin box is limited to 1..60.
   extras.timerIntervalMs = static_cast<std::int64_t>(trailer.Seconds) * 1000;

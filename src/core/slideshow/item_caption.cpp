@@ -1,7 +1,7 @@
 #include "core/slideshow/item_caption.h"
 
+#include "core/platform/package_text.h"
 #include "core/slideshow/pixels/color32.h"
-#include "core/text/codepage1252.h"
 
 namespace glimmer {
 
@@ -10,7 +10,7 @@ TextBlockStyle CaptionStyleOf(const TItemRecord& item) {
   style.fontColor = Color32(item.CaptionColor);
   style.boxColor = Color32(item.CaptionBackColor);
   style.fontName =
-      item.CaptionFontName.empty() ? "Verdana" : decodeWindows1252(item.CaptionFontName);
+      item.CaptionFontName.empty() ? "Verdana" : decodePackageText(item.CaptionFontName);
   style.fontSize = item.CaptionFontSize;
   style.styleBits = item.CaptionFontStyle;
   style.code = item.CaptionPosition;
@@ -25,7 +25,7 @@ TextBlockStyle CaptionStyleOf(const TItemRecord& item) {
 void DrawItemCaption(Bitmap32& target, const TItemRecord& item) noexcept {
   if (item.CaptionText.empty()) return;
   try {
-    DrawTextBlock(target, decodeWindows1252(item.CaptionText), CaptionStyleOf(item));
+    DrawTextBlock(target, decodePackageText(item.CaptionText), CaptionStyleOf(item));
   } catch (...) {
     // An optional part: the slide goes on without its caption.
   }

@@ -6,8 +6,8 @@
 
 namespace glimmer {
 
-// The caption style of an item: its colours resolved to pixels, its font name decoded from
-// Windows-1252 ("Verdana" when empty) and its switches on when non-zero.
+// The caption style of an item: its colours resolved to pixels, its font name decoded as a
+// package text ("Verdana" when empty) and its switches on when non-zero.
 TextBlockStyle CaptionStyleOf(const TItemRecord& item);
 
 // Draws the item's caption onto the target when its text is not empty. A caption that cannot be
