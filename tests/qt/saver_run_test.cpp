@@ -181,6 +181,40 @@ TEST_F(SaverRunTest, PresentationToolbarCloseEndsTheShow) {
   expectExitLinkOpened();
 }
 
+// Translated captions longer than the English ones widen the toolbar; it stays whole and stays
+// where the presentation places it, centred above the bottom edge.
+TEST_F(SaverRunTest, PresentationToolbarFitsItsTranslatedCaptions) {
+  PackageContents contents = oneItemSaver();
+  contents.strings.TranslationText =
+      "Screen Saver\r\n&Play=&Wiedergabe fortsetzen\r\nP&ause=&Anhalten und warten\r\n"
+      "&Back=&Zur\xFC"
+      "ck zum vorigen Bild\r\n&Next=&Weiter zum n\xE4"
+      "chsten Bild\r\n&Close=&Pr\xE4sentation schlie\xDF"
+      "en";
+  auto run = frontEnd({}, writeSaverFile(contents, "show.exe"));
+  ASSERT_TRUE(run->start());
+  QtSaverWindow& window = run->window();
+  PresPanel& panel = window.presPanel();
+  panel.show();
+  QCoreApplication::processEvents();
+  EXPECT_GE(panel.width(), panel.sizeHint().width());
+  EXPECT_EQ(panel.x(), (window.width() - panel.width()) / 2);
+  EXPECT_EQ(panel.y(), window.height() - panel.height() - 20);
+  for (PresAction action : {PresAction::Play, PresAction::Pause, PresAction::Back, PresAction::Next,
+                            PresAction::Close}) {
+    QWidget* button = panel.toolBar().widgetForAction(&panel.action(action));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible()) << static_cast<int>(action);
+    const QRect inPanel(button->mapTo(&panel, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(panel.rect().contains(inPanel)) << static_cast<int>(action);
+    const int textWidth = button->fontMetrics().horizontalAdvance(
+        panel.action(action).text().remove(QLatin1Char('&')));
+    EXPECT_GT(button->width(), textWidth) << static_cast<int>(action);
+  }
+  panel.action(PresAction::Close).trigger();
+  expectExitLinkOpened();
+}
+
 struct DialogCloseCase {
   const char* name;
   std::function<void(QtSaverWindow&)> close;
