@@ -38,8 +38,8 @@ InformationRequest informationRequest(std::string_view programPath,
   const auto given = [&](std::string_view option) {
     return std::ranges::find(arguments, option) != arguments.end();
   };
-  if (given("--headless")) return InformationRequest::None;
-  if (given("--help") || given("-h")) return InformationRequest::Help;
+  if (given("--help") || given("-h"))
+    return given("--headless") ? InformationRequest::None : InformationRequest::Help;
   if (given("--version")) return InformationRequest::Version;
   return InformationRequest::None;
 }

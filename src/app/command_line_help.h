@@ -16,6 +16,7 @@ enum class InformationRequest { None, Help, Version };
 
 // Whether the arguments ask only for the usage or the version. A presentation copy ignores
 // every argument and never asks; a headless run answers --help itself, with its own options.
+// --help wins over --version.
 InformationRequest informationRequest(std::string_view programPath,
                                       std::span<const std::string> arguments);
 

@@ -20,6 +20,10 @@ const InformationCall kInformationCalls[] = {
     {"ShortHelp", {"-h"}, "Usage: glimmer "},
     {"HelpAfterARole", {"/s", "--help"}, "Usage: glimmer "},
     {"Version", {"--version"}, std::string("glimmer ") + GLIMMER_VERSION + "\n"},
+    {"HeadlessVersion",
+     {"--headless", "--version"},
+     std::string("glimmer ") + GLIMMER_VERSION + "\n"},
+    {"HeadlessHelp", {"--headless", "--help"}, "Runs a saver without a display"},
 };
 
 class RuntimeInformation : public ::testing::TestWithParam<InformationCall> {};
