@@ -305,6 +305,18 @@ TEST_F(SaverRunTest, ADamagedPackageIsReportedAndTheRunEndsWithStatusOne) {
   EXPECT_FALSE(run->window().isVisible());
 }
 
+TEST_F(SaverRunTest, ADamagedPackageIsAlsoToldOnStandardErrorWithItsFile) {
+  const auto damaged = dir_ / "damaged.scr";
+  writeFileBytes(damaged, bytesOf("not a saver at all"));
+  MessageBoxDismisser dismisser;
+  testing::internal::CaptureStderr();
+  auto run = frontEnd({"/s"}, damaged);
+  EXPECT_FALSE(run->start());
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find(DamagedPackageMessage), std::string::npos) << told;
+  EXPECT_NE(told.find("glimmer: " + damaged.string() + ": "), std::string::npos) << told;
+}
+
 TEST_F(SaverRunTest, APreviewIntoAWindowThatDoesNotExistEndsAtOnce) {
   // The offscreen platform has no X11 windows: the window cannot be found, as when it is gone.
   for (const auto& arguments :
