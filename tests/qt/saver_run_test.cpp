@@ -317,6 +317,30 @@ TEST_F(SaverRunTest, ADamagedPackageIsAlsoToldOnStandardErrorWithItsFile) {
   EXPECT_NE(told.find("glimmer: " + damaged.string() + ": "), std::string::npos) << told;
 }
 
+// Stored settings that cannot be used end the run like a damaged package; standard error says
+// where they are.
+TEST_F(SaverRunTest, UnusableStoredSettingsAreNamedOnStandardError) {
+  const auto saver = writeSaverFile(oneItemSaver());
+  const std::filesystem::path file = settingsFile();
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { std::filesystem::create_directories(file); }, "cannot read " + file.string()},
+      {[&] { writeFileBytes(file, bytesOf("Seconds=sz:\"ten\"\n")); },
+       std::string("\\Software\\Glimmerbox\\") + SaverName + ": setting Seconds is not an integer"},
+  };
+  for (const auto& [spoil, named] : cases) {
+    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::create_directories(file.parent_path());
+    spoil();
+    MessageBoxDismisser dismisser;
+    testing::internal::CaptureStderr();
+    auto run = frontEnd({"/s"}, saver);
+    EXPECT_FALSE(run->start());
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dismisser.reported().toStdString(), std::string(DamagedPackageMessage));
+    EXPECT_NE(told.find(named), std::string::npos) << told;
+  }
+}
+
 TEST_F(SaverRunTest, APreviewIntoAWindowThatDoesNotExistEndsAtOnce) {
   // The offscreen platform has no X11 windows: the window cannot be found, as when it is gone.
   for (const auto& arguments :

@@ -110,12 +110,18 @@ EffectiveExtras ReadSettings(SettingsStore& store, TPackageTrailer& trailer,
                              TSCVarSizeInfo& strings, SettingsPanel& panel) {
   EffectiveExtras extras;
   std::unique_ptr<SettingsKey> key;
+  const std::string keyPath = settingsKeyPath(strings.SaverName);
   try {
-    key = store.openKey(settingsKeyPath(strings.SaverName), false);
+    key = store.openKey(keyPath, false);
   } catch (const SettingsStoreError& error) {
     throw DamagedPackage(error.what());
   }
-  if (key) readStoredValues(*key, trailer, strings, extras);
+  // A stored value of the wrong type is told with the key that holds it.
+  try {
+    if (key) readStoredValues(*key, trailer, strings, extras);
+  } catch (const DamagedPackage& damage) {
+    throw DamagedPackage(keyPath + ": " + damage.what());
+  }
   setPanel(trailer, strings, extras.UseCustomPlaylist, panel);
   // The saver uses the stored seconds as they are; only the spin box is limited to 1..60.
   extras.timerIntervalMs = static_cast<std::int64_t>(trailer.Seconds) * 1000;
