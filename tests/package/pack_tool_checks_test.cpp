@@ -20,7 +20,7 @@ ProgramResult runPack(std::vector<std::string> arguments) {
 TEST(PackToolInformation, HelpAndVersionGoToStandardOutput) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--version"}, std::string("glimmer-pack ") + GLIMMER_VERSION + "\n"},
-      {{"--help"}, "Builds, inspects and unpacks Glimmer saver packages"},
+      {{"--help"}, "Builds, checks, inspects and unpacks Glimmer saver packages"},
       {{"build", "--help"}, "Write a saver from a JSON manifest"},
       {{"validate", "--help"}, "Run the builder's checks on an existing saver"},
   };

@@ -1,4 +1,4 @@
-// glimmer-pack: builds, inspects and unpacks saver packages.
+// glimmer-pack: builds, checks, inspects and unpacks saver packages.
 #include <unistd.h>
 #ifdef _WIN32
 #include <fcntl.h>
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
   ::_setmode(::_fileno(stdout), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);
 #endif
-  CLI::App app{"Builds, inspects and unpacks Glimmer saver packages"};
+  CLI::App app{"Builds, checks, inspects and unpacks Glimmer saver packages"};
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("glimmer-pack ") + GLIMMER_VERSION,
                        "Print the version and exit");
