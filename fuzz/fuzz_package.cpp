@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the package reader, the record decoders and extraction.
+// Feeds arbitrary bytes to the package reader, the record decoders, extraction and the
+// builder's checks of an existing saver.
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "core/package/extraction.h"
 #include "core/package/package_reader.h"
 #include "core/package/translation_table.h"
+#include "tools/glimmer-pack/lib/checked_package.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       tryExtract(source, melody, package.melodyBlockStart());
     const auto& t = package.trailer;
     tryExtract(source, {0, t.LogoSize, t.LogoStoredSize}, package.layout.start(PackageBlock::Logo));
+    (void)pack::checkPackage(pack::checkedFromSaver(package));
   } catch (const DamagedPackage&) {
   }
   return 0;

@@ -2,9 +2,11 @@
 // its extension and command line ask for; `--headless` runs it on a virtual clock instead.
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/command_line_help.h"
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
 #include "core/platform/termination_signals.h"
@@ -37,13 +39,29 @@ int runWithDisplay(int argc, char** argv, const std::vector<std::string>& argume
   return glimmer::runQtSaver(argc, argv, mode, saverFile, &signals);
 }
 
+// --help and --version answer on standard output and end the run, as other programs do.
+std::optional<int> answerInformationRequest(const std::vector<std::string>& arguments) {
+  switch (glimmer::informationRequest(glimmer::ownExecutablePath().string(), arguments)) {
+    case glimmer::InformationRequest::Help:
+      std::cout << glimmer::usageText();
+      return 0;
+    case glimmer::InformationRequest::Version:
+      std::cout << glimmer::versionText();
+      return 0;
+    case glimmer::InformationRequest::None:
+      break;
+  }
+  return std::nullopt;
+}
+
 int runFrontEnd(int argc, char** argv, const glimmer::TerminationSignals& signals) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   try {
+    if (const auto answered = answerInformationRequest(arguments)) return *answered;
     if (glimmer::wantsHeadless(arguments)) return runHeadlessFromCommandLine(arguments, signals);
     return runWithDisplay(argc, argv, arguments, signals);
   } catch (const glimmer::InvalidCommandLine& error) {
-    std::cerr << "glimmer: " << error.what() << '\n';
+    std::cerr << "glimmer: " << error.what() << "\n\n" << glimmer::usageText();
     return 2;
   } catch (const std::invalid_argument& error) {
     std::cerr << "glimmer: " << error.what() << '\n';

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <exception>
+#include <iostream>
 #include <string>
 
 #include "qt/qt_text.h"
@@ -9,7 +10,9 @@
 namespace glimmer {
 namespace {
 
+// Standard error keeps the text for a saver started from a terminal or a host's log.
 void reportFailure(const char* what) {
+  std::cerr << "glimmer: " << what << '\n';
   QMessageBox box(QMessageBox::Critical, qtText("Screen Saver"), QString::fromLocal8Bit(what),
                   QMessageBox::Ok);
   box.exec();

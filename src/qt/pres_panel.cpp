@@ -65,6 +65,11 @@ QAction* PresPanel::addAction(PresAction which) {
 void PresPanel::retranslate() {
   for (PresAction which : AllActions)
     action(which).setText(translatedCaption(englishCaption(which)));
+  // The buttons announce their new sizes through posted events only; the layouts are asked
+  // now, so that the panel is as wide as its captions before anyone places it.
+  toolBar_->layout()->invalidate();
+  toolBar_->updateGeometry();
+  layout()->invalidate();
   adjustSize();
 }
 

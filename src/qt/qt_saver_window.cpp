@@ -79,7 +79,11 @@ void QtSaverWindow::placeWindow(const QRect& geometry) {
 }
 
 void QtSaverWindow::retranslate() {
+  const QRect placed = presPanel_->geometry();
   presPanel_->retranslate();
+  // The translation runs after the presentation placed the panel: it stays centred, with its
+  // bottom edge where it was.
+  presPanel_->move((width() - presPanel_->width()) / 2, placed.bottom() + 1 - presPanel_->height());
   if (configurationPanel_ != nullptr) configurationPanel_->retranslate();
 }
 

@@ -19,13 +19,22 @@ using nlohmann::json;
 
 class ManifestTest : public ::testing::Test {
  protected:
+  // Each file begins the way its kind does, so the builder's checks pass.
   void SetUp() override {
-    writeFileBytes(dir_ / "a.jpg", Bytes(3000, 0x41));
-    writeFileBytes(dir_ / "b.MPEG", bytesOf("mpeg bytes"));
+    writeFileBytes(dir_ / "a.jpg", jpegBytes());
+    writeFileBytes(dir_ / "b.MPEG", bytesOf(std::string("\0\0\1\xBA", 4) + "mpeg bytes"));
     writeFileBytes(dir_ / "logo.png", bytesOf("logo"));
-    writeFileBytes(dir_ / "mask.png", bytesOf("mask"));
+    writeFileBytes(dir_ / "mask.png", bytesOf("\x89PNG\r\n\x1A\nmask"));
     writeFileBytes(dir_ / "tune.mid", bytesOf("MThd tune"));
-    writeFileBytes(dir_ / "ding.wav", bytesOf("RIFF ding"));
+    writeFileBytes(dir_ / "ding.wav", bytesOf(std::string("RIFF\x04\0\0\0WAVE ding", 17)));
+  }
+
+  static Bytes jpegBytes() {
+    Bytes bytes(3000, 0x41);
+    bytes[0] = 0xFF;
+    bytes[1] = 0xD8;
+    bytes[2] = 0xFF;
+    return bytes;
   }
 
   json sampleManifest() const {
@@ -37,7 +46,7 @@ class ManifestTest : public ::testing::Test {
       "Blocks": {"Logo": "logo.png"},
       "Items": [
         {"File": "a.jpg", "Extension": ".JPG", "CaptionText": "Line one\r\nLine two",
-         "CaptionFontSize": 14, "MaskIndex": 0, "EnterSoundIndex": 0, "ItemEffect": "\u0001\u0017"},
+         "CaptionFontSize": 14, "CaptionColor": 16777215, "MaskIndex": 0, "EnterSoundIndex": 0, "ItemEffect": "\u0001\u0017"},
         {"File": "b.MPEG", "Extension": ".MPEG", "Packed": false, "ItemSeconds": -1}
       ],
       "Masks": [{"File": "mask.png", "Format": 1}],
@@ -73,7 +82,7 @@ TEST_F(ManifestTest, ExtractedManifestRebuildsTheSameSaver) {
   const auto folder = dir_ / "unpacked";
   const auto result = pack::exportPackage(package, folder);
   EXPECT_TRUE(result["Failed"].empty());
-  EXPECT_EQ(readFileBytes(folder / "item-0001.JPG"), Bytes(3000, 0x41));
+  EXPECT_EQ(readFileBytes(folder / "item-0001.JPG"), jpegBytes());
   EXPECT_EQ(readFileBytes(folder / "melody-0001.MID"), bytesOf("MThd tune"));
 
   const auto rebuilt =
@@ -144,6 +153,45 @@ TEST_F(ManifestTest, TextLongerThanItsRecordFieldIsRefused) {
   EXPECT_NO_THROW(pack::contentsFromManifest(manifest, dir_.path()));
 }
 
+TEST_F(ManifestTest, EffectSetsAreListsOfEffectNumbersAndTheByteStringStillReads) {
+  json asList = sampleManifest();
+  asList["Strings"]["EffectSet"] = {1, 5, 17, 33};
+  asList["Items"][0]["ItemEffect"] = {1, 23};
+  json asBytes = sampleManifest();
+  asBytes["Strings"]["EffectSet"] = "\u0001\u0005\u0011\u0021";
+  const PackageContents fromList = pack::contentsFromManifest(asList, dir_.path());
+  EXPECT_EQ(fromList.strings.EffectSet, std::string("\x01\x05\x11\x21"));
+  EXPECT_EQ(buildSaverPackage(fromList),
+            buildSaverPackage(pack::contentsFromManifest(asBytes, dir_.path())));
+
+  const auto path = writeSaver(dir_, fromList);
+  const SaverPackage package = readSaverPackage(path, PackageReadForm::Slideshow);
+  EXPECT_EQ(pack::describePackage(package)["Strings"]["EffectSet"], json({1, 5, 17, 33}));
+  EXPECT_EQ(pack::describePackage(package)["Items"][0]["ItemEffect"], json({1, 23}));
+  EXPECT_EQ(pack::describePackage(package)["Items"][1]["ItemEffect"], json::array());
+  const std::string listing = pack::describePackageText(package);
+  EXPECT_NE(listing.find("  EffectSet: [1, 5, 17, 33]\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("    ItemEffect: [1, 23]\n"), std::string::npos) << listing;
+}
+
+TEST_F(ManifestTest, EffectListsThatCannotBeStoredNameTheirField) {
+  const std::pair<json, const char*> cases[] = {
+      {{{"Strings", {{"EffectSet", {1, 256}}}}}, "Strings.EffectSet[1]"},
+      {{{"Strings", {{"EffectSet", {1, -1}}}}}, "Strings.EffectSet[1]"},
+      {{{"Strings", {{"EffectSet", 5}}}}, "Strings.EffectSet"},
+      {{{"Items", json::array({{{"ItemEffect", std::vector<int>(252, 1)}}})}},
+       "Items[0].ItemEffect"},
+  };
+  for (const auto& [manifest, field] : cases) {
+    try {
+      pack::contentsFromManifest(manifest, dir_.path());
+      ADD_FAILURE() << "accepted " << manifest.dump();
+    } catch (const pack::ManifestError& error) {
+      EXPECT_NE(std::string(error.what()).find(field), std::string::npos) << error.what();
+    }
+  }
+}
+
 // Runs the real tool and returns its exit status with what it wrote to standard error. The
 // arguments are separated by spaces; the scratch paths hold none.
 std::pair<int, std::string> runPack(const std::string& arguments, const ScratchDir&) {
@@ -172,6 +220,7 @@ TEST_F(ManifestTest, ToolBuildsAndInspects) {
   EXPECT_EQ(runPack("inspect --json " + out.string(), dir_).first, 0);
   EXPECT_EQ(runPack("extract " + out.string() + " " + (dir_ / "x").string(), dir_).first, 0);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "x" / "manifest.json"));
+  EXPECT_EQ(runPack("validate " + out.string(), dir_).first, 1);  // it has no preview
 
   std::ofstream(dir_ / "bad.json") << R"({"Trailer": {"Secnds": 1}})";
   const auto [status, errors] =

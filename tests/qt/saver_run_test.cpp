@@ -181,6 +181,40 @@ TEST_F(SaverRunTest, PresentationToolbarCloseEndsTheShow) {
   expectExitLinkOpened();
 }
 
+// Translated captions longer than the English ones widen the toolbar; it stays whole and stays
+// where the presentation places it, centred above the bottom edge.
+TEST_F(SaverRunTest, PresentationToolbarFitsItsTranslatedCaptions) {
+  PackageContents contents = oneItemSaver();
+  contents.strings.TranslationText =
+      "Screen Saver\r\n&Play=&Wiedergabe fortsetzen\r\nP&ause=&Anhalten und warten\r\n"
+      "&Back=&Zur\xFC"
+      "ck zum vorigen Bild\r\n&Next=&Weiter zum n\xE4"
+      "chsten Bild\r\n&Close=&Pr\xE4sentation schlie\xDF"
+      "en";
+  auto run = frontEnd({}, writeSaverFile(contents, "show.exe"));
+  ASSERT_TRUE(run->start());
+  QtSaverWindow& window = run->window();
+  PresPanel& panel = window.presPanel();
+  panel.show();
+  QCoreApplication::processEvents();
+  EXPECT_GE(panel.width(), panel.sizeHint().width());
+  EXPECT_EQ(panel.x(), (window.width() - panel.width()) / 2);
+  EXPECT_EQ(panel.y(), window.height() - panel.height() - 20);
+  for (PresAction action : {PresAction::Play, PresAction::Pause, PresAction::Back, PresAction::Next,
+                            PresAction::Close}) {
+    QWidget* button = panel.toolBar().widgetForAction(&panel.action(action));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible()) << static_cast<int>(action);
+    const QRect inPanel(button->mapTo(&panel, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(panel.rect().contains(inPanel)) << static_cast<int>(action);
+    const int textWidth = button->fontMetrics().horizontalAdvance(
+        panel.action(action).text().remove(QLatin1Char('&')));
+    EXPECT_GT(button->width(), textWidth) << static_cast<int>(action);
+  }
+  panel.action(PresAction::Close).trigger();
+  expectExitLinkOpened();
+}
+
 struct DialogCloseCase {
   const char* name;
   std::function<void(QtSaverWindow&)> close;
@@ -269,6 +303,42 @@ TEST_F(SaverRunTest, ADamagedPackageIsReportedAndTheRunEndsWithStatusOne) {
   EXPECT_EQ(run->failedStartStatus(), 1);
   EXPECT_EQ(dismisser.reported().toStdString(), std::string(DamagedPackageMessage));
   EXPECT_FALSE(run->window().isVisible());
+}
+
+TEST_F(SaverRunTest, ADamagedPackageIsAlsoToldOnStandardErrorWithItsFile) {
+  const auto damaged = dir_ / "damaged.scr";
+  writeFileBytes(damaged, bytesOf("not a saver at all"));
+  MessageBoxDismisser dismisser;
+  testing::internal::CaptureStderr();
+  auto run = frontEnd({"/s"}, damaged);
+  EXPECT_FALSE(run->start());
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find(DamagedPackageMessage), std::string::npos) << told;
+  EXPECT_NE(told.find("glimmer: " + damaged.string() + ": "), std::string::npos) << told;
+}
+
+// Stored settings that cannot be used end the run like a damaged package; standard error says
+// where they are.
+TEST_F(SaverRunTest, UnusableStoredSettingsAreNamedOnStandardError) {
+  const auto saver = writeSaverFile(oneItemSaver());
+  const std::filesystem::path file = settingsFile();
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { std::filesystem::create_directories(file); }, "cannot read " + file.string()},
+      {[&] { writeFileBytes(file, bytesOf("Seconds=sz:\"ten\"\n")); },
+       std::string("\\Software\\Glimmerbox\\") + SaverName + ": setting Seconds is not an integer"},
+  };
+  for (const auto& [spoil, named] : cases) {
+    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::create_directories(file.parent_path());
+    spoil();
+    MessageBoxDismisser dismisser;
+    testing::internal::CaptureStderr();
+    auto run = frontEnd({"/s"}, saver);
+    EXPECT_FALSE(run->start());
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dismisser.reported().toStdString(), std::string(DamagedPackageMessage));
+    EXPECT_NE(told.find(named), std::string::npos) << told;
+  }
 }
 
 TEST_F(SaverRunTest, APreviewIntoAWindowThatDoesNotExistEndsAtOnce) {

@@ -1,5 +1,3 @@
-#include "support/program_run.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/program_run.h"
 #include "support/test_support.h"
 
 extern char** environ;
@@ -49,11 +48,13 @@ ProgramResult runProgram(const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment,
                          std::chrono::seconds hangGuard) {
   ScratchDir scratch;
+  const auto outputFile = scratch / "stdout.txt";
   const auto errorFile = scratch / "stderr.txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> argumentTexts = arguments;
@@ -78,6 +79,8 @@ ProgramResult runProgram(const std::vector<std::string>& arguments,
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   if (!result.hungUp && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+  const auto outputBytes = readFileBytes(outputFile);
+  result.output.assign(outputBytes.begin(), outputBytes.end());
   const auto bytes = readFileBytes(errorFile);
   result.errorOutput.assign(bytes.begin(), bytes.end());
   return result;

@@ -80,9 +80,10 @@ ProgramResult runProgram(const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment,
                          std::chrono::seconds hangGuard) {
   ScratchDir scratch;
+  const auto outputFile = scratch / "stdout.txt";
   const auto errorFile = scratch / "stderr.txt";
   const HANDLE input = inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
-  const HANDLE output = inheritable(L"NUL", GENERIC_WRITE, OPEN_EXISTING);
+  const HANDLE output = inheritable(outputFile.c_str(), GENERIC_WRITE, CREATE_ALWAYS);
   const HANDLE error = inheritable(errorFile.c_str(), GENERIC_WRITE, CREATE_ALWAYS);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
@@ -113,6 +114,8 @@ ProgramResult runProgram(const std::vector<std::string>& arguments,
     result.exitStatus = static_cast<int>(status);
   ::CloseHandle(child.hThread);
   ::CloseHandle(child.hProcess);
+  const auto outputBytes = readFileBytes(outputFile);
+  result.output.assign(outputBytes.begin(), outputBytes.end());
   const auto bytes = readFileBytes(errorFile);
   result.errorOutput.assign(bytes.begin(), bytes.end());
   return result;

@@ -1,3 +1,4 @@
+#include <iostream>
 #include <stdexcept>
 
 #include "core/app/saver_main.h"
@@ -69,11 +70,13 @@ bool TSSWindow::ReadData(bool configurationForm) {
     }
     if (PresentationMode_) forcePresentationExits(package.trailer);
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // Every way a package or its stored settings can be unusable ends here, out of memory
-    // included: the user sees the one damaged-package message and the run ends.
+    // included: the user sees the one damaged-package message and the run ends. The message has
+    // no place for the file and the cause, so they go to standard error for whoever started it.
     if (package_ && PresentationMode_) forcePresentationExits(package_->trailer);
     SetCursorVisible(true);
+    std::cerr << "glimmer: " << saverFile_.string() << ": " << error.what() << '\n';
     services_.messages.showError(applicationTitle_, DamagedPackageMessage);
     return false;
   }

@@ -109,11 +109,21 @@ std::string settingsKeyPath(std::string_view saverName) {
 EffectiveExtras ReadSettings(SettingsStore& store, TPackageTrailer& trailer,
                              TSCVarSizeInfo& strings, SettingsPanel& panel) {
   EffectiveExtras extras;
+  std::unique_ptr<SettingsKey> key;
+  const std::string keyPath = settingsKeyPath(strings.SaverName);
   try {
-    if (const auto key = store.openKey(settingsKeyPath(strings.SaverName), false))
-      readStoredValues(*key, trailer, strings, extras);
+    key = store.openKey(keyPath, false);
   } catch (const SettingsStoreError& error) {
     throw DamagedPackage(error.what());
+  }
+  // A stored value of the wrong type, or one the store cannot read, is told with the key that
+  // holds it.
+  try {
+    if (key) readStoredValues(*key, trailer, strings, extras);
+  } catch (const DamagedPackage& damage) {
+    throw DamagedPackage(keyPath + ": " + damage.what());
+  } catch (const SettingsStoreError& error) {
+    throw DamagedPackage(keyPath + ": " + error.what());
   }
   setPanel(trailer, strings, extras.UseCustomPlaylist, panel);
   // The saver uses the stored seconds as they are; only the spin box is limited to 1..60.

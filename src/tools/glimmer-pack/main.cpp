@@ -1,4 +1,4 @@
-// glimmer-pack: builds, inspects and unpacks saver packages.
+// glimmer-pack: builds, checks, inspects and unpacks saver packages.
 #include <unistd.h>
 #ifdef _WIN32
 #include <fcntl.h>
@@ -6,6 +6,7 @@
 #endif
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +17,8 @@
 
 #include "core/package/damaged_package.h"
 #include "core/package/package_reader.h"
+#include "tools/glimmer-pack/lib/build_progress.h"
+#include "tools/glimmer-pack/lib/checked_package.h"
 #include "tools/glimmer-pack/lib/manifest.h"
 #include "tools/glimmer-pack/lib/package_export.h"
 
@@ -24,7 +27,8 @@ namespace {
 using namespace glimmer;
 
 // A failure ends in one line that names the file at fault. Usage errors and damaged packages
-// exit with 2, as the runtime does for a damaged package; every other failure with 1.
+// exit with 2, as the runtime does for a damaged package; every other failure with 1, findings
+// of the checks included.
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitDamaged = 2;
@@ -40,13 +44,15 @@ int reportDamaged(std::string_view command, const std::string& file, const std::
   return ExitDamaged;
 }
 
-// Shows how far a long build is: a rewritten line on a terminal, a line per tenth otherwise.
-WriteProgress progressPrinter() {
+// Shows how far a long build is: a bar in bytes rewritten on a terminal, a line per tenth of the
+// files otherwise.
+WriteProgress progressPrinter(const PackageContents& contents) {
   const bool terminal = ::isatty(STDERR_FILENO) != 0;
-  return [terminal, lastTenth = std::size_t{0}](std::size_t done, std::size_t total) mutable {
+  return [terminal, bytes = pack::bytesBeforeEachFile(contents), lastTenth = std::size_t{0}](
+             std::size_t done, std::size_t total) mutable {
     if (total < 20) return;
     if (terminal) {
-      std::fprintf(stderr, "\rpacking files: %zu/%zu", done, total);
+      std::fputs(pack::progressBar(bytes[done], bytes.back()).c_str(), stderr);
       if (done == total) std::fputc('\n', stderr);
     } else if (const std::size_t tenth = done * 10 / total; tenth != lastTenth) {
       lastTenth = tenth;
@@ -67,11 +73,19 @@ void makeRunnable(const std::string& output) {
   if (error) throw std::system_error(error, "cannot make " + output + " runnable");
 }
 
-// Problems of the manifest or the files it names; the message names the field and the file.
-PackageContents readContents(const std::string& manifest, const std::string& runtime) {
+struct ManifestContents {
+  nlohmann::json manifest;
   PackageContents contents;
+};
+
+// Problems of the manifest or the files it names; the message names the field and the file.
+ManifestContents readContents(const std::string& manifest, const std::string& runtime) {
+  ManifestContents read;
+  PackageContents& contents = read.contents;
   try {
-    contents = pack::loadManifestFile(manifest);
+    read.manifest = pack::readManifestJson(manifest);
+    contents =
+        pack::contentsFromManifest(read.manifest, std::filesystem::path(manifest).parent_path());
   } catch (const std::exception& error) {
     throw std::runtime_error(manifest + ": " + error.what());
   }
@@ -79,19 +93,44 @@ PackageContents readContents(const std::string& manifest, const std::string& run
     contents.executable =
         pack::contentsFromManifest(nlohmann::json{{"Executable", runtime}}, ".").executable;
   }
-  return contents;
+  return read;
 }
 
-int build(const std::string& manifest, const std::string& output, const std::string& runtime) {
+void reportFindings(std::string_view command, const std::string& file,
+                    const std::vector<pack::Finding>& findings, bool errorsAsWarnings) {
+  for (const auto& finding : findings) {
+    const bool error = finding.severity == pack::Severity::Error && !errorsAsWarnings;
+    std::cerr << "glimmer-pack " << command << ": " << file << ": "
+              << (error ? "error: " : "warning: ") << finding.message << "\n";
+  }
+}
+
+bool hasErrors(const std::vector<pack::Finding>& findings) {
+  return std::ranges::any_of(findings, [](const pack::Finding& finding) {
+    return finding.severity == pack::Severity::Error;
+  });
+}
+
+// Errors of the checks stop the build before anything is written, unless they are only to be
+// warned about; warnings are told once the saver is written, so a build that fails for another
+// reason still ends in its one line.
+int build(const std::string& manifest, const std::string& output, const std::string& runtime,
+          bool warnOnly) {
   try {
-    const PackageContents contents = readContents(manifest, runtime);
+    const auto [json, contents] = readContents(manifest, runtime);
+    const auto findings = pack::checkPackage(pack::checkedFromContents(contents, json));
+    if (hasErrors(findings) && !warnOnly) {
+      reportFindings("build", manifest, findings, false);
+      return ExitFailure;
+    }
     try {
-      writeSaverPackage(contents, output, progressPrinter());
+      writeSaverPackage(contents, output, progressPrinter(contents));
     } catch (const std::invalid_argument& error) {
       throw std::runtime_error(manifest + ": " + error.what());
     }
     if (!contents.executable.empty()) makeRunnable(output);
     std::cout << "wrote " << output << "\n";
+    reportFindings("build", manifest, findings, warnOnly);
     return 0;
   } catch (const std::exception& error) {
     return reportFailure("build", error.what());
@@ -134,8 +173,10 @@ int main(int argc, char** argv) {
   ::_setmode(::_fileno(stdout), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);
 #endif
-  CLI::App app{"Builds, inspects and unpacks Glimmer saver packages"};
+  CLI::App app{"Builds, checks, inspects and unpacks Glimmer saver packages"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("glimmer-pack ") + GLIMMER_VERSION,
+                       "Print the version and exit");
 
   std::string manifest, output, runtime;
   auto* buildCommand = app.add_subcommand("build", "Write a saver from a JSON manifest");
@@ -144,6 +185,9 @@ int main(int argc, char** argv) {
   buildCommand->add_option(
       "--runtime", runtime,
       "Program to append the package to (overrides the manifest's Executable)");
+  bool warnOnly = false;
+  buildCommand->add_flag("--warn-only", warnOnly,
+                         "Build even when the checks find errors, warning about them");
 
   std::string file;
   bool json = false;
@@ -156,6 +200,10 @@ int main(int argc, char** argv) {
   extractCommand->add_option("file", file, "Saver file")->required();
   extractCommand->add_option("folder", folder, "Folder to write into")->required();
 
+  auto* validateCommand =
+      app.add_subcommand("validate", "Run the builder's checks on an existing saver");
+  validateCommand->add_option("file", file, "Saver file")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -164,7 +212,15 @@ int main(int argc, char** argv) {
     return ExitUsage;
   }
 
-  if (*buildCommand) return build(manifest, output, runtime);
+  if (*buildCommand) return build(manifest, output, runtime, warnOnly);
+  if (*validateCommand) {
+    return withPackage("validate", file, PackageReadForm::Slideshow,
+                       [&](const SaverPackage& package) {
+                         const auto findings = pack::checkPackage(pack::checkedFromSaver(package));
+                         reportFindings("validate", file, findings, false);
+                         return findings.empty() ? 0 : ExitFailure;
+                       });
+  }
   if (*inspectCommand) {
     return withPackage("inspect", file, PackageReadForm::Slideshow,
                        [&](const SaverPackage& package) {

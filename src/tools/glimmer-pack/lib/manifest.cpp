@@ -2,9 +2,11 @@
 
 #include <array>
 #include <set>
+#include <type_traits>
 
 #include "core/package/damaged_package.h"
 #include "core/package/read_only_file.h"
+#include "tools/glimmer-pack/lib/effect_set_json.h"
 #include "tools/glimmer-pack/lib/json_fields.h"
 
 namespace glimmer::pack {
@@ -93,7 +95,8 @@ TSCVarSizeInfo stringsFromJson(const json& object) {
     bool known = false;
     for (const auto& field : saverStringsInFileOrder()) {
       if (field.name != name) continue;
-      std::string text = textFromJson(value, where);
+      std::string text =
+          name == "EffectSet" ? effectSetFromJson(value, where) : textFromJson(value, where);
       if (text.size() > 0xFFFF) throwManifestError(where + " is longer than 65535 bytes");
       strings.*field.member = std::move(text);
       known = true;
@@ -101,6 +104,16 @@ TSCVarSizeInfo stringsFromJson(const json& object) {
     if (!known) throwManifestError(where + " is not a string of the package");
   }
   return strings;
+}
+
+// An item's own effect set has room for 251 numbers.
+std::string itemEffectFromJson(const json& value, const std::string& where) {
+  constexpr std::size_t capacity = 251;
+  std::string effects = effectSetFromJson(value, where);
+  if (effects.size() > capacity) {
+    throwManifestError(where + " holds more than " + std::to_string(capacity) + " effects");
+  }
+  return effects;
 }
 
 template <class Record>
@@ -115,6 +128,12 @@ EmbeddedEntry<Record> entryFromJson(std::span<const FieldSpec<Record>> layout, c
     } else if (name == "Packed") {
       if (!value.is_boolean()) throwManifestError(fieldWhere + " must be true or false");
       packed = value.template get<bool>();
+    } else if constexpr (std::is_same_v<Record, TItemRecord>) {
+      if (name == "ItemEffect" && value.is_array()) {
+        entry.record.ItemEffect = itemEffectFromJson(value, fieldWhere);
+      } else if (!setKnownField(layout, name, value, entry.record, fieldWhere)) {
+        throwManifestError(fieldWhere + " is not a field of this record");
+      }
     } else if (!setKnownField(layout, name, value, entry.record, fieldWhere)) {
       throwManifestError(fieldWhere + " is not a field of this record");
     }
@@ -178,6 +197,10 @@ PackageContents contentsFromManifest(const json& manifest, const std::filesystem
 }
 
 PackageContents loadManifestFile(const std::filesystem::path& manifestPath) {
+  return contentsFromManifest(readManifestJson(manifestPath), manifestPath.parent_path());
+}
+
+json readManifestJson(const std::filesystem::path& manifestPath) {
   Bytes text;
   try {
     text = readInputFile(manifestPath);
@@ -190,7 +213,7 @@ PackageContents loadManifestFile(const std::filesystem::path& manifestPath) {
   } catch (const json::parse_error& error) {
     throw ManifestError("the manifest is not valid JSON: " + std::string(error.what()));
   }
-  return contentsFromManifest(manifest, manifestPath.parent_path());
+  return manifest;
 }
 
 PackageContents contentsFromManifest(const nlohmann::ordered_json& manifest,
@@ -205,6 +228,7 @@ nlohmann::ordered_json describePackage(const SaverPackage& package) {
   for (const auto& field : saverStringsInFileOrder()) {
     strings[std::string(field.name)] = decodeWindows1252(package.strings.*field.member);
   }
+  strings["EffectSet"] = effectSetToJson(package.strings.EffectSet);
   out["Strings"] = strings;
   auto list = [](auto layout, const auto& records) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
@@ -212,6 +236,9 @@ nlohmann::ordered_json describePackage(const SaverPackage& package) {
     return array;
   };
   out["Items"] = list(itemRecordLayout(), package.items);
+  for (std::size_t i = 0; i < package.items.size(); ++i) {
+    out["Items"][i]["ItemEffect"] = effectSetToJson(package.items[i].ItemEffect);
+  }
   out["Masks"] = list(maskRecordLayout(), package.masks);
   out["EnterSounds"] = list(enterSoundRecordLayout(), package.enterSounds);
   out["Melodies"] = list(melodyRecordLayout(), package.melodies);

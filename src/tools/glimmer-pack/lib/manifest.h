@@ -22,11 +22,14 @@ class ManifestError : public std::runtime_error {
 PackageContents contentsFromManifest(const nlohmann::json& manifest,
                                      const std::filesystem::path& baseFolder);
 PackageContents loadManifestFile(const std::filesystem::path& manifestPath);
+// The manifest's JSON as it stands; throws ManifestError when it cannot be read or parsed.
+nlohmann::json readManifestJson(const std::filesystem::path& manifestPath);
 
 PackageContents contentsFromManifest(const nlohmann::ordered_json& manifest,
                                      const std::filesystem::path& baseFolder);
 
 // Every field of a read package by name, in file order; a valid manifest apart from file paths.
+// Effect sets (`EffectSet`, `ItemEffect`) are written as lists of effect numbers.
 nlohmann::ordered_json describePackage(const SaverPackage& package);
 
 }  // namespace glimmer::pack

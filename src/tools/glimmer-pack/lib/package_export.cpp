@@ -121,11 +121,23 @@ class Exporter {
   json failed_ = json::array();
 };
 
+// Effect sets read as the manifest writes them by hand: [1, 5, 17, 33].
+std::string describeList(const json& list) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += list[i].dump();
+  }
+  return text + "]";
+}
+
 void describeFields(std::ostringstream& out, const json& object, const std::string& indent) {
   for (const auto& [name, value] : object.items()) {
     out << indent << name << ": ";
     if (value.is_string()) {
       out << '"' << escapeNonPrintable(value.get<std::string>(), true) << '"';
+    } else if (value.is_array()) {
+      out << describeList(value);
     } else {
       out << value.dump();
     }

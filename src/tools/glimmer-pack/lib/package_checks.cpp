@@ -1,0 +1,163 @@
+#include "tools/glimmer-pack/lib/package_checks.h"
+
+#include <cstdlib>
+
+#include "tools/glimmer-pack/lib/content_sniffing.h"
+
+namespace glimmer::pack {
+namespace {
+
+constexpr int FirstEffect = 1;
+constexpr int LastEffect = 120;
+
+class FindingList {
+ public:
+  void error(std::string message) { add(Severity::Error, std::move(message)); }
+  void warning(std::string message) { add(Severity::Warning, std::move(message)); }
+  std::vector<Finding> take() { return std::move(findings_); }
+
+ private:
+  void add(Severity severity, std::string message) {
+    findings_.push_back({severity, std::move(message)});
+  }
+  std::vector<Finding> findings_;
+};
+
+// "Items[2] (beach.jpg)": the manifest's own way of naming a record, with its file.
+std::string recordName(std::string_view list, std::size_t index, const CheckedFile& file) {
+  std::string name = std::string(list) + "[" + std::to_string(index) + "]";
+  if (!file.name.empty()) name += " (" + file.name + ")";
+  return name;
+}
+
+const CheckedFile& fileAt(const std::vector<CheckedFile>& files, std::size_t index) {
+  static const CheckedFile unknown;
+  return index < files.size() ? files[index] : unknown;
+}
+
+void checkContentMatches(std::string_view expectedName, std::optional<ContentKind> expected,
+                         const CheckedFile& file, const std::string& where, FindingList& out) {
+  if (!expected || !file.head) return;
+  const auto found = sniffContent(*file.head);
+  if (found == expected) return;
+  std::string message = where + ": the file is not " + std::string(contentKindName(*expected)) +
+                        " as " + std::string(expectedName) + " says";
+  if (found) message += " but " + std::string(contentKindName(*found));
+  out.error(std::move(message));
+}
+
+void checkReadable(const CheckedFile& file, const std::string& where, FindingList& out) {
+  if (!file.unreadable.empty()) out.error(where + ": the data cannot be read: " + file.unreadable);
+}
+
+void checkExtension(const std::string& extension, const CheckedFile& file, const std::string& where,
+                    FindingList& out) {
+  checkReadable(file, where, out);
+  if (extension.empty()) {
+    out.error(where + ": Extension is missing");
+    return;
+  }
+  const auto expected = contentKindOfExtension(extension);
+  if (!expected) {
+    out.warning(where + ": Extension " + extension + " is not one the builder knows");
+    return;
+  }
+  checkContentMatches("its Extension " + extension, expected, file, where, out);
+}
+
+void checkEffectNumbers(const std::string& effectSet, const std::string& where, FindingList& out) {
+  for (const char code : effectSet) {
+    const int effect = static_cast<unsigned char>(code);
+    if (effect < FirstEffect || effect > LastEffect) {
+      out.error(where + " holds effect " + std::to_string(effect) + ", outside " +
+                std::to_string(FirstEffect) + " to " + std::to_string(LastEffect));
+    }
+  }
+}
+
+void checkTableIndex(std::int32_t index, std::size_t count, std::string_view field,
+                     std::string_view table, const std::string& where, FindingList& out) {
+  if (index < 0 || static_cast<std::size_t>(index) < count) return;
+  out.error(where + ": " + std::string(field) + " " + std::to_string(index) + " is beyond the " +
+            std::to_string(count) + " " + std::string(table));
+}
+
+void checkTrailerSeconds(std::int32_t seconds, FindingList& out) {
+  if (seconds >= 0 && seconds <= MaxDisplaySeconds) return;
+  out.error("Trailer.Seconds " + std::to_string(seconds) + " is outside 0 to " +
+            std::to_string(MaxDisplaySeconds));
+}
+
+// -1 and -2 are the Flash movies' "until it ends" and "one day, end not watched".
+void checkItemSeconds(std::int32_t seconds, const std::string& where, FindingList& out) {
+  if (seconds >= -2 && seconds <= MaxDisplaySeconds) return;
+  out.error(where + ": ItemSeconds " + std::to_string(seconds) + " is outside -2 to " +
+            std::to_string(MaxDisplaySeconds));
+}
+
+void checkCaptionVisible(const TItemRecord& item, const std::string& where, FindingList& out) {
+  if (item.CaptionText.empty()) return;
+  const auto points = std::llabs(static_cast<long long>(item.CaptionFontSize));
+  if (points != 0 && points < MinReadableCaptionPoints) {
+    out.error(where + ": CaptionFontSize " + std::to_string(item.CaptionFontSize) +
+              " makes the caption too small to see");
+  }
+  if (item.CaptionTransparent == 0 && item.CaptionShadow == 0 &&
+      item.CaptionColor == item.CaptionBackColor) {
+    out.error(where + ": CaptionColor is the colour of the caption's box, the text cannot be seen");
+  }
+}
+
+void checkItem(const CheckedPackage& package, std::size_t index, FindingList& out) {
+  const TItemRecord& item = package.items[index];
+  const CheckedFile& file = fileAt(package.itemFiles, index);
+  const std::string where = recordName("Items", index, file);
+  checkExtension(item.Extension, file, where, out);
+  checkCaptionVisible(item, where, out);
+  checkItemSeconds(item.ItemSeconds, where, out);
+  checkTableIndex(item.MaskIndex, package.masks.size(), "MaskIndex", "masks", where, out);
+  checkTableIndex(item.EnterSoundIndex, package.enterSounds.size(), "EnterSoundIndex",
+                  "enter sounds", where, out);
+  checkEffectNumbers(item.ItemEffect, where + ": ItemEffect", out);
+}
+
+// Format 0 is BMP, 1 PNG, any other value GIF.
+void checkMask(const CheckedPackage& package, std::size_t index, FindingList& out) {
+  const TMaskRecord& mask = package.masks[index];
+  const CheckedFile& file = fileAt(package.maskFiles, index);
+  const ContentKind expected = mask.Format == 0   ? ContentKind::Bmp
+                               : mask.Format == 1 ? ContentKind::Png
+                                                  : ContentKind::Gif;
+  const std::string where = recordName("Masks", index, file);
+  checkReadable(file, where, out);
+  checkContentMatches("its Format " + std::to_string(mask.Format), expected, file, where, out);
+}
+
+template <class Record>
+void checkSoundRecords(const std::vector<Record>& records, const std::vector<CheckedFile>& files,
+                       std::string_view list, FindingList& out) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const CheckedFile& file = fileAt(files, i);
+    checkExtension(records[i].Extension, file, recordName(list, i, file), out);
+  }
+}
+
+void checkPreview(bool hasPreview, FindingList& out) {
+  if (!hasPreview) out.warning("the saver has no preview picture (Blocks.Preview)");
+}
+
+}  // namespace
+
+std::vector<Finding> checkPackage(const CheckedPackage& package) {
+  FindingList out;
+  checkTrailerSeconds(package.trailer.Seconds, out);
+  checkEffectNumbers(package.strings.EffectSet, "Strings.EffectSet", out);
+  checkPreview(package.hasPreview, out);
+  for (std::size_t i = 0; i < package.items.size(); ++i) checkItem(package, i, out);
+  for (std::size_t i = 0; i < package.masks.size(); ++i) checkMask(package, i, out);
+  checkSoundRecords(package.enterSounds, package.enterSoundFiles, "EnterSounds", out);
+  checkSoundRecords(package.melodies, package.melodyFiles, "Melodies", out);
+  return out.take();
+}
+
+}  // namespace glimmer::pack

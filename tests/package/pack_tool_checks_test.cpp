@@ -1,0 +1,165 @@
+// glimmer-pack as a user runs it: --help and --version, the checks of `build` (errors stop it,
+// --warn-only lets it through) and of `validate` on a saver that exists, and a build whose
+// effect sets are lists making the same saver as the extracted manifest does.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/package/damaged_package.h"
+#include "package/package_fixture.h"
+#include "support/program_run.h"
+
+namespace glimmer::test {
+namespace {
+
+ProgramResult runPack(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), GLIMMER_PACK_EXE);
+  return runProgram(arguments);
+}
+
+TEST(PackToolInformation, HelpAndVersionGoToStandardOutput) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--version"}, std::string("glimmer-pack ") + GLIMMER_VERSION + "\n"},
+      {{"--help"}, "Builds, checks, inspects and unpacks Glimmer saver packages"},
+      {{"build", "--help"}, "Write a saver from a JSON manifest"},
+      {{"validate", "--help"}, "Run the builder's checks on an existing saver"},
+  };
+  for (const auto& [arguments, expectedStart] : cases) {
+    const ProgramResult result = runPack(arguments);
+    EXPECT_EQ(result.exitStatus, 0) << arguments.front();
+    EXPECT_TRUE(result.output.starts_with(expectedStart)) << result.output;
+    EXPECT_EQ(result.errorOutput, "");
+  }
+}
+
+// A folder with the files a saver is built from and the manifests that name them.
+class CheckScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFileBytes(dir_ / "photo.png", bytesOf("\x89PNG\r\n\x1A\n picture"));
+    writeFileBytes(dir_ / "preview.bmp", bytesOf("BM preview"));
+  }
+
+  std::string manifest(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name) << text;
+    return (dir_ / name).string();
+  }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  ScratchDir dir_;
+};
+
+constexpr const char* kMislabelled = R"({
+  "Blocks": {"Preview": "preview.bmp"},
+  "Strings": {"EffectSet": [1, 121]},
+  "Items": [{"File": "photo.png", "Extension": ".jpg"}]
+})";
+
+TEST_F(CheckScene, BuildStopsAtErrorsAndWritesNothing) {
+  const auto source = manifest("mislabelled.json", kMislabelled);
+  const ProgramResult result = runPack({"build", source, "-o", path("out.scr")});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "out.scr"));
+  EXPECT_EQ(result.errorLines(),
+            (std::vector<std::string>{
+                "glimmer-pack build: " + source +
+                    ": error: Strings.EffectSet holds effect 121, outside 1 to 120",
+                "glimmer-pack build: " + source +
+                    ": error: Items[0] (photo.png): the file is not JPEG as its Extension .jpg "
+                    "says but PNG",
+            }));
+}
+
+TEST_F(CheckScene, WarnOnlyBuildsAndWarns) {
+  const auto source = manifest("mislabelled.json", kMislabelled);
+  const ProgramResult result = runPack({"build", source, "-o", path("out.scr"), "--warn-only"});
+  EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "out.scr"));
+  ASSERT_EQ(result.errorLines().size(), 2u) << result.errorOutput;
+  for (const auto& line : result.errorLines()) {
+    EXPECT_TRUE(line.starts_with("glimmer-pack build: " + source + ": warning: ")) << line;
+  }
+}
+
+TEST_F(CheckScene, AMissingPreviewIsOnlyAWarning) {
+  const auto source =
+      manifest("plain.json", R"({"Items": [{"File": "photo.png", "Extension": ".PNG"}]})");
+  const ProgramResult result = runPack({"build", source, "-o", path("out.scr")});
+  EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+  EXPECT_EQ(
+      result.errorLines(),
+      std::vector<std::string>{"glimmer-pack build: " + source +
+                               ": warning: the saver has no preview picture (Blocks.Preview)"});
+}
+
+TEST_F(CheckScene, ValidateReadsTheSaverBackWithTheSameChecks) {
+  runPack({"build", manifest("mislabelled.json", kMislabelled), "-o", path("mislabelled.scr"),
+           "--warn-only"});
+  runPack({"build", manifest("clean.json", R"({"Blocks": {"Preview": "preview.bmp"},
+             "Items": [{"File": "photo.png", "Extension": ".png"},
+                       {"File": "photo.png", "Extension": ".png", "Packed": false}]})"),
+           "-o", path("clean.scr")});
+  writeFileBytes(dir_ / "damaged.scr", Bytes(100, 7));
+
+  const ProgramResult clean = runPack({"validate", path("clean.scr")});
+  EXPECT_EQ(clean.exitStatus, 0) << clean.errorOutput;
+  EXPECT_EQ(clean.errorOutput, "");
+
+  // Read back, the item is named by its index and extension only: the saver keeps no file names.
+  const ProgramResult findings = runPack({"validate", path("mislabelled.scr")});
+  EXPECT_EQ(findings.exitStatus, 1);
+  EXPECT_EQ(findings.errorLines(),
+            (std::vector<std::string>{
+                "glimmer-pack validate: " + path("mislabelled.scr") +
+                    ": error: Strings.EffectSet holds effect 121, outside 1 to 120",
+                "glimmer-pack validate: " + path("mislabelled.scr") +
+                    ": error: Items[0]: the file is not JPEG as its Extension .jpg says but PNG",
+            }));
+
+  for (const auto& unreadable : {path("damaged.scr"), path("missing.scr")}) {
+    const ProgramResult result = runPack({"validate", unreadable});
+    EXPECT_EQ(result.exitStatus, 2) << unreadable;
+    EXPECT_EQ(result.errorOutput.rfind(DamagedPackageMessage, 0), 0u) << result.errorOutput;
+    EXPECT_NE(result.errorLines().back().find(unreadable), std::string::npos);
+  }
+}
+
+TEST_F(CheckScene, ValidateNamesAnItemWhoseDataLiesOutsideTheFile) {
+  PackageContents contents;
+  contents.preview = bytesOf("BM preview");
+  TItemRecord stray;
+  stray.Extension = ".png";
+  stray.DataOffset = 1 << 30;
+  stray.DataSize = 10;
+  contents.items = {{stray, std::nullopt, false}};
+  const auto saver = writeSaver(dir_, contents, "stray.scr");
+  const ProgramResult result = runPack({"validate", saver.string()});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.errorLines(),
+            std::vector<std::string>{"glimmer-pack validate: " + saver.string() +
+                                     ": error: Items[0]: the data cannot be read: data lies "
+                                     "outside the file"});
+}
+
+TEST_F(CheckScene, AListManifestRebuildsFromItsExtractionByteForByte) {
+  const auto source = manifest("lists.json", R"({
+    "Blocks": {"Preview": "preview.bmp"},
+    "Strings": {"EffectSet": [1, 5, 17, 33]},
+    "Items": [{"File": "photo.png", "Extension": ".png", "ItemEffect": [120], "ItemEffectSpeed": 3}]
+  })");
+  ASSERT_EQ(runPack({"build", source, "-o", path("first.scr")}).exitStatus, 0);
+  ASSERT_EQ(runPack({"extract", path("first.scr"), path("unpacked")}).exitStatus, 0);
+  const ProgramResult again =
+      runPack({"build", path("unpacked/manifest.json"), "-o", path("again.scr")});
+  ASSERT_EQ(again.exitStatus, 0) << again.errorOutput;
+  EXPECT_EQ(readFileBytes(dir_ / "again.scr"), readFileBytes(dir_ / "first.scr"));
+
+  const ProgramResult listing = runPack({"inspect", path("again.scr")});
+  EXPECT_NE(listing.output.find("  EffectSet: [1, 5, 17, 33]\n"), std::string::npos)
+      << listing.output;
+  EXPECT_NE(listing.output.find("    ItemEffect: [120]\n"), std::string::npos) << listing.output;
+}
+
+}  // namespace
+}  // namespace glimmer::test

@@ -1,0 +1,179 @@
+// The builder's checks: each finding names the record and its file, errors for what makes a
+// saver fail or show nothing, warnings for what it can do without.
+#include "tools/glimmer-pack/lib/package_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "package/package_fixture.h"
+
+namespace glimmer::pack {
+
+// Findings print as the tool would print them.
+void PrintTo(const Finding& finding, std::ostream* out) {
+  *out << (finding.severity == Severity::Error ? "error: " : "warning: ") << finding.message;
+}
+
+}  // namespace glimmer::pack
+
+namespace glimmer::test {
+namespace {
+
+using pack::CheckedFile;
+using pack::CheckedPackage;
+using pack::Severity;
+
+CheckedFile fileWith(std::string_view head, std::string name) {
+  return {bytesOf(head), std::move(name), {}};
+}
+
+// A saver that passes every check: a PNG item with a caption, a BMP mask, a WAV enter sound,
+// a MIDI melody, a preview and effects 1 and 120.
+CheckedPackage cleanPackage() {
+  CheckedPackage package;
+  package.trailer.Seconds = 10;
+  package.strings.EffectSet = std::string("\x01\x78", 2);
+  TItemRecord item;
+  item.Extension = ".png";
+  item.CaptionText = "Hello";
+  item.CaptionFontSize = 12;
+  item.CaptionColor = 0xFFFFFF;
+  item.CaptionBackColor = 0;
+  item.MaskIndex = 0;
+  item.EnterSoundIndex = 0;
+  item.ItemEffect = "\x05";
+  package.items = {item};
+  package.itemFiles = {fileWith("\x89PNG\r\n\x1A\n", "photo.png")};
+  package.masks = {TMaskRecord{}};
+  package.maskFiles = {fileWith("BM", "mask.bmp")};
+  TEnterSoundRecord sound;
+  sound.Extension = ".wav";
+  package.enterSounds = {sound};
+  package.enterSoundFiles = {fileWith(std::string("RIFF\x24\0\0\0WAVE", 12), "chime.wav")};
+  TMelodyRecord melody;
+  melody.Extension = ".MID";
+  package.melodies = {melody};
+  package.melodyFiles = {fileWith("MThd", "tune.mid")};
+  package.hasPreview = true;
+  return package;
+}
+
+TEST(PackageChecks, ACleanPackageHasNoFindings) {
+  EXPECT_EQ(pack::checkPackage(cleanPackage()), std::vector<pack::Finding>{});
+}
+
+struct FindingCase {
+  const char* name;
+  std::function<void(CheckedPackage&)> change;
+  Severity severity;
+  std::string message;
+};
+
+void PrintTo(const FindingCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+TItemRecord& item(CheckedPackage& package) {
+  return package.items[0];
+}
+
+const FindingCase kFindingCases[] = {
+    {"MissingExtension", [](CheckedPackage& p) { item(p).Extension = ""; }, Severity::Error,
+     "Items[0] (photo.png): Extension is missing"},
+    {"ExtensionOfAnotherKind", [](CheckedPackage& p) { item(p).Extension = ".JPG"; },
+     Severity::Error,
+     "Items[0] (photo.png): the file is not JPEG as its Extension .JPG says but PNG"},
+    {"ContentOfNoKnownKind",
+     [](CheckedPackage& p) { p.itemFiles[0] = fileWith("plain text", "notes.png"); },
+     Severity::Error, "Items[0] (notes.png): the file is not PNG as its Extension .png says"},
+    {"UnknownExtension", [](CheckedPackage& p) { item(p).Extension = ".pcx"; }, Severity::Warning,
+     "Items[0] (photo.png): Extension .pcx is not one the builder knows"},
+    {"EffectSetNumberZero", [](CheckedPackage& p) { p.strings.EffectSet = std::string(1, '\0'); },
+     Severity::Error, "Strings.EffectSet holds effect 0, outside 1 to 120"},
+    {"EffectSetNumberAboveTheEffects", [](CheckedPackage& p) { p.strings.EffectSet = "\x01\x79"; },
+     Severity::Error, "Strings.EffectSet holds effect 121, outside 1 to 120"},
+    {"ItemEffectNumberAboveTheEffects", [](CheckedPackage& p) { item(p).ItemEffect = "\xC8"; },
+     Severity::Error, "Items[0] (photo.png): ItemEffect holds effect 200, outside 1 to 120"},
+    {"MaskIndexBeyondItsTable", [](CheckedPackage& p) { item(p).MaskIndex = 1; }, Severity::Error,
+     "Items[0] (photo.png): MaskIndex 1 is beyond the 1 masks"},
+    {"EnterSoundIndexBeyondItsTable", [](CheckedPackage& p) { item(p).EnterSoundIndex = 7; },
+     Severity::Error, "Items[0] (photo.png): EnterSoundIndex 7 is beyond the 1 enter sounds"},
+    {"NegativeSeconds", [](CheckedPackage& p) { p.trailer.Seconds = -5; }, Severity::Error,
+     "Trailer.Seconds -5 is outside 0 to 86400"},
+    {"SecondsOverADay", [](CheckedPackage& p) { p.trailer.Seconds = 86401; }, Severity::Error,
+     "Trailer.Seconds 86401 is outside 0 to 86400"},
+    {"ItemSecondsBelowTheFlashCodes", [](CheckedPackage& p) { item(p).ItemSeconds = -3; },
+     Severity::Error, "Items[0] (photo.png): ItemSeconds -3 is outside -2 to 86400"},
+    {"ItemSecondsOverADay", [](CheckedPackage& p) { item(p).ItemSeconds = 1000000; },
+     Severity::Error, "Items[0] (photo.png): ItemSeconds 1000000 is outside -2 to 86400"},
+    {"CaptionTooSmall", [](CheckedPackage& p) { item(p).CaptionFontSize = 3; }, Severity::Error,
+     "Items[0] (photo.png): CaptionFontSize 3 makes the caption too small to see"},
+    {"NegativeCaptionTooSmall", [](CheckedPackage& p) { item(p).CaptionFontSize = -1; },
+     Severity::Error,
+     "Items[0] (photo.png): CaptionFontSize -1 makes the caption too small to see"},
+    {"CaptionInTheColourOfItsBox",
+     [](CheckedPackage& p) { item(p).CaptionColor = item(p).CaptionBackColor = 0x123456; },
+     Severity::Error,
+     "Items[0] (photo.png): CaptionColor is the colour of the caption's box, the text cannot be "
+     "seen"},
+    {"NoPreview", [](CheckedPackage& p) { p.hasPreview = false; }, Severity::Warning,
+     "the saver has no preview picture (Blocks.Preview)"},
+    {"MaskOfAnotherFormat", [](CheckedPackage& p) { p.masks[0].Format = 1; }, Severity::Error,
+     "Masks[0] (mask.bmp): the file is not PNG as its Format 1 says but BMP"},
+    {"MelodyOfAnotherKind", [](CheckedPackage& p) { p.melodies[0].Extension = ".mp3"; },
+     Severity::Error,
+     "Melodies[0] (tune.mid): the file is not MP3 as its Extension .mp3 says but MIDI"},
+    {"EnterSoundWithoutExtension", [](CheckedPackage& p) { p.enterSounds[0].Extension = ""; },
+     Severity::Error, "EnterSounds[0] (chime.wav): Extension is missing"},
+    {"UnreadableData",
+     [](CheckedPackage& p) {
+       p.itemFiles[0] = {std::nullopt, "", "data runs past the end of the file"};
+     },
+     Severity::Error, "Items[0]: the data cannot be read: data runs past the end of the file"},
+};
+
+class PackageCheckFinding : public ::testing::TestWithParam<FindingCase> {};
+
+TEST_P(PackageCheckFinding, IsReportedAloneWithItsRecordAndFile) {
+  CheckedPackage package = cleanPackage();
+  GetParam().change(package);
+  EXPECT_EQ(pack::checkPackage(package),
+            (std::vector<pack::Finding>{{GetParam().severity, GetParam().message}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PackageCheckFinding, ::testing::ValuesIn(kFindingCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Values the runtime gives a meaning to are not findings.
+TEST(PackageChecks, MeaningfulEdgeValuesPass) {
+  const std::function<void(CheckedPackage&)> changes[] = {
+      [](CheckedPackage& p) { item(p).MaskIndex = -1; },
+      [](CheckedPackage& p) { item(p).ItemSeconds = -2; },
+      [](CheckedPackage& p) { item(p).ItemSeconds = 86400; },
+      [](CheckedPackage& p) { p.trailer.Seconds = 0; },
+      [](CheckedPackage& p) { item(p).CaptionFontSize = 0; },    // the default size
+      [](CheckedPackage& p) { item(p).CaptionFontSize = -12; },  // taken by its magnitude
+      [](CheckedPackage& p) {  // no box: the picture is behind the text
+        item(p).CaptionColor = item(p).CaptionBackColor;
+        item(p).CaptionTransparent = 1;
+      },
+      [](CheckedPackage& p) {  // a caption without text is not drawn
+        item(p).CaptionText = "";
+        item(p).CaptionFontSize = 1;
+      },
+      [](CheckedPackage& p) { p.itemFiles[0].head.reset(); },  // record written as given
+      [](CheckedPackage& p) {
+        item(p).Extension = ".JPEG";
+        p.itemFiles[0] = fileWith("\xFF\xD8\xFF", "");
+      },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    CheckedPackage package = cleanPackage();
+    changes[i](package);
+    EXPECT_EQ(pack::checkPackage(package), std::vector<pack::Finding>{}) << "change " << i;
+  }
+}
+
+}  // namespace
+}  // namespace glimmer::test
