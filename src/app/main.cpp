@@ -7,6 +7,7 @@
 
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
+#include "core/platform/standard_streams.h"
 #include "core/platform/termination_signals.h"
 #include "headless/headless_options.h"
 #include "headless/run_headless.h"
@@ -57,6 +58,7 @@ int runFrontEnd(int argc, char** argv, const glimmer::TerminationSignals& signal
 }  // namespace
 
 int main(int argc, char** argv) {
+  glimmer::openClosedStandardStreams();
   // Caught from the start: a host may stop the saver while it is still extracting its files.
   glimmer::TerminationSignals signals;
   const int status = runFrontEnd(argc, argv, signals);
