@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The hosts that start a saver when the user is idle, each run for real on its own X server:
+# xscreensaver 6 with the saver added to the user's display modes by the installer's script (to a
+# new file and to an existing one), and xautolock running it as its "command when idle". Each time
+# the saver must fill the screen with its picture, and a key must end it.
+# xscreensaver runs no display mode for root, so as root the test runs as "nobody".
+# Usage: idle_hookups_test.sh GLIMMER_PACK GLIMMER_RUNTIME ADD_PROGRAM_SCRIPT
+set -euo pipefail
+
+if [[ ${1:-} != --on-display ]]; then
+  work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-hookups-XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  as_user=()
+  if [[ $(id -u) -eq 0 ]]; then
+    chown nobody:nogroup "$work"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  "${as_user[@]}" env -u XDG_RUNTIME_DIR -u DISPLAY -u XAUTHORITY TMPDIR="$work" \
+    xvfb-run -a -s "-screen 0 640x480x24" "$0" --on-display "$work" "$@"
+  exit
+fi
+
+work=$2
+glimmer_pack=$3
+runtime=$4
+add_program=$5
+children=()
+cleanup() {
+  local pid
+  for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do [[ -f $log ]] && sed "s|^|$(basename "$log"): |" "$log" >&2; done
+  exit 1
+}
+
+# The saver: one green picture filling the screen, ended by any key, as one program.
+item_color='srgb(32,192,64)'
+convert -size 64x48 "xc:rgb(32,192,64)" "$work/item.png"
+cat >"$work/manifest.json" <<JSON
+{
+  "Trailer": {"Seconds": 30, "Stretch": 1, "ExitKeyboard": true, "ExitESC": true},
+  "Strings": {"SaverName": "Idle Hook-up Saver"},
+  "Items": [{"File": "item.png", "Extension": ".png"}]
+}
+JSON
+mkdir -p "$work/bin"
+saver="$work/bin/green-saver"
+"$glimmer_pack" build "$work/manifest.json" -o "$saver" --runtime "$runtime" >/dev/null
+chmod +x "$saver"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb
+
+centre_pixel() {
+  import -window root "$work/screen.png" 2>/dev/null || return 0
+  convert "$work/screen.png" -format '%[pixel:p{320,240}]' info: 2>/dev/null || true
+}
+
+# Waits until the screen's centre shows the saver's picture; prints the saver's process id.
+wait_for_picture() {
+  local pixel= deadline=$((SECONDS + 20))
+  while ((SECONDS < deadline)); do
+    pixel=$(centre_pixel)
+    if [[ $pixel == "$item_color" ]]; then
+      pgrep -f -n "^$saver" || fail "the picture is shown but no saver process runs"
+      return
+    fi
+    sleep 0.1
+  done
+  fail "the saver's picture did not appear within 20 s (centre pixel: ${pixel:-none})"
+}
+
+# Gone, or a zombie: a host that exits right after stopping its saver leaves the reaping to
+# whoever adopts it, which in a container may be nobody.
+has_ended() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
+  [[ $state == Z* ]]
+}
+
+wait_for_end() {
+  local pid=$1
+  for _ in $(seq 100); do
+    has_ended "$pid" && return 0
+    sleep 0.1
+  done
+  fail "the saver (pid $pid) still runs 10 s after the key"
+}
+
+parent_name() { ps -o comm= -p "$(ps -o ppid= -p "$1" | tr -d ' ')"; }
+
+# xscreensaver, with the user's file written or edited by the installer's script.
+run_xscreensaver() {
+  local name=$1
+  export HOME="$work/home-$name"
+  mkdir -p "$HOME"
+  if [[ $name == existing ]]; then
+    # A user's own choices: no fading, and the mode at index 2 (the one to be added) chosen.
+    printf 'mode:\t\tone\nselected:\t2\nfade:\t\tFalse\nunfade:\t\tFalse\nprograms:\t\\\n\t\tmaze --root \\n\\\n-\t\tdeco --root \\n\n' \
+      >"$HOME/.xscreensaver"
+  fi
+  "$add_program" "$saver --root" >/dev/null
+  xscreensaver -no-splash -verbose >"$work/xscreensaver-$name.log" 2>&1 &
+  local daemon=$!
+  children+=("$daemon")
+  for _ in $(seq 50); do
+    xscreensaver-command -time >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  xscreensaver-command -activate >/dev/null || fail "xscreensaver did not take the activation"
+  local pid
+  pid=$(wait_for_picture)
+  [[ $(parent_name "$pid") == xscreensaver-gf* ]] || fail "the saver was not started by xscreensaver"
+  tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -- '--root' || fail "the saver was not given --root"
+  grep -q "XSCREENSAVER_WINDOW=" "/proc/$pid/environ" 2>/dev/null ||
+    tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^XSCREENSAVER_WINDOW=' ||
+    fail "the saver was not given XSCREENSAVER_WINDOW"
+  xdotool key a
+  wait_for_end "$pid"
+  [[ $(centre_pixel) != "$item_color" ]] || fail "the screen still shows the saver after the key"
+  xscreensaver-command -exit >/dev/null
+  wait "$daemon" || true
+  echo "PASS: xscreensaver ($name file) ran the saver in its window; a key ended it"
+}
+
+# xautolock: "run this command when idle", started at once with -locknow.
+run_xautolock() {
+  xautolock -time 1 -locker "$saver /s" -detectsleep >"$work/xautolock.log" 2>&1 &
+  local daemon=$!
+  children+=("$daemon")
+  # -locknow fails until the daemon has announced itself on the display.
+  for _ in $(seq 50); do
+    xautolock -locknow >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  local pid
+  pid=$(wait_for_picture)
+  xdotool key a
+  wait_for_end "$pid"
+  xautolock -exit || true
+  wait "$daemon" || true
+  echo "PASS: xautolock ran the saver as its idle command; a key ended it"
+}
+
+run_xscreensaver new
+run_xscreensaver existing
+run_xautolock
