@@ -89,6 +89,17 @@ wait_for_end() {
   fail "the saver (pid $pid) still runs 10 s after the key"
 }
 
+# Waits a little for a host told to quit, then stops it.
+stop_host() {
+  local pid=$1
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
 parent_name() { ps -o comm= -p "$(ps -o ppid= -p "$1" | tr -d ' ')"; }
 
 # xscreensaver, with the user's file written or edited by the installer's script.
@@ -120,14 +131,15 @@ run_xscreensaver() {
   xdotool key a
   wait_for_end "$pid"
   [[ $(centre_pixel) != "$item_color" ]] || fail "the screen still shows the saver after the key"
-  xscreensaver-command -exit >/dev/null
-  wait "$daemon" || true
+  xscreensaver-command -exit >/dev/null || true
+  stop_host "$daemon"
   echo "PASS: xscreensaver ($name file) ran the saver in its window; a key ended it"
 }
 
-# xautolock: "run this command when idle", started at once with -locknow.
+# xautolock: "run this command when idle", started at once with -locknow (the idle time is its
+# longest, so it cannot start the saver again on its own during the test).
 run_xautolock() {
-  xautolock -time 1 -locker "$saver /s" -detectsleep >"$work/xautolock.log" 2>&1 &
+  xautolock -time 60 -locker "$saver /s" >"$work/xautolock.log" 2>&1 &
   local daemon=$!
   children+=("$daemon")
   # -locknow fails until the daemon has announced itself on the display.
@@ -139,11 +151,37 @@ run_xautolock() {
   pid=$(wait_for_picture)
   xdotool key a
   wait_for_end "$pid"
-  xautolock -exit || true
-  wait "$daemon" || true
+  xautolock -exit >/dev/null 2>&1 || true
+  stop_host "$daemon"
   echo "PASS: xautolock ran the saver as its idle command; a key ended it"
+}
+
+# GNOME's idle signal, followed by the listener line of the Linux notes.
+run_idle_signal() {
+  local bus
+  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+  children+=("${bus##*$'\n'}")
+  dbus-monitor --session "type='signal',interface='org.gnome.SessionManager.Presence',member='StatusChanged'" |
+    while read -r line; do
+      case $line in *"uint32 3"*) "$saver" /s & ;; esac
+    done >"$work/listener.log" 2>&1 &
+  children+=("$!")
+  local pid=
+  # The monitor needs a moment to subscribe; the signal is sent until the saver shows.
+  for _ in $(seq 20); do
+    dbus-send --session --type=signal /org/gnome/SessionManager/Presence \
+      org.gnome.SessionManager.Presence.StatusChanged uint32:3
+    sleep 0.5
+    pgrep -f "^$saver" >/dev/null && break
+  done
+  pid=$(wait_for_picture)
+  xdotool key a
+  wait_for_end "$pid"
+  echo "PASS: the idle-signal listener ran the saver; a key ended it"
 }
 
 run_xscreensaver new
 run_xscreensaver existing
 run_xautolock
+run_idle_signal
