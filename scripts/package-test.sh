@@ -31,7 +31,7 @@ echo "$info"
 depends=$(dpkg-deb -f "$deb" Depends)
 # True when PACKAGE is one of the names in Depends (alternatives and versions aside).
 has_dependency() {
-  tr ',|' '\n\n' <<<"$depends" | awk '{print $1}' | grep -Fxq "$1"
+  awk '{print $1}' <<<"$(tr ',|' '\n\n' <<<"$depends")" | grep -Fx -- "$1" >/dev/null
 }
 # Every library the programs link comes from a package in Depends (dpkg-shlibdeps finds those),
 # and the GStreamer plug-ins, loaded at run time, are named there too.

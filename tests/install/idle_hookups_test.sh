@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The hosts that start a saver when the user is idle, each run for real on its own X server:
+# The hosts that start a saver when the user is idle, each run for real on an X server of its own:
 # xscreensaver 6 with the saver added to the user's display modes by the installer's script (to a
 # new file and to an existing one), and xautolock running it as its "command when idle". Each time
 # the saver must fill the screen with its picture, and a key must end it.
@@ -7,6 +7,7 @@
 # Usage: idle_hookups_test.sh GLIMMER_PACK GLIMMER_RUNTIME ADD_PROGRAM_SCRIPT
 set -euo pipefail
 
+cases=(xscreensaver-new xscreensaver-existing xautolock idle-signal)
 if [[ ${1:-} != --on-display ]]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-hookups-XXXXXX")
   trap 'rm -rf "$work"' EXIT
@@ -15,15 +16,21 @@ if [[ ${1:-} != --on-display ]]; then
     chown nobody:nogroup "$work"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   fi
-  "${as_user[@]}" env -u XDG_RUNTIME_DIR -u DISPLAY -u XAUTHORITY TMPDIR="$work" \
-    xvfb-run -a -s "-screen 0 640x480x24" "$0" --on-display "$work" "$@"
-  exit
+  # A fresh X server per host, so nothing one host leaves on the screen is seen by the next.
+  status=0
+  for case_name in "${cases[@]}"; do
+    "${as_user[@]}" env -u XDG_RUNTIME_DIR -u DISPLAY -u XAUTHORITY TMPDIR="$work" \
+      xvfb-run -a -s "-screen 0 640x480x24" "$0" --on-display "$work" "$case_name" "$@" ||
+      status=1
+  done
+  exit "$status"
 fi
 
 work=$2
-glimmer_pack=$3
-runtime=$4
-add_program=$5
+case_name=$3
+glimmer_pack=$4
+runtime=$5
+add_program=$6
 children=()
 cleanup() {
   local pid
@@ -32,13 +39,17 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do [[ -f $log ]] && sed "s|^|$(basename "$log"): |" "$log" >&2; done
+  echo "FAIL: $case_name: $*" >&2
+  for log in "$work"/*.log; do
+    [[ -f $log ]] && sed "s|^|$(basename "$log"): |" "$log" >&2
+  done
   exit 1
 }
 
 # The saver: one green picture filling the screen, ended by any key, as one program.
 item_color='srgb(32,192,64)'
+work="$work/$case_name"
+mkdir -p "$work"
 convert -size 64x48 "xc:rgb(32,192,64)" "$work/item.png"
 cat >"$work/manifest.json" <<JSON
 {
@@ -60,7 +71,7 @@ centre_pixel() {
 
 # Waits until the screen's centre shows the saver's picture; prints the saver's process id.
 wait_for_picture() {
-  local pixel= deadline=$((SECONDS + 20))
+  local pixel= deadline=$((SECONDS + 45))
   while ((SECONDS < deadline)); do
     pixel=$(centre_pixel)
     if [[ $pixel == "$item_color" ]]; then
@@ -69,7 +80,7 @@ wait_for_picture() {
     fi
     sleep 0.1
   done
-  fail "the saver's picture did not appear within 20 s (centre pixel: ${pixel:-none})"
+  fail "the saver's picture did not appear within 45 s (centre pixel: ${pixel:-none})"
 }
 
 # Gone, or a zombie: a host that exits right after stopping its saver leaves the reaping to
@@ -81,12 +92,12 @@ has_ended() {
 }
 
 wait_for_end() {
-  local pid=$1
-  for _ in $(seq 100); do
+  local pid=$1 deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     has_ended "$pid" && return 0
     sleep 0.1
   done
-  fail "the saver (pid $pid) still runs 10 s after the key"
+  fail "the saver (pid $pid) still runs 30 s after the key"
 }
 
 # Waits a little for a host told to quit, then stops it.
@@ -116,17 +127,16 @@ run_xscreensaver() {
   xscreensaver -no-splash -verbose >"$work/xscreensaver-$name.log" 2>&1 &
   local daemon=$!
   children+=("$daemon")
-  for _ in $(seq 50); do
-    xscreensaver-command -time >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  # Times are generous: on a machine busy with parallel builds, a debug saver and its hosts
+  # take many seconds to start.
+  local deadline=$((SECONDS + 60))
+  until xscreensaver-command -time >/dev/null 2>&1 || ((SECONDS > deadline)); do sleep 0.2; done
   xscreensaver-command -activate >/dev/null || fail "xscreensaver did not take the activation"
   local pid
   pid=$(wait_for_picture)
   [[ $(parent_name "$pid") == xscreensaver-gf* ]] || fail "the saver was not started by xscreensaver"
-  tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -- '--root' || fail "the saver was not given --root"
-  grep -q "XSCREENSAVER_WINDOW=" "/proc/$pid/environ" 2>/dev/null ||
-    tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^XSCREENSAVER_WINDOW=' ||
+  grep -q -- '--root' <<<"$(tr '\0' ' ' <"/proc/$pid/cmdline")" || fail "the saver was not given --root"
+  grep -q '^XSCREENSAVER_WINDOW=0x' <<<"$(tr '\0' '\n' <"/proc/$pid/environ")" ||
     fail "the saver was not given XSCREENSAVER_WINDOW"
   xdotool key a
   wait_for_end "$pid"
@@ -143,10 +153,8 @@ run_xautolock() {
   local daemon=$!
   children+=("$daemon")
   # -locknow fails until the daemon has announced itself on the display.
-  for _ in $(seq 50); do
-    xautolock -locknow >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  local deadline=$((SECONDS + 30))
+  until xautolock -locknow >/dev/null 2>&1 || ((SECONDS > deadline)); do sleep 0.2; done
   local pid
   pid=$(wait_for_picture)
   xdotool key a
@@ -169,7 +177,8 @@ run_idle_signal() {
   children+=("$!")
   local pid=
   # The monitor needs a moment to subscribe; the signal is sent until the saver shows.
-  for _ in $(seq 20); do
+  local deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     dbus-send --session --type=signal /org/gnome/SessionManager/Presence \
       org.gnome.SessionManager.Presence.StatusChanged uint32:3
     sleep 0.5
@@ -181,7 +190,9 @@ run_idle_signal() {
   echo "PASS: the idle-signal listener ran the saver; a key ended it"
 }
 
-run_xscreensaver new
-run_xscreensaver existing
-run_xautolock
-run_idle_signal
+case $case_name in
+  xscreensaver-new) run_xscreensaver new ;;
+  xscreensaver-existing) run_xscreensaver existing ;;
+  xautolock) run_xautolock ;;
+  idle-signal) run_idle_signal ;;
+esac
