@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The hosts that start a saver when the user is idle, each run for real on an X server of its own:
 # xscreensaver 6 with the saver added to the user's display modes by the installer's script (to a
-# new file and to an existing one), and xautolock running it as its "command when idle". Each time
-# the saver must fill the screen with its picture, and a key must end it.
+# new file and to an existing one), xautolock running it as its "command when idle", and the
+# listener for GNOME's idle signal from the Linux notes on a private session bus (the signal sent
+# as gnome-session sends it). Each time the saver must fill the screen with its picture, and a key
+# must end it.
 # xscreensaver runs no display mode for root, so as root the test runs as "nobody".
 # Usage: idle_hookups_test.sh GLIMMER_PACK GLIMMER_RUNTIME ADD_PROGRAM_SCRIPT
 set -euo pipefail
