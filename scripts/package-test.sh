@@ -55,6 +55,12 @@ for path in ./usr/bin/glimmer ./usr/bin/glimmer-pack ./usr/share/man/man1/glimme
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 
+# The manual pages format without a warning from groff.
+for page in docs/man/*.1; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "$page: $warnings"
+done
+
 was_installed=no
 dpkg-query -W -f='${Status}' glimmer 2>/dev/null | grep -q "install ok installed" && was_installed=yes
 sudo_cmd=()
