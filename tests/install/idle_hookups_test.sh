@@ -42,6 +42,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $case_name: $*" >&2
+  ps -o pid,ppid,stat,etime,args -u "$(id -u)" >&2 || true
   for log in "$work"/*.log; do
     [[ -f $log ]] && sed "s|^|$(basename "$log"): |" "$log" >&2
   done
@@ -154,9 +155,13 @@ run_xautolock() {
   xautolock -time 60 -locker "$saver /s" >"$work/xautolock.log" 2>&1 &
   local daemon=$!
   children+=("$daemon")
-  # -locknow fails until the daemon has announced itself on the display.
+  # -locknow fails until the daemon has announced itself on the display, and a request that
+  # arrives while it still sets itself up is lost: it is repeated until the saver runs.
   local deadline=$((SECONDS + 30))
-  until xautolock -locknow >/dev/null 2>&1 || ((SECONDS > deadline)); do sleep 0.2; done
+  until pgrep -f "^$saver" >/dev/null || ((SECONDS > deadline)); do
+    xautolock -locknow >/dev/null 2>&1 || true
+    sleep 1
+  done
   local pid
   pid=$(wait_for_picture)
   xdotool key a
