@@ -13,6 +13,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav
   xvfb xauth x11-utils xdotool imagemagick time
+  dpkg-dev man-db desktop-file-utils libxml2-utils
+  xscreensaver xautolock xss-lock dbus
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,7 @@
 #include "app/command_line_help.h"
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
+#include "core/platform/standard_streams.h"
 #include "core/platform/termination_signals.h"
 #include "headless/headless_options.h"
 #include "headless/run_headless.h"
@@ -75,6 +76,7 @@ int runFrontEnd(int argc, char** argv, const glimmer::TerminationSignals& signal
 }  // namespace
 
 int main(int argc, char** argv) {
+  glimmer::openClosedStandardStreams();
   // Caught from the start: a host may stop the saver while it is still extracting its files.
   glimmer::TerminationSignals signals;
   const int status = runFrontEnd(argc, argv, signals);
