@@ -7,7 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 GLIMMER_MINGW_PREFIX=$(scripts/windows-deps.sh | tail -n 1)
 export GLIMMER_MINGW_PREFIX
-cmake --preset windows >/dev/null
+# A compiler cache outside the clone makes every build after the first on a machine quick.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake --preset windows "${launcher[@]}" >/dev/null
 if (($#)); then
   cmake --build --preset windows --target "$@"
 else

@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# What the installed runtime is asked to prove it starts; becomes (--version) once it has one.
-runtime_check=(--headless --help)
+# What the installed runtime is asked to prove it starts.
+runtime_check=(--version)
 
 fail() {
   echo "package-test: FAIL: $*" >&2

@@ -2,6 +2,7 @@
 // presentation), or `glimmer --file SAVER`, in the role its extension and command line ask for.
 // A GUI program: it has no console, so what goes wrong before a window exists is shown in a
 // message box.
+#include <objbase.h>
 #include <windows.h>
 
 #include <exception>
@@ -49,10 +50,13 @@ int runFrontEnd(const std::vector<std::string>& arguments,
 // The wide entry point: arguments reach core as UTF-8, whatever the system's code page.
 int wmain(int argc, wchar_t** argv) {
   glimmer::TerminationSignals signals;
+  // The shell may hand a link to a shell extension, which needs COM on the calling thread.
+  const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   std::vector<std::string> arguments;
   for (int index = 1; index < argc; ++index)
     arguments.push_back(glimmer::utf8FromWide(argv[index]));
   const int status = runFrontEnd(arguments, signals);
+  if (SUCCEEDED(com)) ::CoUninitialize();
   signals.endBySignal();
   return status;
 }
