@@ -55,6 +55,10 @@ void EventLog::timerArmed(std::uint32_t intervalMs) {
   write("timer_armed", {{"interval", intervalMs}});
 }
 
+void EventLog::gifFrameShown(int frame) {
+  write("gif_frame", {{"frame", frame}});
+}
+
 void EventLog::enterSoundStarted(std::int32_t index) {
   write("enter_sound_started", {{"index", index}});
 }

@@ -26,6 +26,7 @@ class EventLog : public SaverEvents {
   void transitionStarted(int effect, int steps) override;
   void transitionEnded() override;
   void timerArmed(std::uint32_t intervalMs) override;
+  void gifFrameShown(int frame) override;
   void enterSoundStarted(std::int32_t index) override;
   void melodyStarted(std::int32_t index) override;
   void linkOpened(const std::string& url) override;

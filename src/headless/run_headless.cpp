@@ -243,6 +243,7 @@ class HeadlessRun {
       run_.pendingSheetFrame_ = true;
     }
     void timerArmed(std::uint32_t ms) override { run_.log_.timerArmed(ms); }
+    void gifFrameShown(int frame) override { run_.log_.gifFrameShown(frame); }
     void enterSoundStarted(std::int32_t i) override { run_.log_.enterSoundStarted(i); }
     void melodyStarted(std::int32_t i) override { run_.log_.melodyStarted(i); }
     void linkOpened(const std::string& url) override { run_.log_.linkOpened(url); }

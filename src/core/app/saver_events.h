@@ -19,6 +19,8 @@ class SaverEvents {
   virtual void transitionEnded() {}
   // The slideshow timer started counting (interval in milliseconds).
   virtual void timerArmed(std::uint32_t /*intervalMs*/) {}
+  // An animated GIF item showed frame `frame` over its slide.
+  virtual void gifFrameShown(int /*frame*/) {}
   virtual void enterSoundStarted(std::int32_t /*index*/) {}
   virtual void melodyStarted(std::int32_t /*index*/) {}
   virtual void linkOpened(const std::string& /*url*/) {}

@@ -14,7 +14,8 @@ TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path
       applicationTitle_(DefaultApplicationTitle),
       clock_(services_.timers, services_.events, [this] { TimerTimer(); }),
       toolbar_(services_, [this] { PresPanelHideTimerTimer(); }),
-      players_(services_.events),
+      players_(services_.events, services_.timers,
+               [this](const Bitmap32& slide) { presenter_.showGifFrame(slide); }),
       presenter_(services_, players_, [this] { RestartTimer(); }),
       shutdown_(services_) {}
 

@@ -27,6 +27,10 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
     showMovieItem(composed, index);
     return;
   }
+  if (composed.gifAnimator) {
+    players_.LoadGif({std::move(composed.gifAnimator), std::move(composed.gifBackground),
+                      composer_->ItemRect, package_->trailer.BackColor});
+  }
   presenter_.showComposed(composed, index, *composer_);
 }
 

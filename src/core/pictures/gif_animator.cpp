@@ -13,6 +13,13 @@ void fillRect(Bitmap32& bitmap, const Rect& area, Pixel32 value) {
   }
 }
 
+Rect unite(const Rect& a, const Rect& b) {
+  if (a.isEmpty()) return b;
+  if (b.isEmpty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
 Bitmap32 copyArea(const Bitmap32& bitmap, const Rect& area) {
   Bitmap32 copy(area.width(), area.height());
   for (int y = 0; y < copy.height(); ++y) {
@@ -42,11 +49,15 @@ void GifAnimator::restart() {
   std::ranges::fill(canvas_.pixels(), clearPixel());
   savedArea_ = Bitmap32();
   current_ = -1;
+  changed_ = {0, 0, image_->width, image_->height};
 }
 
 void GifAnimator::disposeCurrent() {
   const GifFrame& frame = image_->frames[static_cast<std::size_t>(current_)];
   if (frame.bounds.isEmpty()) return;
+  if (frame.disposal == GifDisposal::Background || frame.disposal == GifDisposal::Previous) {
+    changed_ = unite(changed_, frame.bounds);
+  }
   switch (frame.disposal) {
     case GifDisposal::Background:
       fillRect(canvas_, frame.bounds, clearPixel());
@@ -65,6 +76,7 @@ void GifAnimator::drawNext() {
   ++current_;
   const GifFrame& frame = image_->frames[static_cast<std::size_t>(current_)];
   if (frame.bounds.isEmpty()) return;
+  changed_ = unite(changed_, frame.bounds);
   if (frame.disposal == GifDisposal::Previous) savedArea_ = copyArea(canvas_, frame.bounds);
   const int width = frame.bounds.width();
   for (int y = 0; y < frame.bounds.height(); ++y) {
@@ -78,6 +90,7 @@ void GifAnimator::drawNext() {
 
 const Bitmap32& GifAnimator::renderFrame(int k) {
   k = std::clamp(k, 0, image_->frameCount() - 1);
+  changed_ = {};
   if (current_ < 0 || k < current_) restart();
   while (current_ < k) drawNext();
   return canvas_;

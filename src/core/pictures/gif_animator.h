@@ -19,6 +19,9 @@ class GifAnimator {
 
   // k is clamped to the frame range.
   const Bitmap32& renderFrame(int k);
+  // Where the last renderFrame may have changed the picture it gave before: the disposed area of
+  // the frames it stepped past and the areas they drew, or the whole screen after a restart.
+  const Rect& changedArea() const { return changed_; }
 
  private:
   Pixel32 clearPixel() const;
@@ -28,7 +31,8 @@ class GifAnimator {
 
   std::shared_ptr<const GifImage> image_;
   Bitmap32 canvas_;
-  int current_ = -1;    // the frame the canvas shows, -1 before the first
+  int current_ = -1;  // the frame the canvas shows, -1 before the first
+  Rect changed_;
   Bitmap32 savedArea_;  // what the current frame covered, kept for a "previous" disposal
 };
 

@@ -7,13 +7,13 @@
 #include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_loader.h"
+#include "core/slideshow/gif_transparency.h"
 #include "core/slideshow/item_caption.h"
 #include "core/slideshow/item_placement.h"
 #include "core/slideshow/load_mask.h"
 #include "core/slideshow/logo.h"
 #include "core/slideshow/pixels/draw_scaled_masked.h"
 #include "core/slideshow/pixels/image_filter.h"
-#include "core/slideshow/pixels/replace_color.h"
 
 namespace glimmer {
 namespace {
@@ -27,19 +27,6 @@ struct DecodedItem {
   std::shared_ptr<GifAnimator> animator;
 };
 
-// Frame 0 over its transparent colour: what no frame covers and every pixel of frame 0's
-// transparent colour become the background colour with alpha 0, everything else is opaque.
-void makeGifTransparency(Bitmap32& frame, const GifImage& image, ColorValue backColor) {
-  const Pixel32 transparentBack = Color32(backColor) & 0x00FFFFFFu;
-  for (Pixel32& pixel : frame.pixels()) {
-    pixel = (pixel >> 24) == 0 ? transparentBack : (pixel | 0xFF000000u);
-  }
-  if (image.frameCount() == 0) return;
-  if (const auto color = image.frames.front().transparentColor()) {
-    ReplaceColor(frame, *color, backColor);
-  }
-}
-
 DecodedItem decodeGif(const std::filesystem::path& file, ColorValue backColor) {
   GifResult loaded = loadGifFile(file);
   if (!loaded) throw std::runtime_error(loaded.error());
@@ -48,7 +35,8 @@ DecodedItem decodeGif(const std::filesystem::path& file, ColorValue backColor) {
   DecodedItem decoded;
   decoded.animator = std::make_shared<GifAnimator>(image);
   decoded.bitmap = decoded.animator->renderFrame(0);
-  makeGifTransparency(decoded.bitmap, *image, backColor);
+  MakeGifFrameTransparent(decoded.bitmap, decoded.bitmap.bounds(),
+                          image->frames.front().transparentColor(), backColor);
   decoded.naturalWidth = image->width;
   decoded.naturalHeight = image->height;
   return decoded;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "core/app/saver_events.h"
+#include "core/app/window/gif_animation.h"
 
 namespace glimmer {
 
@@ -11,10 +14,15 @@ namespace glimmer {
 // moment a player will need it.
 class ItemPlayers {
  public:
-  explicit ItemPlayers(SaverEvents& events) : events_(events) {}
+  // `showGifFrame` puts a finished GIF slide on screen (see GifAnimation).
+  ItemPlayers(SaverEvents& events, TimerFactory& timers,
+              std::function<void(const Bitmap32&)> showGifFrame)
+      : events_(events), gif_(timers, events, std::move(showGifFrame)) {}
 
-  void StopGif() {}
-  void AnimateGif() {}
+  void LoadGif(GifSlide slide) { gif_.LoadGif(std::move(slide)); }
+  void StopGif() { gif_.StopGif(); }
+  void AnimateGif() { gif_.AnimateGif(); }
+  const GifAnimation& gif() const { return gif_; }
   void CloseAndStopFlash() { FlashShowing_ = false; }
   // A new item replaces whatever movie was on screen.
   void flashReplaced() { FlashShowing_ = false; }
@@ -28,6 +36,7 @@ class ItemPlayers {
 
  private:
   SaverEvents& events_;
+  GifAnimation gif_;
   bool VideoPlaying_ = false;
   bool FlashShowing_ = false;
 };

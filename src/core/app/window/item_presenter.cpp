@@ -102,6 +102,17 @@ void ItemPresenter::startItemTransition(const ComposedItem& composed, ImageContr
     players_.AnimateGif();
 }
 
+void ItemPresenter::showGifFrame(const Bitmap32& slide) {
+  ImageControl& target = MonitorToggle_ ? Image32_ : mirrorImage_;
+  Bitmap32& display = target.drawable();
+  if (display.width() == slide.width() && display.height() == slide.height()) {
+    surfaceCopy(display, wholeOf(display), slide, wholeOf(slide));
+  } else {
+    display = slide;
+  }
+  target.Repaint();
+}
+
 void ItemPresenter::showPreviewPicture(const Bitmap32& picture) {
   Bitmap32& bitmap = Image32_.drawable();
   surfaceCopy(bitmap, wholeOf(bitmap), picture, wholeOf(picture));

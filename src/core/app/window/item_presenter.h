@@ -34,6 +34,9 @@ class ItemPresenter {
   // picture itself; the picture it held before goes back to the composer as memory for the next
   // item.
   void showComposed(ComposedItem& composed, std::int32_t index, ItemComposer& composer);
+  // A later frame of the GIF item on screen: the whole slide goes into the control that received
+  // the item and is shown at once.
+  void showGifFrame(const Bitmap32& slide);
   // The preview picture fills the preview window whatever its own size.
   void showPreviewPicture(const Bitmap32& picture);
   void drawNote(std::string_view text, int line);

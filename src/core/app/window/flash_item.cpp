@@ -1,0 +1,63 @@
+#include "core/app/window/flash_item.h"
+
+#include <utility>
+
+#include "core/app/swf_frame_size.h"
+#include "core/slideshow/panel_placement.h"
+
+namespace glimmer {
+namespace {
+
+int clampedPixels(std::uint32_t value) {
+  return value > 1'000'000'000u ? 1'000'000'000 : static_cast<int>(value);
+}
+
+}  // namespace
+
+FlashItem::FlashItem(TimerFactory& timers, FlashPlayerFactory& players, MoviePanel& panel,
+                     std::function<void()> movieStopped)
+    : FlashTimer_(std::make_unique<SaverTimer>(timers.createTimer([this] { FlashTimerTimer(); }))),
+      players_(players),
+      panel_(panel),
+      movieStopped_(std::move(movieStopped)) {
+  FlashTimer_->setInterval(PollIntervalMs);
+}
+
+void FlashItem::start(TItemRecord& item, const std::filesystem::path& movie,
+                      const FlashStage& stage) {
+  if (player_) player_->stop();
+  player_.reset();
+  player_ = players_.createPlayer(panel_);
+  player_->loadMovie(movie);
+  if (stage.exitMouseMove) panel_.setEnabled(false);
+  const auto size = ReadSwfFrameSize(movie);
+  if (!size) throw FlashError("the movie's frame size cannot be read");
+  const Rect natural{0, 0, clampedPixels(size->width), clampedPixels(size->height)};
+  const PanelBounds bounds =
+      PlaceMoviePanel(natural, stage.sizeCode, stage.screenWidth, stage.screenHeight, stage.random);
+  panel_.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  panel_.show();
+  FlashShowing_ = true;
+  if (item.ItemSeconds != MovieEndNotWatched) FlashTimer_->setEnabled(true);
+  if (item.ItemSeconds < 0) item.ItemSeconds = UntilMovieEndsSeconds;
+  try {
+    player_->play();
+  } catch (...) {
+    CloseAndStopFlash();
+    throw;
+  }
+}
+
+void FlashItem::FlashTimerTimer() {
+  if (!FlashShowing_ || !player_ || player_->isPlaying()) return;
+  movieStopped_();
+}
+
+void FlashItem::CloseAndStopFlash() {
+  if (player_) player_->stop();
+  panel_.hide();
+  FlashShowing_ = false;
+  FlashTimer_->setEnabled(false);
+}
+
+}  // namespace glimmer

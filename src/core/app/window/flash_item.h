@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/package/package_records.h"
+#include "core/platform/flash_player.h"
+#include "core/platform/movie_panel.h"
+#include "core/platform/saver_timer.h"
+#include "core/slideshow/background.h"
+
+namespace glimmer {
+
+// What a Flash start needs of the window.
+struct FlashStage {
+  int screenWidth = 0;
+  int screenHeight = 0;
+  // The item's size-and-position code, the setting's where the item has none.
+  std::int32_t sizeCode = 0;
+  // Mouse input over the movie goes to the main window's exit rules.
+  bool exitMouseMove = false;
+  RandomFunction random;
+};
+
+// A Flash item on screen: the movie plays in the movie panel and, unless the item says
+// otherwise, its end moves the slideshow on.
+class FlashItem {
+ public:
+  // `movieStopped` runs when the poll finds the movie no longer playing: the slideshow's next
+  // tick should come at once.
+  FlashItem(TimerFactory& timers, FlashPlayerFactory& players, MoviePanel& panel,
+            std::function<void()> movieStopped);
+
+  // Starts `movie` for `item`; throws when the movie cannot be shown, leaving nothing on screen.
+  void start(TItemRecord& item, const std::filesystem::path& movie, const FlashStage& stage);
+  void FlashTimerTimer();
+  void CloseAndStopFlash();
+
+  bool FlashShowing() const { return FlashShowing_; }
+  const SaverTimer& timer() const { return *FlashTimer_; }
+
+  // The item time that stands for "until the movie ends" (one day).
+  static constexpr std::int32_t UntilMovieEndsSeconds = 86400;
+  static constexpr std::int32_t MovieEndNotWatched = -2;
+  static constexpr std::uint32_t PollIntervalMs = 100;
+
+ private:
+  std::unique_ptr<SaverTimer> FlashTimer_;
+  FlashPlayerFactory& players_;
+  MoviePanel& panel_;
+  std::function<void()> movieStopped_;
+  std::unique_ptr<FlashPlayer> player_;
+  bool FlashShowing_ = false;
+};
+
+}  // namespace glimmer

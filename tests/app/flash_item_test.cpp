@@ -1,0 +1,173 @@
+#include "core/app/window/flash_item.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/slideshow/panel_placement.h"
+#include "support/test_support.h"
+
+namespace glimmer {
+namespace {
+
+class IdleBackend : public TimerBackend {
+ public:
+  void start(std::uint32_t) override {}
+  void stop() override {}
+};
+
+class IdleTimers : public TimerFactory {
+ public:
+  std::unique_ptr<TimerBackend> createTimer(std::function<void()>) override {
+    return std::make_unique<IdleBackend>();
+  }
+};
+
+class RecordingPanel : public MoviePanel {
+ public:
+  void setBounds(int left, int top, int width, int height) override {
+    bounds = {left, top, width, height};
+  }
+  void show() override { visible = true; }
+  void hide() override { visible = false; }
+  void setEnabled(bool value) override { enabled = value; }
+  PanelBounds bounds;
+  bool visible = false;
+  bool enabled = true;
+};
+
+// A movie that plays until the test ends it.
+class ScriptedPlayer : public FlashPlayer {
+ public:
+  explicit ScriptedPlayer(bool& playing) : playing_(playing) {}
+  void loadMovie(const std::filesystem::path&) override {}
+  void play() override { playing_ = true; }
+  void stop() override { playing_ = false; }
+  bool isPlaying() const override { return playing_; }
+
+ private:
+  bool& playing_;
+};
+
+class ScriptedPlayers : public FlashPlayerFactory {
+ public:
+  std::unique_ptr<FlashPlayer> createPlayer(MoviePanel&) override {
+    return std::make_unique<ScriptedPlayer>(playing);
+  }
+  bool playing = false;
+};
+
+// A movie header of 800 x 600 pixels (16000 x 12000 twips, 15-bit fields).
+std::vector<unsigned char> movieHeader(const std::string& signature) {
+  std::vector<unsigned char> bytes(signature.begin(), signature.end());
+  bytes.resize(8, 0);
+  std::vector<bool> bits;
+  const auto put = [&bits](std::uint32_t value, unsigned count) {
+    for (unsigned i = count; i-- > 0;) bits.push_back(((value >> i) & 1u) != 0);
+  };
+  put(15, 5);
+  for (std::uint32_t field : {0u, 16000u, 0u, 12000u}) put(field, 15);
+  bits.resize(17 * 8, false);
+  for (std::size_t i = 0; i < bits.size(); i += 8) {
+    unsigned char byte = 0;
+    for (std::size_t b = 0; b < 8; ++b) byte = static_cast<unsigned char>(byte << 1 | bits[i + b]);
+    bytes.push_back(byte);
+  }
+  return bytes;
+}
+
+struct FlashFixture {
+  FlashFixture() { test::writeFileBytes(movie, movieHeader("FWS")); }
+  test::ScratchDir dir;
+  std::filesystem::path movie = dir / "movie.swf";
+  IdleTimers timers;
+  RecordingPanel panel;
+  int stops = 0;
+  FlashStage stage{1024, 768, 2, true, [](int) { return 0; }};
+};
+
+TEST(FlashItem, ItemSecondsDecideWhetherTheMovieEndIsWatched) {
+  struct Case {
+    std::int32_t seconds;
+    bool polled;
+    std::int32_t secondsAfter;
+  };
+  const Case cases[] = {
+      {12, true, 12},                         // its own time, or earlier when the movie stops
+      {0, true, 0},                           // the setting's time, or earlier
+      {-1, true, 86400},                      // until the movie stops
+      {-7, true, 86400}, {-2, false, 86400},  // a day, the movie's end not watched
+  };
+  for (const Case& c : cases) {
+    FlashFixture f;
+    ScriptedPlayers players;
+    FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+    TItemRecord item;
+    item.ItemSeconds = c.seconds;
+    flash.start(item, f.movie, f.stage);
+    EXPECT_TRUE(flash.FlashShowing());
+    EXPECT_TRUE(players.playing);
+    EXPECT_EQ(flash.timer().enabled(), c.polled) << c.seconds;
+    EXPECT_EQ(flash.timer().interval(), FlashItem::PollIntervalMs);
+    EXPECT_EQ(item.ItemSeconds, c.secondsAfter) << c.seconds;
+  }
+}
+
+TEST(FlashItem, PollAsksForTheNextItemOnceTheMovieStoppedAndCloseHidesIt) {
+  FlashFixture f;
+  ScriptedPlayers players;
+  FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+  TItemRecord item;
+  item.ItemSeconds = -1;
+  flash.start(item, f.movie, f.stage);
+  // An 800 x 600 movie with code 2 on a 1024 x 768 screen sits in the middle, one pixel larger.
+  EXPECT_EQ(f.panel.bounds, (PanelBounds{112, 84, 801, 601}));
+  EXPECT_TRUE(f.panel.visible);
+  EXPECT_FALSE(f.panel.enabled) << "mouse input reaches the exit rules";
+
+  flash.FlashTimerTimer();
+  EXPECT_EQ(f.stops, 0) << "still playing";
+  players.playing = false;
+  flash.FlashTimerTimer();
+  EXPECT_EQ(f.stops, 1);
+  EXPECT_TRUE(flash.timer().enabled()) << "the poll goes on until the movie is closed";
+
+  flash.CloseAndStopFlash();
+  EXPECT_FALSE(flash.FlashShowing());
+  EXPECT_FALSE(f.panel.visible);
+  EXPECT_FALSE(flash.timer().enabled());
+  flash.FlashTimerTimer();
+  EXPECT_EQ(f.stops, 1);
+}
+
+TEST(FlashItem, FailedStartsLeaveNothingOnScreenAndTheItemTimeAsItWas) {
+  struct Case {
+    const char* label;
+    bool playerAvailable;
+    std::string signature;
+  };
+  const Case cases[] = {
+      {"no player", false, "FWS"},
+      {"compressed movie", true, "CWS"},
+  };
+  for (const Case& c : cases) {
+    FlashFixture f;
+    test::writeFileBytes(f.movie, movieHeader(c.signature));
+    ScriptedPlayers scripted;
+    UnavailableFlashPlayers unavailable;
+    FlashPlayerFactory& players =
+        c.playerAvailable ? static_cast<FlashPlayerFactory&>(scripted) : unavailable;
+    FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+    TItemRecord item;
+    item.ItemSeconds = -1;
+    EXPECT_THROW(flash.start(item, f.movie, f.stage), FlashError) << c.label;
+    EXPECT_FALSE(flash.FlashShowing()) << c.label;
+    EXPECT_FALSE(f.panel.visible) << c.label;
+    EXPECT_FALSE(flash.timer().enabled()) << c.label;
+    EXPECT_EQ(item.ItemSeconds, -1) << "the slideshow's own time applies: " << c.label;
+  }
+}
+
+}  // namespace
+}  // namespace glimmer
