@@ -98,7 +98,7 @@ wine "$probe" press "&Close"
 wait_for_exit || fail "the toolbar's Close did not end the presentation"
 [[ $status == 0 ]] || fail "the presentation ended with status $status"
 
-echo "e2e: /c shows the configuration dialog, Esc closes it; /a ends at once"
+echo "e2e: /c shows the configuration dialog, Esc closes it and the settings are in the registry; /a ends at once"
 wine "$work/demo.scr" /c &
 saver_pid=$!
 wine "$probe" button "Close" || fail "the configuration dialog shows no Close button"
@@ -106,6 +106,15 @@ import -window root "$out/configuration.png"
 xdotool key Escape
 wait_for_exit || fail "Esc did not close the configuration dialog"
 [[ $status == 0 ]] || fail "the configuration dialog ended with status $status"
+# Closing saves every setting: the sixteen values stand under the saver's key, with their types.
+settings=$(wine reg query 'HKCU\Software\Glimmerbox\Glimmer Demo' | tr -d '\r')
+echo "$settings"
+grep -Eq '^ +Seconds +REG_DWORD +0x[0-9a-f]+$' <<<"$settings" ||
+  fail "closing the configuration dialog did not store Seconds as REG_DWORD"
+grep -Eq '^ +Effect +REG_SZ( |$)' <<<"$settings" ||
+  fail "closing the configuration dialog did not store the effect set as REG_SZ"
+[[ $(grep -Ec '^ +[A-Za-z]+ +REG_(DWORD|SZ)( |$)' <<<"$settings") == 16 ]] ||
+  fail "closing the configuration dialog did not store all sixteen settings"
 wine "$work/demo.scr" /a || fail "the password role ended with status $?"
 
 echo "e2e: a damaged package"
