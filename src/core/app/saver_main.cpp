@@ -14,7 +14,7 @@ TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path
       applicationTitle_(DefaultApplicationTitle),
       clock_(services_.timers, services_.events, [this] { TimerTimer(); }),
       toolbar_(services_, [this] { PresPanelHideTimerTimer(); }),
-      players_(services_.events),
+      players_(services_, [this] { clock_.tickSoon(); }),
       presenter_(services_, players_, [this] { RestartTimer(); }),
       shutdown_(services_) {}
 
@@ -71,6 +71,7 @@ bool TSSWindow::startSlideshow() {
   if (PresentationMode_ && !package_->trailer.AllowPresentation) return false;
   filterInstalled_ = true;
   presenter_.openMirrorWindow(!package_->trailer.DisableTwoMonitors);
+  players_.startMusic();
   showFirstItem();
   clock_.armAtStart(*package_, slideshowMoment());
   // Only the first item of a run starts from the desktop; the stored setting is untouched.
