@@ -9,9 +9,9 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpixman-1-dev
   libwmf-dev libwmf-0.2-7 libemf2svg-dev libemf2svg1 librsvg2-dev librsvg2-2
-  qt6-base-dev qt6-multimedia-dev libxcb1-dev
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 libxcb1-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-  gstreamer1.0-plugins-ugly gstreamer1.0-libav
+  gstreamer1.0-plugins-ugly gstreamer1.0-libav timgm6mb-soundfont
   xvfb xauth x11-utils xdotool imagemagick time
   dpkg-dev man-db desktop-file-utils libxml2-utils
   xscreensaver xautolock xss-lock dbus

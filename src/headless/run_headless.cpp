@@ -11,12 +11,12 @@
 #include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
 #include "core/platform/termination_signals.h"
-#include "core/platform/unavailable_media.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/transitions/transition_random.h"
 #include "headless/event_log.h"
 #include "headless/frame_recorder.h"
 #include "headless/headless_dispatcher.h"
+#include "headless/headless_media.h"
 #include "headless/headless_services.h"
 #include "headless/headless_window.h"
 #include "headless/input_script.h"
@@ -52,6 +52,8 @@ class HeadlessRun {
         window_(options.size, windowListener()),
         messages_(log_),
         shell_(log_),
+        media_(timers_, dispatcher_, log_),
+        moviePanel_(log_),
         recorder_(options.framesFolder, options.contactSheet.has_value()),
         mode_(std::move(mode)) {
     if (options.inputFile) inputs_ = readInputScript(*options.inputFile);
@@ -221,8 +223,8 @@ class HeadlessRun {
   MemorySettingsStore settings_;
   HeadlessDesktop desktop_;
   HeadlessShell shell_;
-  UnavailableMediaPlayers media_;
-  HiddenMoviePanel moviePanel_;
+  HeadlessMediaPlayers media_;
+  HeadlessMoviePanel moviePanel_;
   HeadlessWallpaper wallpaper_;
   FrameRecorder recorder_;
   RunMode mode_;

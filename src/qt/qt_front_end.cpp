@@ -19,6 +19,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
     : mode_(std::move(mode)),
       layout_(layoutForRole(mode_)),
       settings_(FileSettingsStore::defaultFolder()),
+      moviePanel_(window_),
       saver_(SaverServices{.window = window_,
                            .timers = timers_,
                            .ui = ui_,

@@ -9,13 +9,14 @@
 #include "core/app/saver_main.h"
 #include "core/platform/system_tick_clock.h"
 #include "core/platform/termination_signals.h"
-#include "core/platform/unavailable_media.h"
 #include "core/settings/file_settings_store.h"
 #include "qt/foreign_parent.h"
 #include "qt/linux_desktop_wallpaper.h"
 #include "qt/linux_shell.h"
 #include "qt/qt_desktop_capture.h"
+#include "qt/qt_media_players.h"
 #include "qt/qt_message_boxes.h"
+#include "qt/qt_movie_panel.h"
 #include "qt/qt_saver_window.h"
 #include "qt/qt_timer_factory.h"
 #include "qt/qt_ui_dispatcher.h"
@@ -69,8 +70,8 @@ class QtFrontEnd {
   QtDesktopCapture desktop_;
   LinuxShell shell_;
   LinuxDesktopWallpaper wallpaper_;
-  UnavailableMediaPlayers media_;
-  HiddenMoviePanel moviePanel_;
+  QtMediaPlayers media_;
+  QtMoviePanel moviePanel_;
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "core/app/saver_main.h"
+#include "core/app/window/custom_playlist.h"
 #include "core/package/damaged_package.h"
 #include "core/package/extraction.h"
 #include "core/package/package_reader.h"
@@ -53,7 +54,8 @@ bool TSSWindow::ReadData(bool configurationForm) {
     readPackage(configurationForm);
     SaverPackage& package = *package_;
     LoadTranslation(package.strings.TranslationText, TranslationSection);
-    ReadSettings(services_.settings, package.trailer, package.strings, panel_);
+    const EffectiveExtras settings =
+        ReadSettings(services_.settings, package.trailer, package.strings, panel_);
     ExitUrl_ = package.strings.ExitUrl;
     services_.window.setTitle(applicationTitle_);
     if (!configurationForm) {
@@ -62,8 +64,7 @@ bool TSSWindow::ReadData(bool configurationForm) {
       tempFolder_ = GetTempFolder();
       readBackground();
       readLogo();
-      pickOneMelody();
-      CurrentMelody = 0;
+      setUpMusic(settings);
       sequencer_ = std::make_unique<ItemSequencer>(itemCount(), package.trailer.IntroItem,
                                                    package.trailer.DisplayOrder, randomNumber);
       composer_ = std::make_unique<ItemComposer>(package, tempFolder_, randomNumber);
@@ -115,13 +116,12 @@ void TSSWindow::readLogo() {
   deleteTempFile(file);
 }
 
-void TSSWindow::pickOneMelody() {
+void TSSWindow::setUpMusic(const EffectiveExtras& settings) {
   SaverPackage& package = *package_;
-  if (!package.trailer.PlayOneRandom || package.melodies.size() <= 1) return;
-  const int chosen = randomNumber(static_cast<int>(package.melodies.size()));
-  package.melodies.front() = package.melodies[static_cast<std::size_t>(chosen)];
-  package.melodies.resize(1);
-  package.trailer.MelodyCount = 1;
+  std::optional<std::vector<std::string>> ownPlaylist;
+  if (settings.UseCustomPlaylist)
+    ownPlaylist = LoadCustomPlaylist(services_.settings, package.strings.SaverName);
+  players_.setUpMusic(package, tempFolder_, std::move(ownPlaylist));
 }
 
 }  // namespace glimmer

@@ -70,8 +70,16 @@ void TSSWindow::FormClose() {
 }
 
 ClosingRun TSSWindow::closingRun() {
-  return {mode_,  *host_,      SaverActive_,  PreviewMode_, package_ ? &*package_ : nullptr,
-          panel_, tempFolder_, CurrentMelody, ExitUrl_,     applicationTitle_};
+  return {mode_,
+          *host_,
+          SaverActive_,
+          PreviewMode_,
+          package_ ? &*package_ : nullptr,
+          panel_,
+          tempFolder_,
+          players_.CurrentMelody(),
+          ExitUrl_,
+          applicationTitle_};
 }
 
 void TSSWindow::releaseSlideshow() {

@@ -14,8 +14,9 @@ TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path
       applicationTitle_(DefaultApplicationTitle),
       clock_(services_.timers, services_.events, [this] { TimerTimer(); }),
       toolbar_(services_, [this] { PresPanelHideTimerTimer(); }),
-      players_(services_.events, services_.timers,
-               [this](const Bitmap32& slide) { presenter_.showGifFrame(slide); }),
+      players_(
+          services_, [this] { clock_.tickSoon(); },
+          [this](const Bitmap32& slide) { presenter_.showGifFrame(slide); }),
       presenter_(services_, players_, [this] { RestartTimer(); }),
       shutdown_(services_) {}
 
@@ -72,6 +73,7 @@ bool TSSWindow::startSlideshow() {
   if (PresentationMode_ && !package_->trailer.AllowPresentation) return false;
   filterInstalled_ = true;
   presenter_.openMirrorWindow(!package_->trailer.DisableTwoMonitors);
+  players_.startMusic();
   showFirstItem();
   clock_.armAtStart(*package_, slideshowMoment());
   // Only the first item of a run starts from the desktop; the stored setting is untouched.

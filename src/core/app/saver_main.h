@@ -20,6 +20,7 @@
 #include "core/graphics/bitmap32.h"
 #include "core/package/saver_package.h"
 #include "core/platform/screen_saver_host.h"
+#include "core/settings/saver_settings.h"
 #include "core/settings/settings_panel.h"
 #include "core/slideshow/background.h"
 #include "core/slideshow/item_composer.h"
@@ -126,7 +127,7 @@ class TSSWindow final : private FinishActions {
   void showFirstItem();
   void readBackground();
   void readLogo();
-  void pickOneMelody();
+  void setUpMusic(const EffectiveExtras& settings);
 
   // Showing items.
   int itemCount() const;
@@ -134,6 +135,7 @@ class TSSWindow final : private FinishActions {
   bool presentationPaused() const;
   void showDesktopPass(std::int32_t index);
   void showMovieItem(ComposedItem& composed, std::int32_t index);
+  bool startVideo(const ComposedItem& composed, std::int32_t index);
 
   // Input.
   InputFilterState filterState() const;
@@ -178,7 +180,6 @@ class TSSWindow final : private FinishActions {
   Point referencePoint_;
   bool filterInstalled_ = false;
   bool closed_ = false;
-  std::int32_t CurrentMelody = -1;
 };
 
 }  // namespace glimmer

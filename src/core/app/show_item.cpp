@@ -2,6 +2,7 @@
 
 #include "core/app/saver_main.h"
 #include "core/package/record_extraction.h"
+#include "core/slideshow/item_placement.h"
 #include "core/slideshow/logo.h"
 
 namespace glimmer {
@@ -44,10 +45,9 @@ void TSSWindow::showDesktopPass(std::int32_t index) {
   if (index >= 0) composer_->PaintNextDirectly = false;
 }
 
-// No movie engine runs here yet: a Flash movie or a video shows the background with the logo,
-// the way a movie that fails to start does, and the show goes on.
+// A movie shows over the background with the logo; when it cannot start, that picture stays and
+// the show goes on. No Flash engine runs here yet.
 void TSSWindow::showMovieItem(ComposedItem& composed, std::int32_t index) {
-  deleteTempFile(composed.mediaFile);
   Bitmap32 picture(background_.width, background_.height);
   PaintBackground(picture, background_, package_->trailer);
   try {
@@ -57,6 +57,25 @@ void TSSWindow::showMovieItem(ComposedItem& composed, std::int32_t index) {
   }
   presenter_.showStill(std::move(picture));
   services_.events.itemShown(index, composed.kind, false);
+  if (composed.kind == ItemKind::Video && startVideo(composed, index)) return;
+  deleteTempFile(composed.mediaFile);
+}
+
+bool TSSWindow::startVideo(const ComposedItem& composed, std::int32_t index) {
+  const TPackageTrailer& trailer = package_->trailer;
+  const Size screen = services_.window.clientSize();
+  const TItemRecord& item = package_->items[static_cast<std::size_t>(index)];
+  try {
+    players_.startVideo({composed.mediaFile, EffectiveStretch(item, trailer.Stretch), itemCount(),
+                         trailer.MuteVideo, screen.width, screen.height});
+  } catch (const MediaError&) {
+    return false;
+  }
+  clock_.stop();
+  composer_->CurrentImageIndex = -1;
+  composer_->CurrentItemIndex = index;
+  package_->trailer.DesktopStart = false;
+  return true;
 }
 
 }  // namespace glimmer

@@ -2,22 +2,41 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
-#include "core/app/saver_events.h"
+#include "core/app/saver_services.h"
+#include "core/app/window/enter_sounds.h"
 #include "core/app/window/gif_animation.h"
+#include "core/app/window/melody_playlist.h"
+#include "core/app/window/video_item.h"
+#include "core/transitions/transition_random.h"
 
 namespace glimmer {
 
 // Where the players that run beside the pictures live: music, enter sounds, animated GIF frames,
-// video and Flash. None plays yet; the slideshow already calls each start and stop point at the
-// moment a player will need it.
+// video and Flash. The slideshow calls each start and stop point at the moment a player needs it.
 class ItemPlayers {
  public:
-  // `showGifFrame` puts a finished GIF slide on screen (see GifAnimation).
-  ItemPlayers(SaverEvents& events, TimerFactory& timers,
+  // `videoEnded` runs when a finished video hands over to the next item; `showGifFrame` puts a
+  // finished GIF slide on screen (see GifAnimation).
+  ItemPlayers(const SaverServices& services, std::function<void()> videoEnded,
               std::function<void(const Bitmap32&)> showGifFrame)
-      : events_(events), gif_(timers, events, std::move(showGifFrame)) {}
+      : events_(services.events),
+        gif_(services.timers, services.events, std::move(showGifFrame)),
+        music_(services.media, services.events, Random),
+        enterSounds_(services.media),
+        video_(services.media, services.moviePanel, Random, std::move(videoEnded)) {}
+
+  // The package and the temporary folder of the run, once they are read.
+  void setUpMusic(SaverPackage& package, const std::string& tempFolder,
+                  std::optional<std::vector<std::string>> customPlaylist) {
+    music_.setUp(package, tempFolder, std::move(customPlaylist));
+    enterSounds_.attach(package, tempFolder);
+  }
+  void startMusic() { music_.start(); }
 
   void LoadGif(GifSlide slide) { gif_.LoadGif(std::move(slide)); }
   void StopGif() { gif_.StopGif(); }
@@ -26,18 +45,27 @@ class ItemPlayers {
   void CloseAndStopFlash() { FlashShowing_ = false; }
   // A new item replaces whatever movie was on screen.
   void flashReplaced() { FlashShowing_ = false; }
-  void stopVideo() { VideoPlaying_ = false; }
-  void stopMusic() {}
-  void stopEnterSound() {}
-  void LoadEnterSound(std::int32_t index) { events_.enterSoundStarted(index); }
+  // Throws MediaError when the video cannot start.
+  void startVideo(const VideoStart& video) { video_.start(video); }
+  void stopVideo() { video_.stop(); }
+  void stopMusic() { music_.stop(); }
+  void stopEnterSound() { enterSounds_.stop(); }
+  void LoadEnterSound(std::int32_t index) {
+    events_.enterSoundStarted(index);
+    enterSounds_.LoadEnterSound(index);
+  }
+  void setTaskbarHook(TaskbarHook& hook) { video_.setTaskbarHook(hook); }
 
-  bool VideoPlaying() const { return VideoPlaying_; }
+  bool VideoPlaying() const { return video_.VideoPlaying(); }
   bool FlashShowing() const { return FlashShowing_; }
+  std::int32_t CurrentMelody() const { return music_.CurrentMelody(); }
 
  private:
   SaverEvents& events_;
   GifAnimation gif_;
-  bool VideoPlaying_ = false;
+  MelodyPlaylist music_;
+  EnterSounds enterSounds_;
+  VideoItem video_;
   bool FlashShowing_ = false;
 };
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/graphics/rect.h"
+#include "core/package/package_records.h"
+#include "core/platform/media_player.h"
+#include "core/platform/movie_panel.h"
+
+namespace glimmer {
+
+// The desktop's taskbar, which Windows hides and shows again around the close of a finished
+// video. Elsewhere there is no such window and the steps do nothing.
+class TaskbarHook {
+ public:
+  virtual ~TaskbarHook() = default;
+  virtual void hideTaskbar() {}
+  virtual void showTaskbarWithoutActivating() {}
+};
+
+// What a video start needs to know about the item and the run.
+struct VideoStart {
+  std::filesystem::path file;
+  std::int32_t sizeCode = 0;
+  std::int32_t itemCount = 0;
+  bool muteVideo = false;
+  int screenWidth = 0;
+  int screenHeight = 0;
+};
+
+// A video item in the movie panel: started by the slideshow, its end moves the slideshow on (or
+// replays a lone video). The item's temporary file goes when the play has ended.
+class VideoItem {
+ public:
+  // `ended` runs when a finished video hands over to the next item.
+  VideoItem(MediaPlayerFactory& media, MoviePanel& panel, std::function<int(int)> randomNumber,
+            std::function<void()> ended);
+
+  void setTaskbarHook(TaskbarHook& hook) { taskbar_ = &hook; }
+
+  // Throws MediaError when the video cannot start; VideoPlaying is true once it plays.
+  void start(const VideoStart& video);
+  // The player's completion handler.
+  void MPlayNotify();
+  // The end of the saver: the video stops and its file goes.
+  void stop();
+
+  bool VideoPlaying() const { return VideoPlaying_; }
+
+ private:
+  std::unique_ptr<MediaPlayer> MPlay_;
+  MoviePanel& PanelDisplay_;
+  std::function<int(int)> random_;
+  std::function<void()> ended_;
+  TaskbarHook noTaskbar_;
+  TaskbarHook* taskbar_ = &noTaskbar_;
+  std::int32_t itemCount_ = 0;
+  bool VideoPlaying_ = false;
+};
+
+// The volume of a player's open device, without a report and without waiting; a device that
+// refuses it plays on as it was.
+void SetPlayerVolume(MediaPlayer& player, int volume);
+
+}  // namespace glimmer

@@ -1,0 +1,154 @@
+#include "headless/headless_media.h"
+
+#include <utility>
+
+#include "headless/media_duration.h"
+
+namespace glimmer {
+namespace {
+
+class HeadlessPlayer : public MediaPlayer {
+ public:
+  HeadlessPlayer(int number, VirtualTimers& timers, UiDispatcher& ui, EventLog& log,
+                 std::function<void()> completed)
+      : number_(number),
+        ui_(ui),
+        log_(log),
+        completed_(std::move(completed)),
+        endTimer_(timers.createTimer([this] { playEnded(); })) {}
+
+  ~HeadlessPlayer() override { *alive_ = false; }
+
+  void open(const std::filesystem::path& file) override {
+    takeNotify();
+    closeDevice(false);
+    fileName_ = file;
+    const auto duration = playDurationMs(file);
+    if (!duration) {
+      log("media_open_failed");
+      throw MediaError("no media device can play " + file.string());
+    }
+    durationMs_ = *duration;
+    open_ = true;
+    position_ = 0;
+    log("media_opened", {{"duration", durationMs_}});
+  }
+
+  void close() override { closeDevice(takeNotify()); }
+
+  void play() override {
+    const bool notify = takeNotify();
+    if (!open_) throw MediaError("nothing is open");
+    if (playing_ && notifying_) report(MediaResult::Superseded);
+    playing_ = true;
+    notifying_ = notify;
+    log("media_started", {{"notify", notify}});
+    endTimer_->start(std::max<std::uint32_t>(1, durationMs_ - position_));
+  }
+
+  void setNotify(bool notify) override { notify_ = notify; }
+  MediaResult lastResult() const override { return lastResult_; }
+  const std::filesystem::path& fileName() const override { return fileName_; }
+
+  void setVolume(int volume) override { log("media_volume", {{"volume", volume}}); }
+  void setAutoRewind(bool rewind) override { autoRewind_ = rewind; }
+  Rect displayRect() const override { return {}; }
+  void setDisplay(MoviePanel*) override {}
+  void setDisplayRect(const Rect&) override {}
+
+ private:
+  // The switch holds for one command; the next one reports again unless told otherwise.
+  bool takeNotify() { return std::exchange(notify_, true); }
+
+  void closeDevice(bool notify) {
+    if (!open_) return;
+    endTimer_->stop();
+    if (playing_ && notifying_) report(MediaResult::Aborted);
+    playing_ = false;
+    open_ = false;
+    log("media_closed", {{"notify", notify}});
+  }
+
+  void playEnded() {
+    endTimer_->stop();
+    playing_ = false;
+    position_ = autoRewind_ ? 0 : durationMs_;
+    log("media_ended");
+    if (!std::exchange(notifying_, false)) return;
+    lastResult_ = MediaResult::Successful;
+    log("media_completed", {{"result", mediaResultName(lastResult_)}});
+    completed_();
+  }
+
+  // A play cut short reports later, as the message a device sends would arrive.
+  void report(MediaResult result) {
+    notifying_ = false;
+    ui_.post([this, alive = alive_, result] {
+      if (!*alive) return;
+      lastResult_ = result;
+      log("media_completed", {{"result", mediaResultName(result)}});
+      completed_();
+    });
+  }
+
+  void log(const std::string& event, nlohmann::json fields = nlohmann::json::object()) {
+    fields["player"] = number_;
+    fields["file"] = fileName_.filename().string();
+    log_.write(event, std::move(fields));
+  }
+
+  int number_;
+  UiDispatcher& ui_;
+  EventLog& log_;
+  std::function<void()> completed_;
+  std::unique_ptr<TimerBackend> endTimer_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::filesystem::path fileName_;
+  MediaResult lastResult_ = MediaResult::Successful;
+  std::uint32_t durationMs_ = 0;
+  std::uint32_t position_ = 0;
+  bool open_ = false;
+  bool playing_ = false;
+  bool notifying_ = false;
+  bool notify_ = true;
+  bool autoRewind_ = false;
+};
+
+}  // namespace
+
+std::string mediaResultName(MediaResult result) {
+  switch (result) {
+    case MediaResult::Successful:
+      return "successful";
+    case MediaResult::Superseded:
+      return "superseded";
+    case MediaResult::Aborted:
+      return "aborted";
+    case MediaResult::Failure:
+      return "failure";
+  }
+  return "failure";
+}
+
+std::unique_ptr<MediaPlayer> HeadlessMediaPlayers::createPlayer(std::function<void()> completed) {
+  return std::make_unique<HeadlessPlayer>(++made_, timers_, ui_, log_, std::move(completed));
+}
+
+void HeadlessMoviePanel::setBounds(int left, int top, int width, int height) {
+  log_.write("movie_panel_bounds",
+             {{"left", left}, {"top", top}, {"width", width}, {"height", height}});
+}
+
+void HeadlessMoviePanel::show() {
+  log_.write("movie_panel", {{"visible", true}});
+}
+
+void HeadlessMoviePanel::hide() {
+  log_.write("movie_panel", {{"visible", false}});
+}
+
+void HeadlessMoviePanel::setEnabled(bool enabled) {
+  log_.write("movie_panel_enabled", {{"enabled", enabled}});
+}
+
+}  // namespace glimmer

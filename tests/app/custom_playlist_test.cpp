@@ -1,0 +1,84 @@
+// The user's own playlist: read from the settings store and played where its files are.
+#include "core/app/window/custom_playlist.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app/window/melody_playlist.h"
+#include "core/settings/memory_settings_store.h"
+#include "support/test_support.h"
+
+namespace glimmer {
+namespace {
+
+// Players that remember what they opened; a test ends a play with finish().
+class RecordingPlayers : public MediaPlayerFactory {
+ public:
+  struct Player : MediaPlayer {
+    RecordingPlayers& owner;
+    std::function<void()> completed;
+    std::filesystem::path file;
+    Player(RecordingPlayers& o, std::function<void()> c) : owner(o), completed(std::move(c)) {}
+    void open(const std::filesystem::path& f) override {
+      file = f;
+      owner.opened.push_back(f);
+    }
+    void close() override {}
+    void play() override {}
+    void setNotify(bool) override {}
+    MediaResult lastResult() const override { return MediaResult::Successful; }
+    const std::filesystem::path& fileName() const override { return file; }
+    void setVolume(int) override {}
+    void setAutoRewind(bool) override {}
+    Rect displayRect() const override { return {}; }
+    void setDisplay(MoviePanel*) override {}
+    void setDisplayRect(const Rect&) override {}
+  };
+  std::unique_ptr<MediaPlayer> createPlayer(std::function<void()> completed) override {
+    auto player = std::make_unique<Player>(*this, std::move(completed));
+    last = player.get();
+    return player;
+  }
+  void finish() { last->completed(); }
+
+  std::vector<std::filesystem::path> opened;
+  Player* last = nullptr;
+};
+
+TEST(CustomPlaylist, EntriesRunUpToTheFirstMissingIndex) {
+  MemorySettingsStore store;
+  const std::string key = "\\Software\\Glimmerbox\\My Saver\\PlayList";
+  EXPECT_EQ(customPlaylistKeyPath("My Saver"), key);
+  store.setValue(key, "item0", std::string("/music/a.mp3"));
+  store.setValue(key, "item1", std::string("/music/b.mid"));
+  store.setValue(key, "item3", std::string("/music/after-the-gap.wav"));
+  EXPECT_EQ(LoadCustomPlaylist(store, "My Saver"),
+            (std::vector<std::string>{"/music/a.mp3", "/music/b.mid"}));
+  EXPECT_TRUE(LoadCustomPlaylist(store, "Other Saver").empty());
+  EXPECT_NE(store.key("\\Software\\Glimmerbox\\Other Saver\\PlayList"), nullptr)
+      << "reading makes the key";
+}
+
+TEST(CustomPlaylist, AMissingSecondEntryEndsTheMusicAfterTheFirst) {
+  test::ScratchDir dir;
+  test::writeFileBytes(dir / "first.wav", {1, 2, 3});
+  SaverPackage package;
+  package.trailer.Loop = true;
+  package.melodies.resize(3);  // the built-in melodies give way to the own list
+  RecordingPlayers players;
+  SaverEvents events;
+  MelodyPlaylist playlist(players, events, [](int) { return 0; });
+  playlist.setUp(
+      package, dir.path().string() + "/",
+      std::vector<std::string>{(dir / "first.wav").string(), (dir / "deleted.wav").string()});
+  EXPECT_EQ(package.melodies.size(), 2u);
+  playlist.start();
+  ASSERT_EQ(players.opened, (std::vector<std::filesystem::path>{dir / "first.wav"}));
+  players.finish();
+  EXPECT_EQ(players.opened.size(), 1u) << "the deleted file is passed over, and nothing follows";
+  EXPECT_EQ(playlist.CurrentMelody(), 1);
+  playlist.stop();
+  EXPECT_TRUE(std::filesystem::exists(dir / "first.wav")) << "the user's files are never deleted";
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -1,0 +1,66 @@
+// Real plays through Qt Multimedia: a short WAV and a short MIDI file end with a successful report,
+// also on a machine without a sound device.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "qt/qt_media_players.h"
+#include "support/sound_files.h"
+#include "support/test_support.h"
+
+namespace glimmer {
+namespace {
+
+// Far beyond the half-second plays: only a play whose end never comes takes this long.
+constexpr int GuardMs = 30000;
+
+TEST(QtMediaPlayers, ShortSoundsPlayToASuccessfulEnd) {
+  test::ScratchDir dir;
+  test::writeFileBytes(dir / "tone.wav", test::silentWav(500));
+  test::writeFileBytes(dir / "tune.mid", test::midiNotes(1, 250000));
+  QtMediaPlayers players;
+  for (const char* name : {"tone.wav", "tune.mid"}) {
+    int reports = 0;
+    std::unique_ptr<MediaPlayer> player = players.createPlayer([&] { ++reports; });
+    player->open(dir / name);
+    player->play();
+    QElapsedTimer waited;
+    waited.start();
+    while (reports == 0 && waited.elapsed() < GuardMs)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(reports, 1) << name << ": no end of play within " << GuardMs << " ms";
+    EXPECT_EQ(player->lastResult(), MediaResult::Successful) << name;
+    player->close();
+  }
+}
+
+TEST(QtMediaPlayers, ACloseDuringPlayReportsAborted) {
+  test::ScratchDir dir;
+  test::writeFileBytes(dir / "long.wav", test::silentWav(20000));
+  QtMediaPlayers players;
+  int reports = 0;
+  auto player = players.createPlayer([&] { ++reports; });
+  player->open(dir / "long.wav");
+  player->play();
+  player->close();
+  QElapsedTimer waited;
+  waited.start();
+  while (reports == 0 && waited.elapsed() < GuardMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(reports, 1);
+  EXPECT_EQ(player->lastResult(), MediaResult::Aborted);
+}
+
+TEST(QtMediaPlayers, UnknownKindsAndMissingFilesFailToOpen) {
+  test::ScratchDir dir;
+  test::writeFileBytes(dir / "notes.txt", {1, 2, 3});
+  QtMediaPlayers players;
+  auto player = players.createPlayer([] {});
+  EXPECT_THROW(player->open(dir / "notes.txt"), MediaError);
+  EXPECT_THROW(player->open(dir / "missing.wav"), MediaError);
+  EXPECT_THROW(player->play(), MediaError);
+}
+
+}  // namespace
+}  // namespace glimmer
