@@ -2,6 +2,7 @@
 // (`convert X.gif -coalesce`), which applies every frame's disposal the way browsers do.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,9 +67,8 @@ std::vector<Pixel32> normalised(const Bitmap32& bitmap) {
 }
 
 TEST(GifCoalesce, ComposedFramesMatchImageMagick) {
-#ifdef _WIN32
-  GTEST_SKIP() << "ImageMagick is installed on the Linux machines only";
-#else
+  // ImageMagick comes with the Linux test dependencies; Windows test machines have none.
+  if (!std::filesystem::exists("/usr/bin/convert")) GTEST_SKIP() << "ImageMagick is not installed";
   const GifCase cases[] = {
       {"looping, previous then background",
        true,
@@ -99,7 +99,6 @@ TEST(GifCoalesce, ComposedFramesMatchImageMagick) {
           << c.label << ", frame " << k;
     }
   }
-#endif
 }
 
 }  // namespace
