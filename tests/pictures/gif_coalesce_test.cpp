@@ -66,9 +66,18 @@ std::vector<Pixel32> normalised(const Bitmap32& bitmap) {
   return pixels;
 }
 
+// ImageMagick comes with the Linux test dependencies. Windows test machines have none, and under
+// Wine a Unix path may look present while no Windows program can start it.
+bool imageMagickAvailable() {
+#ifdef _WIN32
+  return false;
+#else
+  return std::filesystem::exists("/usr/bin/convert");
+#endif
+}
+
 TEST(GifCoalesce, ComposedFramesMatchImageMagick) {
-  // ImageMagick comes with the Linux test dependencies; Windows test machines have none.
-  if (!std::filesystem::exists("/usr/bin/convert")) GTEST_SKIP() << "ImageMagick is not installed";
+  if (!imageMagickAvailable()) GTEST_SKIP() << "ImageMagick is not installed";
   const GifCase cases[] = {
       {"looping, previous then background",
        true,
