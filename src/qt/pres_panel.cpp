@@ -3,27 +3,12 @@
 #include <QHBoxLayout>
 #include <string_view>
 
+#include "core/app/front_end_support.h"
 #include "qt/qt_text.h"
 #include "qt/toolbar_icons.h"
 
 namespace glimmer {
 namespace {
-
-std::string_view englishCaption(PresAction action) {
-  switch (action) {
-    case PresAction::Play:
-      return "&Play";
-    case PresAction::Pause:
-      return "P&ause";
-    case PresAction::Back:
-      return "&Back";
-    case PresAction::Next:
-      return "&Next";
-    case PresAction::Close:
-      return "&Close";
-  }
-  return {};
-}
 
 constexpr std::array AllActions{PresAction::Play, PresAction::Pause, PresAction::Back,
                                 PresAction::Next, PresAction::Close};
@@ -64,7 +49,7 @@ QAction* PresPanel::addAction(PresAction which) {
 
 void PresPanel::retranslate() {
   for (PresAction which : AllActions)
-    action(which).setText(translatedCaption(englishCaption(which)));
+    action(which).setText(translatedCaption(presActionCaption(which)));
   // The buttons announce their new sizes through posted events only; the layouts are asked
   // now, so that the panel is as wide as its captions before anyone places it.
   toolBar_->layout()->invalidate();

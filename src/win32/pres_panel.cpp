@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/app/front_end_support.h"
 #include "win32/window_text.h"
 
 namespace glimmer {
@@ -14,22 +15,6 @@ constexpr int FirstCommand = 1001;
 
 constexpr std::array AllActions{PresAction::Play, PresAction::Pause, PresAction::Back,
                                 PresAction::Next, PresAction::Close};
-
-std::string_view englishCaption(PresAction action) {
-  switch (action) {
-    case PresAction::Play:
-      return "&Play";
-    case PresAction::Pause:
-      return "P&ause";
-    case PresAction::Back:
-      return "&Back";
-    case PresAction::Next:
-      return "&Next";
-    case PresAction::Close:
-      return "&Close";
-  }
-  return {};
-}
 
 int commandOf(PresAction action) {
   return FirstCommand + static_cast<int>(action);
@@ -80,7 +65,7 @@ void PresPanel::setEnabled(PresAction action, bool enabled) {
 
 void PresPanel::retranslate() {
   for (const PresAction action : AllActions)
-    ::SetWindowTextW(button(action), translatedWideCaption(englishCaption(action)).c_str());
+    ::SetWindowTextW(button(action), translatedWideCaption(presActionCaption(action)).c_str());
 }
 
 std::optional<PresAction> PresPanel::actionOfCommand(WPARAM wParam) const {

@@ -29,6 +29,22 @@ std::optional<PresAction> presActionNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view presActionCaption(PresAction action) {
+  switch (action) {
+    case PresAction::Play:
+      return "&Play";
+    case PresAction::Pause:
+      return "P&ause";
+    case PresAction::Back:
+      return "&Back";
+    case PresAction::Next:
+      return "&Next";
+    case PresAction::Close:
+      return "&Close";
+  }
+  return {};
+}
+
 void RunPresAction(TSSWindow& saver, PresAction action) {
   switch (action) {
     case PresAction::Play:

@@ -15,6 +15,10 @@ SaverEvents& silentSaverEvents();
 // A toolbar action by its name on the toolbar ("Play", "Pause", "Back", "Next", "Close").
 std::optional<PresAction> presActionNamed(std::string_view name);
 
+// A toolbar button's English caption with its accelerator ("&Play", "P&ause", ...), the key its
+// translation is looked up by.
+std::string_view presActionCaption(PresAction action);
+
 // The main window's step for a toolbar action.
 void RunPresAction(TSSWindow& saver, PresAction action);
 
