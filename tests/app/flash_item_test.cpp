@@ -6,23 +6,13 @@
 #include <vector>
 
 #include "core/slideshow/panel_placement.h"
+#include "support/idle_timers.h"
 #include "support/test_support.h"
 
 namespace glimmer {
 namespace {
 
-class IdleBackend : public TimerBackend {
- public:
-  void start(std::uint32_t) override {}
-  void stop() override {}
-};
-
-class IdleTimers : public TimerFactory {
- public:
-  std::unique_ptr<TimerBackend> createTimer(std::function<void()>) override {
-    return std::make_unique<IdleBackend>();
-  }
-};
+using test::IdleTimers;
 
 class RecordingPanel : public MoviePanel {
  public:

@@ -7,22 +7,12 @@
 
 #include "core/graphics/bitmap_draw.h"
 #include "core/slideshow/gif_transparency.h"
+#include "support/idle_timers.h"
 
 namespace glimmer {
 namespace {
 
-class IdleBackend : public TimerBackend {
- public:
-  void start(std::uint32_t) override {}
-  void stop() override {}
-};
-
-class IdleTimers : public TimerFactory {
- public:
-  std::unique_ptr<TimerBackend> createTimer(std::function<void()>) override {
-    return std::make_unique<IdleBackend>();
-  }
-};
+using test::IdleTimers;
 
 class FrameLog : public SaverEvents {
  public:

@@ -6,22 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/idle_timers.h"
+
 namespace glimmer {
 namespace {
 
-// A timer that only remembers whether it counts.
-class IdleBackend : public TimerBackend {
- public:
-  void start(std::uint32_t) override {}
-  void stop() override {}
-};
-
-class IdleTimers : public TimerFactory {
- public:
-  std::unique_ptr<TimerBackend> createTimer(std::function<void()>) override {
-    return std::make_unique<IdleBackend>();
-  }
-};
+using test::IdleTimers;
 
 SaverPackage packageOf(std::int32_t seconds, const std::vector<std::string>& extensions) {
   SaverPackage package;
