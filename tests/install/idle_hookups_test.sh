@@ -116,6 +116,37 @@ stop_host() {
 
 parent_name() { ps -o comm= -p "$(ps -o ppid= -p "$1" | tr -d ' ')"; }
 
+# Starts the xscreensaver daemon and waits until it answers on the display; its process id is
+# left in xscreensaver_pid. Once, in a CI run under heavy load, the daemon ended silently right
+# after its start line, before any saver was started: a daemon that ends (or stays mute) before
+# it answers is started once more, with its exit status logged so a cause can be told.
+start_xscreensaver() {
+  local name=$1 attempt daemon status
+  for attempt in 1 2; do
+    xscreensaver -no-splash -verbose >>"$work/xscreensaver-$name.log" 2>&1 &
+    daemon=$!
+    xscreensaver_pid=$daemon
+    children+=("$daemon")
+    # Times are generous: on a machine busy with parallel builds, a debug saver and its hosts
+    # take many seconds to start.
+    local deadline=$((SECONDS + 60))
+    while ((SECONDS <= deadline)); do
+      if xscreensaver-command -time >/dev/null 2>&1; then
+        return 0
+      fi
+      kill -0 "$daemon" 2>/dev/null || break
+      sleep 0.2
+    done
+    status=0
+    if kill -0 "$daemon" 2>/dev/null; then
+      kill "$daemon" 2>/dev/null || true
+    fi
+    wait "$daemon" 2>/dev/null || status=$?
+    echo "note: $name: xscreensaver (attempt $attempt) ended before it answered, status $status" >&2
+  done
+  return 1
+}
+
 # xscreensaver, with the user's file written or edited by the installer's script.
 run_xscreensaver() {
   local name=$1
@@ -127,13 +158,8 @@ run_xscreensaver() {
       >"$HOME/.xscreensaver"
   fi
   "$add_program" "$saver --root" >/dev/null
-  xscreensaver -no-splash -verbose >"$work/xscreensaver-$name.log" 2>&1 &
-  local daemon=$!
-  children+=("$daemon")
-  # Times are generous: on a machine busy with parallel builds, a debug saver and its hosts
-  # take many seconds to start.
-  local deadline=$((SECONDS + 60))
-  until xscreensaver-command -time >/dev/null 2>&1 || ((SECONDS > deadline)); do sleep 0.2; done
+  start_xscreensaver "$name" || fail "xscreensaver did not answer on the display"
+  local daemon=$xscreensaver_pid
   xscreensaver-command -activate >/dev/null || fail "xscreensaver did not take the activation"
   local pid
   pid=$(wait_for_picture)
