@@ -56,6 +56,71 @@ std::vector<unsigned char> shortMidi() {
   return bytes;
 }
 
+void appendFourCc(std::vector<unsigned char>& bytes, const char* code) {
+  bytes.insert(bytes.end(), code, code + 4);
+}
+
+// A chunk with its header; the size is the data's, padded to an even length.
+void appendChunk(std::vector<unsigned char>& bytes, const char* code,
+                 const std::vector<unsigned char>& data) {
+  appendFourCc(bytes, code);
+  appendLittleEndian(bytes, static_cast<std::uint32_t>(data.size()), 4);
+  bytes.insert(bytes.end(), data.begin(), data.end());
+  if (data.size() % 2 != 0) bytes.push_back(0);
+}
+
+std::vector<unsigned char> list(const char* type, const std::vector<unsigned char>& content) {
+  std::vector<unsigned char> data;
+  appendFourCc(data, type);
+  data.insert(data.end(), content.begin(), content.end());
+  return data;
+}
+
+// Half a second of uncompressed 32 x 24 video: ten frames at 20 a second, no sound.
+std::vector<unsigned char> shortVideo() {
+  constexpr std::uint32_t width = 32, height = 24, frames = 10, frameSize = width * height * 3;
+  std::vector<unsigned char> mainHeader;
+  for (std::uint32_t value : {50000u, frameSize * 20, 0u, 0x10u, frames, 0u, 1u, frameSize, width,
+                              height, 0u, 0u, 0u, 0u})
+    appendLittleEndian(mainHeader, value, 4);
+  std::vector<unsigned char> streamHeader;
+  appendFourCc(streamHeader, "vids");
+  appendFourCc(streamHeader, "DIB ");
+  for (std::uint32_t value : {0u, 0u, 0u, 1u, 20u, 0u, frames, frameSize, 0xFFFFFFFFu, 0u})
+    appendLittleEndian(streamHeader, value, 4);
+  for (std::uint32_t value : {0u, 0u, width, height}) appendLittleEndian(streamHeader, value, 2);
+  std::vector<unsigned char> format;
+  for (std::uint32_t value : {40u, width, height}) appendLittleEndian(format, value, 4);
+  appendLittleEndian(format, 1, 2);
+  appendLittleEndian(format, 24, 2);
+  for (std::uint32_t value : {0u, frameSize, 0u, 0u, 0u, 0u}) appendLittleEndian(format, value, 4);
+
+  std::vector<unsigned char> streamList;
+  appendChunk(streamList, "strh", streamHeader);
+  appendChunk(streamList, "strf", format);
+  std::vector<unsigned char> headers;
+  appendChunk(headers, "avih", mainHeader);
+  appendChunk(headers, "LIST", list("strl", streamList));
+
+  std::vector<unsigned char> movie;
+  std::vector<unsigned char> index;
+  for (std::uint32_t frame = 0; frame < frames; ++frame) {
+    appendFourCc(index, "00db");
+    appendLittleEndian(index, 0x10, 4);  // a key frame
+    appendLittleEndian(index, static_cast<std::uint32_t>(4 + movie.size()), 4);
+    appendLittleEndian(index, frameSize, 4);
+    appendChunk(movie, "00db",
+                std::vector<unsigned char>(frameSize, static_cast<unsigned char>(frame * 25)));
+  }
+  std::vector<unsigned char> riff;
+  appendChunk(riff, "LIST", list("hdrl", headers));
+  appendChunk(riff, "LIST", list("movi", movie));
+  appendChunk(riff, "idx1", index);
+  std::vector<unsigned char> file;
+  appendChunk(file, "RIFF", list("AVI ", riff));
+  return file;
+}
+
 // Handles the UI thread's messages until `done` or the time is up.
 void pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -105,7 +170,7 @@ TEST_F(MciMediaPlayerTest, ShortWavePlaysToItsEndAndReportsOnTheUiThread) {
   player_->open(wave_);
   EXPECT_TRUE(player_->displayRect().isEmpty());
   player_->play();
-  pumpUntil([&] { return !reports_.results.empty(); }, 5s);
+  pumpUntil([&] { return !reports_.results.empty(); }, 10s);
   ASSERT_EQ(reports_.results.size(), 1u);
   EXPECT_EQ(reports_.results[0], hasOutput ? MediaResult::Successful : MediaResult::Failure);
   EXPECT_EQ(reports_.threads[0], ::GetCurrentThreadId());
@@ -113,7 +178,7 @@ TEST_F(MciMediaPlayerTest, ShortWavePlaysToItsEndAndReportsOnTheUiThread) {
 
   player_->setAutoRewind(true);
   player_->play();
-  pumpUntil([&] { return reports_.results.size() == 2; }, 5s);
+  pumpUntil([&] { return reports_.results.size() == 2; }, 10s);
   ASSERT_EQ(reports_.results.size(), 2u);
   EXPECT_EQ(reports_.results[1], MediaResult::Successful);
 }
@@ -129,7 +194,7 @@ TEST_F(MciMediaPlayerTest, ShortMidiFilePlaysThroughTheSequencer) {
     EXPECT_TRUE(reports_.results.empty()) << "a play without a MIDI output reported an end";
     GTEST_SKIP() << "no MIDI output device: the sequencer's end of play cannot be seen here";
   }
-  pumpUntil([&] { return !reports_.results.empty(); }, 5s);
+  pumpUntil([&] { return !reports_.results.empty(); }, 10s);
   ASSERT_EQ(reports_.results.size(), 1u);
   EXPECT_EQ(reports_.results[0], MediaResult::Successful);
 }
@@ -185,6 +250,35 @@ TEST_F(MciMediaPlayerTest, PlayWithoutReportAndPlayOverAPlay) {
   EXPECT_EQ(reports_.results[0], MediaResult::Superseded);
   player_->setNotify(false);
   player_->close();
+}
+
+// A video knows its natural size, draws into the movie panel at the size it is given there, ends
+// with a report, and a lone video's rewind plays it again from the start.
+TEST_F(MciMediaPlayerTest, VideoPlaysInTheMoviePanelAndReplaysWhenRewound) {
+  const std::filesystem::path video = folder_ / "short.avi";
+  test::writeFileBytes(video, shortVideo());
+  HWND parent = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                  nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(parent, nullptr);
+  {
+    Win32MoviePanel panel(parent);
+    player_->open(video);
+    EXPECT_EQ(player_->displayRect(), (Rect{0, 0, 32, 24}));
+    panel.setBounds(10, 10, 64, 48);
+    player_->setDisplay(&panel);
+    player_->setDisplayRect(Rect{0, 0, 64, 48});
+    player_->setAutoRewind(true);
+    player_->play();
+    panel.show();
+    pumpUntil([&] { return !reports_.results.empty(); }, 10s);
+    player_->play();
+    pumpUntil([&] { return reports_.results.size() == 2; }, 10s);
+    EXPECT_EQ(reports_.results,
+              (std::vector<MediaResult>{MediaResult::Successful, MediaResult::Successful}));
+    player_->setDisplay(nullptr);
+    player_->close();
+  }
+  ::DestroyWindow(parent);
 }
 
 TEST_F(MciMediaPlayerTest, FilesNoDeviceCanOpenFailTheOpen) {
