@@ -16,8 +16,9 @@ namespace glimmer {
 // by its string commands. Each play that asks for a report gets a fresh message-only window for
 // the device's notice: the interface hands a closed device's number to the next one it opens, so
 // a late notice of a closed play could otherwise end the play that followed it. A play cut short
-// here (closed, or replaced by another play) is reported by the player itself, later, from the
-// message loop, as the device's own notice would arrive. Lives on the UI thread.
+// here (closed, or replaced by another play) is reported by the player itself. Every report
+// reaches the handler later, from the message loop, through a window that lasts as long as the
+// player, so that the handler may close the device and play another file. Lives on the UI thread.
 class MciMediaPlayer final : public MediaPlayer {
  public:
   MciMediaPlayer(std::wstring alias, std::function<void()> completed);
