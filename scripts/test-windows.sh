@@ -19,6 +19,10 @@ cmake --build --preset debug --target glimmer glimmer-pack glimmer-demo-media
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-wine.XXXXXX")
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A machine without a sound card still gets a wave output: ALSA's null device, which takes the
+# samples in real time, so that a play through the media control interface runs to its end.
+printf '</usr/share/alsa/alsa.conf>\npcm.!default { type null }\n' >"$scratch/alsa.conf"
+export ALSA_CONFIG_PATH="$scratch/alsa.conf"
 echo "test-windows: preparing a Wine prefix"
 wineboot -i >/dev/null 2>&1
 wineserver -w

@@ -20,8 +20,9 @@ void registerClassOnce(WNDPROC procedure) {
 
 }  // namespace
 
-MessageWindow::MessageWindow(std::function<LRESULT(UINT, WPARAM, LPARAM)> handler)
-    : handler_(std::move(handler)) {
+MessageWindow::MessageWindow(std::function<LRESULT(UINT, WPARAM, LPARAM)> handler,
+                             UINT firstMessage, UINT lastMessage)
+    : handler_(std::move(handler)), firstMessage_(firstMessage), lastMessage_(lastMessage) {
   registerClassOnce(&MessageWindow::procedure);
   window_ = ::CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               ::GetModuleHandleW(nullptr), this);
@@ -39,7 +40,8 @@ LRESULT CALLBACK MessageWindow::procedure(HWND window, UINT message, WPARAM wPar
                         reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
   }
   auto* self = reinterpret_cast<MessageWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self != nullptr && message >= WM_APP && self->handler_)
+  if (self != nullptr && message >= self->firstMessage_ && message <= self->lastMessage_ &&
+      self->handler_)
     return self->handler_(message, wParam, lParam);
   return ::DefWindowProcW(window, message, wParam, lParam);
 }

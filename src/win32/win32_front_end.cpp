@@ -41,7 +41,7 @@ Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFil
       layout_(layoutForRole(mode_, systemDesktopFacts())),
       window_(layout_),
       ui_(pump_),
-      platform_(makeWin32PlatformServices()),
+      platform_(makeWin32PlatformServices(window_.handle())),
       host_([this] { return window_.handle(); }),
       saver_(SaverServices{.window = window_,
                            .timers = timers_,
@@ -58,6 +58,7 @@ Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFil
              mode_, saverFile),
       filter_(saver_) {
   saver_.setScreenSaverHost(host_);
+  saver_.setTaskbarHook(taskbar_);
   pump_.inputFilter = [this](const MSG& message) { filter_(message); };
   pump_.dialogKeys = [this](const MSG& message) { return dialogKey(message); };
   wireWindowHandlers();

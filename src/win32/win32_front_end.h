@@ -13,6 +13,7 @@
 #include "win32/win32_saver_window.h"
 #include "win32/win32_screen_saver_host.h"
 #include "win32/win32_services.h"
+#include "win32/win32_taskbar.h"
 #include "win32/win32_timer_factory.h"
 #include "win32/win32_ui_dispatcher.h"
 #include "win32/window_layout.h"
@@ -61,6 +62,7 @@ class Win32FrontEnd {
   Win32MessageBoxes messages_;
   Win32PlatformServices platform_;
   Win32ScreenSaverHost host_;
+  Win32Taskbar taskbar_;
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;

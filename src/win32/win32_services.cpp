@@ -1,19 +1,18 @@
 #include "win32/win32_services.h"
 
-#include "core/platform/unavailable_media.h"
 #include "platform/win32/gdi_desktop_capture.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/win32_desktop_wallpaper.h"
 #include "platform/win32/win32_shell.h"
+#include "win32/mci_media_player_factory.h"
+#include "win32/win32_movie_panel.h"
 
 namespace glimmer {
 
-// Media devices and the movie panel have no Windows implementation yet: music stays silent and
-// movie items end as failed starts.
-Win32PlatformServices makeWin32PlatformServices() {
-  return {std::make_unique<RegistrySettingsStore>(),   std::make_unique<Win32Shell>(),
-          std::make_unique<Win32DesktopWallpaper>(),   std::make_unique<GdiDesktopCapture>(),
-          std::make_unique<UnavailableMediaPlayers>(), std::make_unique<HiddenMoviePanel>()};
+Win32PlatformServices makeWin32PlatformServices(HWND mainWindow) {
+  return {std::make_unique<RegistrySettingsStore>(), std::make_unique<Win32Shell>(),
+          std::make_unique<Win32DesktopWallpaper>(), std::make_unique<GdiDesktopCapture>(),
+          std::make_unique<MciMediaPlayerFactory>(), std::make_unique<Win32MoviePanel>(mainWindow)};
 }
 
 }  // namespace glimmer

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <memory>
 
 #include "core/platform/desktop_capture.h"
@@ -22,6 +24,8 @@ struct Win32PlatformServices {
   std::unique_ptr<MoviePanel> moviePanel;
 };
 
-Win32PlatformServices makeWin32PlatformServices();
+// Made on the UI thread, once the main window exists: the movie panel is its child and the media
+// players report through the UI thread's message loop.
+Win32PlatformServices makeWin32PlatformServices(HWND mainWindow);
 
 }  // namespace glimmer

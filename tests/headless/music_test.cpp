@@ -266,5 +266,21 @@ TEST(VideoItem, TheEndOfAVideoBringsTheNextItemAtOnce) {
   EXPECT_EQ(harness.eventsNamed("enter_sound_started").size(), 1u) << "only the picture's";
 }
 
+// A muted video's volume command asks for no report of its own; the play after it still reports
+// its end, which brings the next item.
+TEST(VideoItem, AMutedVideoEndsLikeAnyOther) {
+  HeadlessHarness harness;
+  harness.contents.trailer.MuteVideo = true;
+  TItemRecord item;
+  item.Extension = ".MPG";
+  harness.contents.items.push_back({item, Bytes(64, 0), true});
+  harness.addPicture(Green);
+  ASSERT_EQ(harness.run(6), 0);
+  const auto volumes = playerEvents(harness, VideoPlayer, "media_volume");
+  ASSERT_EQ(volumes.size(), 1u);
+  EXPECT_EQ(volumes[0]["volume"], 0);
+  EXPECT_EQ(harness.shownItems(), (std::vector<std::int32_t>{0, 1}));
+}
+
 }  // namespace
 }  // namespace glimmer::test

@@ -42,6 +42,8 @@ class TSSWindow final : private FinishActions {
   // The system's screen-saver host; the Linux one (no-ops) unless a front end sets another
   // before FormCreate.
   void setScreenSaverHost(ScreenSaverHost& host) { host_ = &host; }
+  // The desktop's taskbar around the close of a finished video (Windows only).
+  void setTaskbarHook(TaskbarHook& hook) { players_.setTaskbarHook(hook); }
 
   // Window creation in the run's role. False when the application must terminate at once (a
   // damaged package has been reported, a presentation the package forbids, the password role).

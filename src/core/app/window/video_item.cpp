@@ -7,9 +7,10 @@
 
 namespace glimmer {
 
+// The volume command never reports, so it leaves the completion switch alone: turned off here,
+// it would silence the report of the play that follows, and a muted video would never end.
 void SetPlayerVolume(MediaPlayer& player, int volume) {
   try {
-    player.setNotify(false);
     player.setVolume(volume);
   } catch (const MediaError&) {
     // The video plays at the device's volume.
