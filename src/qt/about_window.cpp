@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <functional>
 
 #include "core/windows/about_window.h"
@@ -59,7 +60,9 @@ TAboutWindow::TAboutWindow(QWidget* parent, const QIcon& programIcon, Shell& she
   ScrollBox1_->setFrameShape(QFrame::NoFrame);
   ScrollBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  ScrollBox1_->setWidgetResizable(true);
+  // Sized by hand: a resizable widget would widen to a word longer than the box, which must be
+  // cut at the box's edge instead.
+  ScrollBox1_->setWidgetResizable(false);
   Text_->setWordWrap(true);
   Text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Text_->setTextFormat(Qt::PlainText);
@@ -85,11 +88,23 @@ void TAboutWindow::FormShow(const TSCVarSizeInfo& strings) {
   Title_->setText(qtText(content.title));
   Title_->adjustSize();
   Text_->setText(qtText(content.text));
+  fitTextIntoBox();
   website_ = content.link;
   Link_->setVisible(!website_.empty());
   Link_->setText(qtText(website_));
   const int textWidth = Link_->fontMetrics().horizontalAdvance(Link_->text());
   Link_->resize(aboutLinkWidth(textWidth), Link_->sizeHint().height());
+}
+
+// The text takes the box's width, less the vertical scroll bar's when it does not fit in height.
+void TAboutWindow::fitTextIntoBox() {
+  int width = TextWidth;
+  int height = Text_->heightForWidth(width);
+  if (height > ScrollBox1_->height()) {
+    width -= ScrollBox1_->verticalScrollBar()->sizeHint().width();
+    height = Text_->heightForWidth(width);
+  }
+  Text_->setFixedSize(width, height);
 }
 
 void TAboutWindow::LinkClick() {

@@ -29,6 +29,8 @@ class TAboutWindow : public QDialog {
   void LinkClick();
 
  private:
+  void fitTextIntoBox();
+
   Shell& shell_;
   SaverEvents& events_;
   std::string website_;

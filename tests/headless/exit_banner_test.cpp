@@ -33,10 +33,11 @@ TEST(ExitBanner, ShowsOnceCentredOnTheScreenBeforeTheRunEnds) {
   EXPECT_EQ(shown[0]["width"], 100);
   EXPECT_EQ(shown[0]["height"], 50);
   EXPECT_TRUE(harness.eventsNamed("link_opened").empty()) << "nobody clicked the banner";
-  const auto& events = harness.events();
-  ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events.back()["event"], "saver_finished");
-  EXPECT_EQ(events[events.size() - 2]["event"], "exit_banner_shown");
+  std::vector<std::string> lastEvents;
+  for (const auto& event : harness.events()) lastEvents.push_back(event["event"]);
+  ASSERT_GE(lastEvents.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lastEvents.end() - 3, lastEvents.end()),
+            (std::vector<std::string>{"exit_banner_shown", "saver_finished", "run_ended"}));
 }
 
 TEST(ExitBanner, AnExitThatWaitsForATransitionShowsItOnceAfterwards) {
