@@ -79,6 +79,13 @@ void EventLog::presentationToolbar(bool visible) {
   write("toolbar", {{"visible", visible}});
 }
 
+void EventLog::exitBannerShown(const Rect& window) {
+  write("exit_banner_shown", {{"left", window.left},
+                              {"top", window.top},
+                              {"width", window.width()},
+                              {"height", window.height()}});
+}
+
 void EventLog::saverFinished() {
   write("saver_finished");
 }

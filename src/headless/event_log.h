@@ -32,6 +32,7 @@ class EventLog : public SaverEvents {
   void linkOpened(const std::string& url) override;
   void wallpaperSet(const std::filesystem::path& file, bool desktopUpdated) override;
   void presentationToolbar(bool visible) override;
+  void exitBannerShown(const Rect& window) override;
   void saverFinished() override;
 
  private:

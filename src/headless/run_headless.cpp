@@ -253,6 +253,7 @@ class HeadlessRun {
       run_.log_.wallpaperSet(f, d);
     }
     void presentationToolbar(bool v) override { run_.log_.presentationToolbar(v); }
+    void exitBannerShown(const Rect& window) override { run_.log_.exitBannerShown(window); }
     void saverFinished() override { run_.log_.saverFinished(); }
 
    private:

@@ -38,6 +38,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
     foreignParent_ = std::make_unique<ForeignParent>(
         *layout_.parentWindow, [this] { runAtEventBoundary([this] { saver_.Close(); }); });
   }
+  saver_.setExitBannerWindow(exitBanner_);
   wireWindowHandlers();
 }
 

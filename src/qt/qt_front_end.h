@@ -10,6 +10,7 @@
 #include "core/platform/system_tick_clock.h"
 #include "core/platform/termination_signals.h"
 #include "core/settings/file_settings_store.h"
+#include "qt/exit_window.h"
 #include "qt/foreign_parent.h"
 #include "qt/linux_desktop_wallpaper.h"
 #include "qt/linux_shell.h"
@@ -72,6 +73,7 @@ class QtFrontEnd {
   LinuxDesktopWallpaper wallpaper_;
   QtMediaPlayers media_;
   QtMoviePanel moviePanel_;
+  QtExitBannerWindow exitBanner_;
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;

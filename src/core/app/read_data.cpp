@@ -14,6 +14,7 @@
 #include "core/pictures/picture_loader.h"
 #include "core/settings/saver_settings.h"
 #include "core/slideshow/logo.h"
+#include "core/windows/web_banner.h"
 
 namespace glimmer {
 namespace {
@@ -58,6 +59,7 @@ bool TSSWindow::ReadData(bool configurationForm) {
         ReadSettings(services_.settings, package.trailer, package.strings, panel_);
     ExitUrl_ = package.strings.ExitUrl;
     services_.window.setTitle(applicationTitle_);
+    if (configurationForm) LoadBannerImage();
     if (!configurationForm) {
       services_.window.setWindowColor(static_cast<std::uint32_t>(
           ChooseStartColors(package.trailer, [](int n) { return randomNumber(n); })));
@@ -81,6 +83,21 @@ bool TSSWindow::ReadData(bool configurationForm) {
     services_.messages.showError(applicationTitle_, DamagedPackageMessage);
     return false;
   }
+}
+
+void TSSWindow::LoadBannerImage() {
+  webBanner_.reset();
+  if (!package_ || !hasWebBanner(*package_)) return;
+  try {
+    if (tempFolder_.empty()) tempFolder_ = GetTempFolder();
+    webBanner_ = glimmer::LoadBannerImage(*package_, tempFolder_);
+  } catch (const std::exception&) {
+    // The band stays empty; the panel is still usable.
+  }
+}
+
+void TSSWindow::imgBannerClick() {
+  if (package_) webBannerClick(*package_, services_.shell, services_.events);
 }
 
 void TSSWindow::readBackground() {

@@ -1,5 +1,10 @@
 #include "core/app/saver_main.h"
+#include "core/package/extraction.h"
+#include "core/package/record_extraction.h"
+#include "core/package/temp_folder.h"
+#include "core/package/temp_names.h"
 #include "core/package/translation.h"
+#include "core/pictures/picture_loader.h"
 
 namespace glimmer {
 
@@ -40,7 +45,42 @@ void TSSWindow::stopEnterSound() {
   players_.stopEnterSound();
 }
 
-void TSSWindow::DisplayExitBanner() {}
+// Shown at most once per run, only after the window of a saver or presentation has closed; the
+// flag is set before anything can fail, so a banner that cannot be shown is not tried again.
+void TSSWindow::DisplayExitBanner() {
+  if (ExitBannerShown_ || !closed_ || !SaverActive_ || PreviewMode_ || !package_) return;
+  if (package_->trailer.ExitBannerStoredSize <= 0) return;
+  ExitBannerShown_ = true;
+  try {
+    showExitBanner(*package_);
+  } catch (const std::exception&) {
+    // A banner that cannot be extracted or decoded is left out; the run ends normally.
+  }
+}
+
+void TSSWindow::showExitBanner(const SaverPackage& package) {
+  const TPackageTrailer& trailer = package.trailer;
+  if (tempFolder_.empty()) tempFolder_ = GetTempFolder();
+  ExtractionRequest request;
+  request.source = package.path;
+  request.target = tempFilePath(tempFolder_, "SSEB", trailer.ExitBannerExt);
+  request.packed = true;
+  request.storedSize = trailer.ExitBannerStoredSize;
+  request.dataSize = trailer.ExitBannerSize;
+  request.position = package.layout.start(PackageBlock::ExitBanner);
+  if (!ExtractEmbeddedFile(request)) return;
+  PictureResult loaded = loadPictureFile(request.target);
+  // Held in memory from here on; nothing else needs the file.
+  deleteTempFile(request.target);
+  if (!loaded) return;
+  const Bitmap32& picture = loaded.value().bitmap;
+  const Rect screen = services_.window.monitorGeometry(0);
+  const ExitBannerGeometry geometry =
+      exitBannerGeometry({picture.width(), picture.height()}, {screen.width(), screen.height()});
+  ExitBannerClicks clicks(services_.shell, services_.events, package.strings.ExitBannerUrl);
+  services_.events.exitBannerShown(geometry.window);
+  exitBannerWindow_->showModal(picture, geometry, clicks);
+}
 
 void TSSWindow::closeMainWindow() {
   Close();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/graphics/rect.h"
 #include "core/package/item_kind.h"
 
 namespace glimmer {
@@ -26,6 +27,8 @@ class SaverEvents {
   virtual void linkOpened(const std::string& /*url*/) {}
   virtual void wallpaperSet(const std::filesystem::path& /*file*/, bool /*desktopUpdated*/) {}
   virtual void presentationToolbar(bool /*visible*/) {}
+  // The exit banner went on screen at this place (screen coordinates).
+  virtual void exitBannerShown(const Rect& /*window*/) {}
   // The main window closed; the run is over.
   virtual void saverFinished() {}
 };

@@ -19,6 +19,7 @@
 #include "core/app/window/slideshow_clock.h"
 #include "core/graphics/bitmap32.h"
 #include "core/package/saver_package.h"
+#include "core/platform/exit_banner_window.h"
 #include "core/platform/screen_saver_host.h"
 #include "core/settings/saver_settings.h"
 #include "core/settings/settings_panel.h"
@@ -44,6 +45,9 @@ class TSSWindow final : private FinishActions {
   void setScreenSaverHost(ScreenSaverHost& host) { host_ = &host; }
   // The desktop's taskbar around the close of a finished video (Windows only).
   void setTaskbarHook(TaskbarHook& hook) { players_.setTaskbarHook(hook); }
+  // The window of the exit banner; none (the banner is only reported) unless a front end sets
+  // one before the saver ends.
+  void setExitBannerWindow(ExitBannerWindow& window) { exitBannerWindow_ = &window; }
 
   // Window creation in the run's role. False when the application must terminate at once (a
   // damaged package has been reported, a presentation the package forbids, the password role).
@@ -71,6 +75,10 @@ class TSSWindow final : private FinishActions {
   void FinishScreenSaver(bool end);
   void SetCursorVisible(bool visible);
   void SetCurrentImageAsWallpaper();
+  // The web banner of the configuration panel, loaded by ReadData in its configuration form.
+  void LoadBannerImage();
+  const std::optional<Bitmap32>& webBanner() const { return webBanner_; }
+  void imgBannerClick();
 
   // The presentation toolbar and its timer; the minimise event.
   void ActPlayExecute();
@@ -147,12 +155,15 @@ class TSSWindow final : private FinishActions {
   ClosingRun closingRun();
   void releaseSlideshow();
   void DisplayExitBanner();
+  void showExitBanner(const SaverPackage& package);
 
   static int randomNumber(int n);
 
   SaverServices services_;
   LinuxScreenSaverHost linuxHost_;
   ScreenSaverHost* host_ = &linuxHost_;
+  NoExitBannerWindow noExitBannerWindow_;
+  ExitBannerWindow* exitBannerWindow_ = &noExitBannerWindow_;
   RunMode mode_;
   std::filesystem::path saverFile_;
   std::string tempFolder_;
@@ -162,6 +173,7 @@ class TSSWindow final : private FinishActions {
   SettingsPanel panel_;
   BackgroundState background_;
   std::optional<Bitmap32> LogoBitmap;
+  std::optional<Bitmap32> webBanner_;
   std::unique_ptr<ItemSequencer> sequencer_;
   std::unique_ptr<ItemComposer> composer_;
 
@@ -182,6 +194,7 @@ class TSSWindow final : private FinishActions {
   Point referencePoint_;
   bool filterInstalled_ = false;
   bool closed_ = false;
+  bool ExitBannerShown_ = false;
 };
 
 }  // namespace glimmer

@@ -21,6 +21,8 @@ class SettingsKey {
   virtual std::optional<SettingsValue> readValue(std::string_view name) const = 0;
   virtual void writeInteger(std::string_view name, std::int32_t value) = 0;
   virtual void writeString(std::string_view name, std::string_view value) = 0;
+  // Removes the value; a missing value is no error.
+  virtual void deleteValue(std::string_view name) = 0;
   // Makes the written values durable; the old contents stay intact if this fails.
   virtual void flush() = 0;
 };

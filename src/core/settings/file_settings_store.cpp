@@ -118,6 +118,12 @@ class FileSettingsKey : public SettingsKey {
     values_[std::string(name)] = std::string(value);
     dirty_ = true;
   }
+  void deleteValue(std::string_view name) override {
+    const auto found = values_.find(name);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    dirty_ = true;
+  }
   void flush() override {
     if (!dirty_) return;
     std::ostringstream out;

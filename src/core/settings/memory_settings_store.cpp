@@ -20,6 +20,9 @@ class MemorySettingsKey : public SettingsKey {
   void writeString(std::string_view name, std::string_view value) override {
     pending_.insert_or_assign(std::string(name), std::string(value));
   }
+  void deleteValue(std::string_view name) override {
+    if (const auto found = pending_.find(name); found != pending_.end()) pending_.erase(found);
+  }
   void flush() override { stored_ = pending_; }
 
  private:

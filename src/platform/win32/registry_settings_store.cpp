@@ -76,6 +76,12 @@ class RegistrySettingsKey final : public SettingsKey {
         static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
   }
 
+  void deleteValue(std::string_view name) override {
+    const LSTATUS status = ::RegDeleteValueW(key_, valueNameOf(name).c_str());
+    if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
+      fail("cannot delete " + where(name), status);
+  }
+
   // Each write is already in the registry; see the class comment of RegistrySettingsStore.
   void flush() override {}
 
