@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <QtGlobal>
 #include <algorithm>
@@ -39,6 +40,11 @@ class QtPlayer final : public MediaPlayer {
                      [this](QMediaPlayer::Error error, const QString&) {
                        if (error != QMediaPlayer::NoError) playEnded(MediaResult::Failure);
                      });
+    // The size arrives with the stream's metadata, or with the first frame when the container
+    // names none; either comes from the event loop, after the start that placed the panel.
+    QObject::connect(
+        &player_, &QMediaPlayer::metaDataChanged, &context_, [this] { displaySizeMaybeChanged(); },
+        Qt::QueuedConnection);
   }
 
   ~QtPlayer() override {
@@ -81,12 +87,24 @@ class QtPlayer final : public MediaPlayer {
   }
   void setAutoRewind(bool rewind) override { autoRewind_ = rewind; }
   Rect displayRect() const override {
-    const QSize size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
+    QSize size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
+    if (!size.isValid() && output_ != nullptr) size = output_->videoSink()->videoSize();
     return {0, 0, std::max(0, size.width()), std::max(0, size.height())};
   }
   void setDisplay(MoviePanel* panel) override {
     auto* qtPanel = dynamic_cast<QtMoviePanel*>(panel);
-    player_.setVideoOutput(qtPanel != nullptr ? &qtPanel->videoOutput() : nullptr);
+    if (output_ != nullptr) QObject::disconnect(output_->videoSink(), nullptr, &context_, nullptr);
+    output_ = qtPanel != nullptr ? &qtPanel->videoOutput() : nullptr;
+    player_.setVideoOutput(output_);
+    if (output_ == nullptr) return;
+    // What the panel was just placed for; only a change from it moves the panel again.
+    reportedSize_ = displayRect();
+    QObject::connect(
+        output_->videoSink(), &QVideoSink::videoSizeChanged, &context_,
+        [this] { displaySizeMaybeChanged(); }, Qt::QueuedConnection);
+  }
+  void setDisplaySizeHandler(std::function<void()> handler) override {
+    displaySizeChanged_ = std::move(handler);
   }
   // The video widget fills its panel, so the panel's bounds are the display rectangle.
   void setDisplayRect(const Rect&) override {}
@@ -94,7 +112,15 @@ class QtPlayer final : public MediaPlayer {
  private:
   bool takeNotify() { return std::exchange(notify_, true); }
 
+  void displaySizeMaybeChanged() {
+    const Rect size = displayRect();
+    if (!open_ || size.isEmpty() || size == reportedSize_) return;
+    reportedSize_ = size;
+    if (displaySizeChanged_) displaySizeChanged_();
+  }
+
   void closeDevice() {
+    reportedSize_ = {};
     if (!open_) return;
     if (notifying_) report(MediaResult::Aborted);
     open_ = false;
@@ -118,9 +144,12 @@ class QtPlayer final : public MediaPlayer {
   }
 
   std::function<void()> completed_;
+  std::function<void()> displaySizeChanged_;
   QObject context_;
   QAudioOutput audio_;
   QMediaPlayer player_;
+  QVideoWidget* output_ = nullptr;
+  Rect reportedSize_;
   std::filesystem::path fileName_;
   MediaResult lastResult_ = MediaResult::Successful;
   bool open_ = false;

@@ -537,3 +537,111 @@ TEST(ItemComposer, ExtremeRecordFieldsStillComposeTheItem) {
 
 }  // namespace
 }  // namespace glimmer::test
+
+namespace glimmer::test {
+namespace {
+
+GifImage twoFrameGif() {
+  GifImage gif;
+  gif.width = 10;
+  gif.height = 6;
+  GifFrame frame;
+  frame.bounds = {0, 0, 10, 6};
+  frame.colors.assign(256, 0xFF000000);
+  frame.colors[1] = kRed;
+  frame.colors[2] = kBlue;
+  frame.transparentIndex = 2;
+  frame.delayMs = 100;
+  for (int i = 0; i < 60; ++i) frame.indices.push_back(i % 3 == 0 ? 1 : 2);
+  gif.frames = {frame, frame};
+  return gif;
+}
+
+// What a composed item leaves behind for the screen and for the later steps.
+struct ShownState {
+  bool composed = false;
+  std::vector<Pixel32> screen;
+  std::vector<Pixel32> itemPicture;
+  Rect itemRect;
+  std::int32_t currentImage = -1;
+  bool animated = false;
+
+  bool operator==(const ShownState&) const = default;
+};
+
+ShownState stateAfter(ComposerHarness& harness, const ComposedItem& shown) {
+  return {shown.composed,
+          pixelsOf(shown.picture),
+          pixelsOf(harness.composer().ItemPicture),
+          harness.composer().ItemRect,
+          harness.composer().CurrentImageIndex,
+          shown.gifAnimator != nullptr};
+}
+
+struct AheadCase {
+  const char* name;
+  std::string extension;
+  std::function<Bytes()> data;
+  // What the worker is given: an item and a screen size, which need not be what is shown.
+  std::int32_t aheadIndex = 1;
+  int aheadWidth = kScreenWidth;
+};
+
+class DecodeAheadTest : public testing::TestWithParam<AheadCase> {};
+
+// Item 0 is shown, item 1 is decoded ahead as the tick before it asks, then item 1 is shown: the
+// result is the one of a composer that decodes item 1 only when showing it, failures included.
+TEST_P(DecodeAheadTest, ShowsWhatDecodingAtTheTickShows) {
+  const AheadCase& c = GetParam();
+  const auto prepare = [&c](ComposerHarness& harness) {
+    harness.contents.trailer.Stretch = 0;
+    harness.addItem(itemWith(".png"), encodePng(halves(12, 9)));
+    harness.addItem(itemWith(c.extension), c.data());
+    harness.addItem(itemWith(".bmp"), encodeBmp(halves(5, 9)));
+  };
+  ComposerHarness atTick;
+  prepare(atTick);
+  ASSERT_TRUE(atTick.show(0).composed);
+  const ShownState expected = stateAfter(atTick, atTick.show(1));
+
+  ComposerHarness ahead;
+  prepare(ahead);
+  ASSERT_TRUE(ahead.show(0).composed);
+  ahead.composer().decodeAhead(c.aheadIndex, c.aheadWidth, kScreenHeight);
+  EXPECT_EQ(stateAfter(ahead, ahead.show(1)), expected);
+  EXPECT_TRUE(ahead.tempFiles().empty());
+  // The next item after it is unaffected by what the worker held.
+  ahead.composer().decodeAhead(2, kScreenWidth, kScreenHeight);
+  EXPECT_EQ(stateAfter(ahead, ahead.show(2)), stateAfter(atTick, atTick.show(2)));
+  EXPECT_TRUE(ahead.tempFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, DecodeAheadTest,
+    testing::Values(
+        AheadCase{"Png", ".png", [] { return encodePng(halves(30, 10)); }},
+        AheadCase{"Jpeg", ".jpg", [] { return encodeJpeg(halves(64, 48), 90); }},
+        AheadCase{"Bmp", ".BMP", [] { return encodeBmp(halves(7, 3)); }},
+        AheadCase{"Tiff", ".tif", [] { return encodeTiff(halves(8, 8), false); }},
+        AheadCase{"Gif", ".gif", [] { return encodeGif(twoFrameGif()); }},
+        AheadCase{"NotAPicture", ".png", [] { return bytesOf("not a picture at all"); }},
+        AheadCase{"TruncatedJpeg", ".jpg", [] { return bytesOf("\xFF\xD8\xFF"); }},
+        AheadCase{"EmptyGif", ".gif", [] { return bytesOf("GIF89a"); }},
+        AheadCase{"AnotherItemAhead", ".png", [] { return encodePng(halves(30, 10)); }, 2},
+        AheadCase{"ItemAheadForAnotherScreen", ".png", [] { return encodePng(halves(30, 10)); }, 1,
+                  kScreenWidth * 2}),
+    [](const testing::TestParamInfo<AheadCase>& caseInfo) {
+      return std::string(caseInfo.param.name);
+    });
+
+TEST(DecodeAhead, AnItemHeldAheadIsDroppedWhenAMovieComesFirst) {
+  ComposerHarness harness;
+  harness.addItem(itemWith(".png"), encodePng(halves(12, 9)));
+  harness.addItem(itemWith(".avi"), bytesOf("RIFF"));
+  harness.composer().decodeAhead(0, kScreenWidth, kScreenHeight);
+  EXPECT_EQ(harness.show(1).kind, ItemKind::Video);
+  EXPECT_EQ(harness.tempFiles(), std::vector<std::string>{"SSIMG.avi"});
+}
+
+}  // namespace
+}  // namespace glimmer::test

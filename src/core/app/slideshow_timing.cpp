@@ -6,6 +6,11 @@ void TSSWindow::ChooseNextCounter() {
   if (!sequencer_) return;
   // A lone repeating item is repainted without a transition from now on.
   if (sequencer_->ChooseNextCounter()) package_->strings.EffectSet.clear();
+  // The next item is known from here on; its picture is decoded while this one shows.
+  if (composer_ && !PreviewMode_) {
+    const Size screen = services_.window.clientSize();
+    composer_->decodeAhead(sequencer_->ItemCounter, screen.width, screen.height);
+  }
 }
 
 void TSSWindow::TimerTimer() {

@@ -2,23 +2,28 @@
 
 #include <system_error>
 
-#include "core/package/extraction.h"
-
 namespace glimmer {
+
+ExtractionRequest extractionRequestFor(const SaverPackage& package, const EmbeddedData& record,
+                                       const std::filesystem::path& target) {
+  ExtractionRequest request;
+  request.source = package.path;
+  request.target = target;
+  request.packed = record.isPacked();
+  request.storedSize = record.PackedSize;
+  request.dataSize = record.DataSize;
+  request.position = package.packageStart() + record.DataOffset;
+  return request;
+}
 
 bool ExtractRecordFile(const SaverPackage& package, const EmbeddedData& record,
                        const std::filesystem::path& target) noexcept {
   ExtractionRequest request;
   try {
-    request.source = package.path;
-    request.target = target;
+    request = extractionRequestFor(package, record, target);
   } catch (...) {
     return false;
   }
-  request.packed = record.isPacked();
-  request.storedSize = record.PackedSize;
-  request.dataSize = record.DataSize;
-  request.position = package.packageStart() + record.DataOffset;
   return ExtractEmbeddedFile(request);
 }
 

@@ -2,10 +2,15 @@
 
 #include <filesystem>
 
+#include "core/package/extraction.h"
 #include "core/package/package_records.h"
 #include "core/package/saver_package.h"
 
 namespace glimmer {
+
+// What writes the embedded file of a record (placed from the package start) to `target`.
+ExtractionRequest extractionRequestFor(const SaverPackage& package, const EmbeddedData& record,
+                                       const std::filesystem::path& target);
 
 // Writes the embedded file of an item, mask or enter-sound record (placed from the package start)
 // to `target`. Returns whether the file was written; on failure the target does not exist.

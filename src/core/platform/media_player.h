@@ -50,6 +50,10 @@ class MediaPlayer {
   // Where a video shows: a panel of the main window (nullptr: nowhere), and the part of it.
   virtual void setDisplay(MoviePanel* panel) = 0;
   virtual void setDisplayRect(const Rect& rect) = 0;
+  // A player that learns the video's natural size only while it loads runs `handler` on the UI
+  // thread each time displayRect() changes after open. A player that knows it at open (or never)
+  // keeps this default and never calls it.
+  virtual void setDisplaySizeHandler(std::function<void()> handler) { (void)handler; }
 };
 
 class MediaPlayerFactory {

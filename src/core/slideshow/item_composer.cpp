@@ -1,13 +1,14 @@
 #include "core/slideshow/item_composer.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "core/graphics/bitmap_draw.h"
 #include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
-#include "core/pictures/picture_loader.h"
-#include "core/slideshow/gif_transparency.h"
+#include "core/pictures/picture_format.h"
 #include "core/slideshow/item_caption.h"
 #include "core/slideshow/item_placement.h"
 #include "core/slideshow/load_mask.h"
@@ -18,66 +19,24 @@
 namespace glimmer {
 namespace {
 
-// A decoded still picture: its pixels and the size placement is computed from (the bitmap may be
-// smaller when the decoder scaled down on the way).
-struct DecodedItem {
-  Bitmap32 bitmap;
-  int naturalWidth = 0;
-  int naturalHeight = 0;
-  std::shared_ptr<GifAnimator> animator;
-};
-
-DecodedItem decodeGif(const std::filesystem::path& file, ColorValue backColor) {
-  GifResult loaded = loadGifFile(file);
-  if (!loaded) throw std::runtime_error(loaded.error());
-  auto image = std::make_shared<const GifImage>(std::move(loaded.value()));
-  if (image->frameCount() == 0) throw std::runtime_error("GIF without frames");
-  DecodedItem decoded;
-  decoded.animator = std::make_shared<GifAnimator>(image);
-  decoded.bitmap = decoded.animator->renderFrame(0);
-  MakeGifFrameTransparent(decoded.bitmap, decoded.bitmap.bounds(),
-                          image->frames.front().transparentColor(), backColor);
-  decoded.naturalWidth = image->width;
-  decoded.naturalHeight = image->height;
-  return decoded;
-}
-
-DecodedItem decodePicture(const std::filesystem::path& file, const DecodeOptions& options,
-                          Bitmap32 recycled) {
-  PictureResult loaded = loadPictureFile(file, options, std::move(recycled));
-  if (!loaded) throw std::runtime_error(loaded.error());
-  DecodedItem decoded;
-  decoded.bitmap = std::move(loaded.value().bitmap);
-  decoded.naturalWidth = loaded.value().naturalWidth;
-  decoded.naturalHeight = loaded.value().naturalHeight;
-  return decoded;
-}
-
-// A decoder that scales on the way must still cover the rectangle the picture is drawn into;
-// for the natural-size codes that is the natural size.
-DecodeOptions decodeOptionsFor(std::int32_t code, const SlideScene& scene) {
-  DecodeOptions options;
-  options.drawnSize = [code, width = scene.width, height = scene.height](int w, int h) {
-    // Only the size matters, not where a random placement would put the picture.
-    const ItemPlacement placement = PlaceItem(code, width, height, w, h, [](int) { return 0; });
-    return CoverSize{placement.rect.width(), placement.rect.height()};
-  };
-  return options;
-}
-
-// The temporary file goes as soon as the picture is read, whether that worked or not.
-DecodedItem decodeItemFile(const std::filesystem::path& file, bool isGif, std::int32_t code,
-                           const SlideScene& scene, ColorValue backColor, Bitmap32 recycled) {
-  const DecodeOptions options = decodeOptionsFor(code, scene);
-  try {
-    DecodedItem decoded =
-        isGif ? decodeGif(file, backColor) : decodePicture(file, options, std::move(recycled));
-    deleteTempFile(file);
-    return decoded;
-  } catch (...) {
-    deleteTempFile(file);
-    throw;
+// Formats whose decoders keep no state between pictures, so that one may run on the worker
+// while the UI thread works on. The metafile players are left to the UI thread.
+bool decodesOnWorker(std::string_view extension) {
+  switch (pictureFormatForExtension(extension)) {
+    case PictureFormat::Jpeg:
+    case PictureFormat::Png:
+    case PictureFormat::Tiff:
+    case PictureFormat::Gif:
+    case PictureFormat::Bmp:
+    case PictureFormat::Icon:
+      return true;
+    default:
+      return false;
   }
+}
+
+bool isStill(ItemKind kind) {
+  return kind != ItemKind::FlashMovie && kind != ItemKind::Video;
 }
 
 void drawLogoQuietly(Bitmap32& target, const SlideScene& scene, const TPackageTrailer& trailer) {
@@ -115,31 +74,63 @@ ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) 
 
   ComposedItem result;
   result.kind = itemKindFromExtension(item.Extension);
-  const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
-  ExtractRecordFile(package_, item, file);
-
-  if (result.kind == ItemKind::FlashMovie || result.kind == ItemKind::Video) {
+  if (!isStill(result.kind)) {
+    ahead_.cancel();
+    const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
+    ExtractRecordFile(package_, item, file);
     // Their players read the file; it stays until the player is done with it.
     result.mediaFile = file;
     CurrentImageIndex = -1;
     CurrentItemIndex = index;
   } else {
-    composeStill(item, index, scene, file, result);
+    composeStill(item, index, scene, result);
   }
   result.composed = true;
   PaintNextDirectly = false;
   return result;
 }
 
-void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
-                                const SlideScene& scene, const std::filesystem::path& file,
-                                ComposedItem& result) {
-  const TPackageTrailer& trailer = package_.trailer;
-  const bool isGif = result.kind == ItemKind::AnimatedGif;
-  const std::int32_t code = EffectiveStretch(item, trailer.Stretch);
+void ItemComposer::decodeAhead(std::int32_t index, int screenWidth, int screenHeight) noexcept {
+  try {
+    if (index < 0 || static_cast<std::size_t>(index) >= package_.items.size()) return;
+    const TItemRecord& item = package_.items[static_cast<std::size_t>(index)];
+    if (!isStill(itemKindFromExtension(item.Extension)) || !decodesOnWorker(item.Extension)) return;
+    const auto file = tempFilePath(tempFolder_, "SSNEXT", item.Extension);
+    ahead_.start(decodeKeyFor(item, index, screenWidth, screenHeight),
+                 extractionRequestFor(package_, item, file), std::move(spareDecode_));
+  } catch (...) {
+    // The item is decoded when it is shown.
+  }
+}
 
-  DecodedItem decoded =
-      decodeItemFile(file, isGif, code, scene, trailer.BackColor, std::move(spareDecode_));
+ItemDecodeKey ItemComposer::decodeKeyFor(const TItemRecord& item, std::int32_t index,
+                                         int screenWidth, int screenHeight) const {
+  const TPackageTrailer& trailer = package_.trailer;
+  return {index,
+          EffectiveStretch(item, trailer.Stretch),
+          screenWidth,
+          screenHeight,
+          itemKindFromExtension(item.Extension) == ItemKind::AnimatedGif,
+          trailer.BackColor};
+}
+
+// The worker's picture when it prepared this item for this screen; otherwise the item is
+// extracted and decoded here, failures included.
+DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeKey& key) {
+  if (std::optional<DecodedItem> prepared = ahead_.take(key)) return std::move(*prepared);
+  const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
+  ExtractRecordFile(package_, item, file);
+  return decodeItemFile(file, key, std::move(spareDecode_));
+}
+
+void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
+                                const SlideScene& scene, ComposedItem& result) {
+  const TPackageTrailer& trailer = package_.trailer;
+  const ItemDecodeKey key = decodeKeyFor(item, index, scene.width, scene.height);
+  const bool isGif = key.isGif;
+  const std::int32_t code = key.code;
+
+  DecodedItem decoded = decodeStill(item, key);
   ApplyImageFilter(decoded.bitmap, item.ImageFilter);
   std::optional<Bitmap32> mask;
   if (item.MaskIndex >= 0) LoadMask(package_, item.MaskIndex, tempFolder_, mask.emplace());

@@ -13,6 +13,8 @@
 #include "core/package/saver_package.h"
 #include "core/pictures/gif_animator.h"
 #include "core/slideshow/background.h"
+#include "core/slideshow/decode_ahead.h"
+#include "core/slideshow/item_decoding.h"
 
 namespace glimmer {
 
@@ -57,6 +59,11 @@ class ItemComposer {
   // Shows item `index` (see ComposedItem). Never throws: every failure leaves the item out.
   ComposedItem LoadImage(std::int32_t index, const SlideScene& scene) noexcept;
 
+  // Starts decoding still item `index` for a screen of this size on a worker, so that its
+  // LoadImage only composes. One item at most is held ahead; what is shown, and when, does not
+  // depend on it.
+  void decodeAhead(std::int32_t index, int screenWidth, int screenHeight) noexcept;
+
   // Hands a composed picture back once the caller is done with it, so that the next item is
   // composed in its memory.
   void RecyclePicture(Bitmap32 picture);
@@ -72,7 +79,10 @@ class ItemComposer {
  private:
   ComposedItem compose(std::int32_t index, const SlideScene& scene);
   void composeStill(const TItemRecord& item, std::int32_t index, const SlideScene& scene,
-                    const std::filesystem::path& file, ComposedItem& result);
+                    ComposedItem& result);
+  ItemDecodeKey decodeKeyFor(const TItemRecord& item, std::int32_t index, int screenWidth,
+                             int screenHeight) const;
+  DecodedItem decodeStill(const TItemRecord& item, const ItemDecodeKey& key);
   Bitmap32 startPicture(const SlideScene& scene);
   Bitmap32 decorated(Bitmap32 picture, const TItemRecord& item, const SlideScene& scene) const;
   void chooseTransition(ComposedItem& result) const;
@@ -82,6 +92,8 @@ class ItemComposer {
   RandomFunction random_;
   Bitmap32 spareDecode_;
   Bitmap32 spareWorking_;
+  // Last member: its destructor waits for the worker before anything it was lent goes.
+  DecodeAhead ahead_;
 };
 
 }  // namespace glimmer

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/package/record_extraction.h"
-#include "core/slideshow/panel_placement.h"
 
 namespace glimmer {
 
@@ -22,7 +21,9 @@ VideoItem::VideoItem(MediaPlayerFactory& media, MoviePanel& panel,
     : MPlay_(media.createPlayer([this] { MPlayNotify(); })),
       PanelDisplay_(panel),
       random_(std::move(randomNumber)),
-      ended_(std::move(ended)) {}
+      ended_(std::move(ended)) {
+  MPlay_->setDisplaySizeHandler([this] { displaySizeKnown(); });
+}
 
 void VideoItem::start(const VideoStart& video) {
   MPlay_->setNotify(false);
@@ -34,9 +35,8 @@ void VideoItem::start(const VideoStart& video) {
   MPlay_->setAutoRewind(video.itemCount == 1);
   // Mouse input goes through the panel to the main window and its exit rules.
   PanelDisplay_.setEnabled(false);
-  const PanelBounds bounds = PlaceMoviePanel(MPlay_->displayRect(), video.sizeCode,
-                                             video.screenWidth, video.screenHeight, random_);
-  PanelDisplay_.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  placing_ = video;
+  const PanelBounds bounds = placePanel();
   MPlay_->setDisplay(&PanelDisplay_);
   MPlay_->setDisplayRect(Rect{0, 0, bounds.width, bounds.height});
   if (video.muteVideo) SetPlayerVolume(*MPlay_, 0);
@@ -44,6 +44,21 @@ void VideoItem::start(const VideoStart& video) {
   PanelDisplay_.show();
   MPlay_->setNotify(true);
   VideoPlaying_ = true;
+}
+
+PanelBounds VideoItem::placePanel() {
+  const PanelBounds bounds = PlaceMoviePanel(MPlay_->displayRect(), placing_.sizeCode,
+                                             placing_.screenWidth, placing_.screenHeight, random_);
+  PanelDisplay_.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  return bounds;
+}
+
+// A player that reads the video's size while it loads placed the panel for an empty rectangle at
+// the start; the rules are applied again to the real size.
+void VideoItem::displaySizeKnown() {
+  if (!VideoPlaying_) return;
+  const PanelBounds bounds = placePanel();
+  MPlay_->setDisplayRect(Rect{0, 0, bounds.width, bounds.height});
 }
 
 void VideoItem::MPlayNotify() {

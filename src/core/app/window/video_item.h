@@ -9,6 +9,7 @@
 #include "core/package/package_records.h"
 #include "core/platform/media_player.h"
 #include "core/platform/movie_panel.h"
+#include "core/slideshow/panel_placement.h"
 
 namespace glimmer {
 
@@ -51,6 +52,9 @@ class VideoItem {
   bool VideoPlaying() const { return VideoPlaying_; }
 
  private:
+  PanelBounds placePanel();
+  void displaySizeKnown();
+
   std::unique_ptr<MediaPlayer> MPlay_;
   MoviePanel& PanelDisplay_;
   std::function<int(int)> random_;
@@ -58,6 +62,8 @@ class VideoItem {
   TaskbarHook noTaskbar_;
   TaskbarHook* taskbar_ = &noTaskbar_;
   std::int32_t itemCount_ = 0;
+  // The item and screen the panel is placed for, again when the video's size becomes known.
+  VideoStart placing_;
   bool VideoPlaying_ = false;
 };
 
