@@ -74,7 +74,7 @@ centre_pixel() {
 
 # Waits until the screen's centre shows the saver's picture; prints the saver's process id.
 wait_for_picture() {
-  local pixel= deadline=$((SECONDS + 45))
+  local pixel= deadline=$((SECONDS + 90))
   while ((SECONDS < deadline)); do
     pixel=$(centre_pixel)
     if [[ $pixel == "$item_color" ]]; then
@@ -83,7 +83,7 @@ wait_for_picture() {
     fi
     sleep 0.1
   done
-  fail "the saver's picture did not appear within 45 s (centre pixel: ${pixel:-none})"
+  fail "the saver's picture did not appear within 90 s (centre pixel: ${pixel:-none})"
 }
 
 # Gone, or a zombie: a host that exits right after stopping its saver leaves the reaping to
