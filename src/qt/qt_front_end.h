@@ -14,6 +14,7 @@
 #include "qt/linux_desktop_wallpaper.h"
 #include "qt/linux_shell.h"
 #include "qt/qt_desktop_capture.h"
+#include "qt/qt_flash_players.h"
 #include "qt/qt_media_players.h"
 #include "qt/qt_message_boxes.h"
 #include "qt/qt_movie_panel.h"
@@ -72,6 +73,7 @@ class QtFrontEnd {
   LinuxDesktopWallpaper wallpaper_;
   QtMediaPlayers media_;
   QtMoviePanel moviePanel_;
+  std::unique_ptr<FlashPlayerFactory> flash_;
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;

@@ -8,12 +8,13 @@
 
 namespace glimmer {
 
-// Media devices and the movie panel have no Windows implementation yet: music stays silent and
-// movie items end as failed starts.
+// Media devices, the movie panel and the Flash player have no Windows implementation yet: music
+// stays silent and movie items end as failed starts.
 Win32PlatformServices makeWin32PlatformServices() {
   return {std::make_unique<RegistrySettingsStore>(),   std::make_unique<Win32Shell>(),
           std::make_unique<Win32DesktopWallpaper>(),   std::make_unique<GdiDesktopCapture>(),
-          std::make_unique<UnavailableMediaPlayers>(), std::make_unique<HiddenMoviePanel>()};
+          std::make_unique<UnavailableMediaPlayers>(), std::make_unique<HiddenMoviePanel>(),
+          std::make_unique<UnavailableFlashPlayers>()};
 }
 
 }  // namespace glimmer

@@ -4,6 +4,7 @@
 
 #include "core/platform/desktop_capture.h"
 #include "core/platform/desktop_wallpaper.h"
+#include "core/platform/flash_player.h"
 #include "core/platform/media_player.h"
 #include "core/platform/movie_panel.h"
 #include "core/platform/settings_store.h"
@@ -20,6 +21,7 @@ struct Win32PlatformServices {
   std::unique_ptr<DesktopCapture> desktop;
   std::unique_ptr<MediaPlayerFactory> media;
   std::unique_ptr<MoviePanel> moviePanel;
+  std::unique_ptr<FlashPlayerFactory> flash;
 };
 
 Win32PlatformServices makeWin32PlatformServices();
