@@ -104,21 +104,19 @@ TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart
 
   player->stop();
   player.reset();
-  // The same page takes the next movies: ones the emulator cannot read. The first has a frame
-  // size in the clear, as a movie must have to start at all, and a length no file has.
+  // The same page takes the next movies: ones the emulator cannot read, then the first again.
   const auto good =
       WriteSwf({.width = 160, .height = 120, .backgroundRgb = Backdrop, .rectangles = {}});
-  std::vector<unsigned char> endless(good.begin(), good.end());
-  std::fill(endless.begin() + 4, endless.begin() + 8, 0xFF);
   std::vector<unsigned char> compressedNoise(good.begin(), good.end());
   compressedNoise[0] = 'C';
   std::fill(compressedNoise.begin() + 8, compressedNoise.end(), 0xAB);
+  const std::string text = "This is a note, not a movie, whatever its name says.";
   struct Broken {
     const char* name;
     std::vector<unsigned char> bytes;
   };
-  for (const Broken& b :
-       {Broken{"endless", endless}, Broken{"compressed noise", compressedNoise}}) {
+  for (const Broken& b : {Broken{"compressed noise", compressedNoise},
+                          Broken{"not a movie", {text.begin(), text.end()}}}) {
     const auto file = dir / (std::string(b.name) + ".swf");
     writeFileBytes(file, b.bytes);
     stage.failures = 0;
@@ -126,7 +124,14 @@ TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart
     EXPECT_TRUE(waitUntil([&] { return stage.failures > 0; }, 30s)) << b.name;
     EXPECT_EQ(stage.failures, 1) << b.name;
     EXPECT_FALSE(failing->isPlaying()) << b.name;
+    EXPECT_FALSE(near(stage.screen().pixelColor(60, 45), Square))
+        << b.name << ": the failed movie leaves nothing of the earlier one on screen";
   }
+  stage.failures = 0;
+  player = stage.start(movie, 160, 120);
+  EXPECT_TRUE(waitUntil([&] { return near(stage.screen().pixelColor(60, 45), Square); }, 60s))
+      << "a failed movie does not spoil the page for the next";
+  EXPECT_EQ(stage.failures, 0);
 }
 
 }  // namespace

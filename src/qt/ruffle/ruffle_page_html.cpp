@@ -20,8 +20,10 @@ window.RufflePlayer.config = {
 </head><body>
 <script>
 "use strict";
-// A movie whose load went through but that shows nothing for this long has failed.
+// A movie whose load went through but that shows nothing for this long has failed; so has one
+// whose load neither ends nor shows anything (a movie that claims more bytes than it has).
 const silentFailureMs = 3000;
+const stuckFailureMs = 15000;
 // One blank 1 x 1 pixel frame: loading it compiles the emulator before the first real movie.
 const blankMovie = [70, 87, 83, 8, 25, 0, 0, 0, 48, 10, 0, 160, 0, 12, 1, 0, 67, 2, 0, 0, 0,
                     64, 0, 0, 0];
@@ -36,7 +38,16 @@ function glimmerPlayer() {
   return element.ruffle();
 }
 
+function panicked() {
+  return !!(element && element.shadowRoot && element.shadowRoot.querySelector("#panic"));
+}
+
 function glimmerStart(source, serial) {
+  // A player that failed keeps its panic screen: the next movie gets a fresh one.
+  if (element && (current.failed || panicked())) {
+    element.remove();
+    element = null;
+  }
   const player = glimmerPlayer();
   current = {serial: serial, loaded: false, failed: false, since: performance.now()};
   player.load(source).then(
@@ -49,16 +60,21 @@ function glimmerLoad(url, serial) { glimmerStart({url: url}, serial); }
 function glimmerPlay() { if (element) element.ruffle().resume(); }
 function glimmerStop() { if (element) element.ruffle().suspend(); }
 
+function silentOrPanicked() {
+  const player = element.ruffle();
+  const waited = performance.now() - current.since;
+  const nothing = player.readyState === 0 && !player.isPlaying;
+  return panicked() || (nothing && waited > (current.loaded ? silentFailureMs : stuckFailureMs));
+}
+
 function glimmerState() {
   if (!element) return {serial: current.serial, failed: current.failed};
+  if (silentOrPanicked()) current.failed = true;
   const player = element.ruffle();
-  const panicked = !!(element.shadowRoot && element.shadowRoot.querySelector("#panic"));
-  const silent = current.loaded && player.readyState === 0 && !player.isPlaying &&
-                 performance.now() - current.since > silentFailureMs;
   const metadata = player.metadata;
   return {
     serial: current.serial,
-    failed: current.failed || panicked || silent,
+    failed: current.failed,
     loaded: player.readyState === 2,
     playing: player.isPlaying,
     width: metadata ? metadata.width : 0,
