@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/fetch-ruffle.sh >/dev/null
 cmake --preset release >/dev/null
 cmake --build --preset release
 build=build/release/src

@@ -15,6 +15,7 @@ fail() {
 }
 
 scripts/install-deps.sh
+scripts/fetch-ruffle.sh >/dev/null
 # The package is laid out under /usr; only the installed programs and the demo saver are built
 # (the release build's benchmarks are not part of the package).
 cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null

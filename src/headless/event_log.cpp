@@ -59,6 +59,10 @@ void EventLog::gifFrameShown(int frame) {
   write("gif_frame", {{"frame", frame}});
 }
 
+void EventLog::flashStartFailed(std::int32_t index, const std::string& reason) {
+  write("flash_start_failed", {{"index", index}, {"reason", reason}});
+}
+
 void EventLog::enterSoundStarted(std::int32_t index) {
   write("enter_sound_started", {{"index", index}});
 }

@@ -76,7 +76,8 @@ class HeadlessRun {
                                  .wallpaper = wallpaper_,
                                  .events = events_,
                                  .media = media_,
-                                 .moviePanel = moviePanel_};
+                                 .moviePanel = moviePanel_,
+                                 .flash = flash_};
     int status = 0;
     {
       TSSWindow saver(services, mode_, saverFile);
@@ -225,6 +226,8 @@ class HeadlessRun {
   HeadlessShell shell_;
   HeadlessMediaPlayers media_;
   HeadlessMoviePanel moviePanel_;
+  // No Flash player runs headless: Flash items log their failed start and the show goes on.
+  UnavailableFlashPlayers flash_;
   HeadlessWallpaper wallpaper_;
   FrameRecorder recorder_;
   RunMode mode_;
@@ -246,6 +249,9 @@ class HeadlessRun {
     }
     void timerArmed(std::uint32_t ms) override { run_.log_.timerArmed(ms); }
     void gifFrameShown(int frame) override { run_.log_.gifFrameShown(frame); }
+    void flashStartFailed(std::int32_t i, const std::string& reason) override {
+      run_.log_.flashStartFailed(i, reason);
+    }
     void enterSoundStarted(std::int32_t i) override { run_.log_.enterSoundStarted(i); }
     void melodyStarted(std::int32_t i) override { run_.log_.melodyStarted(i); }
     void linkOpened(const std::string& url) override { run_.log_.linkOpened(url); }

@@ -20,6 +20,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
       layout_(layoutForRole(mode_)),
       settings_(FileSettingsStore::defaultFolder()),
       moviePanel_(window_),
+      flash_(makeQtFlashPlayers(moviePanel_)),
       saver_(SaverServices{.window = window_,
                            .timers = timers_,
                            .ui = ui_,
@@ -31,7 +32,8 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
                            .wallpaper = wallpaper_,
                            .events = silentSaverEvents(),
                            .media = media_,
-                           .moviePanel = moviePanel_},
+                           .moviePanel = moviePanel_,
+                           .flash = *flash_},
              mode_, saverFile),
       filter_(saver_) {
   if (layout_.parentWindow) {

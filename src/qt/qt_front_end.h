@@ -15,6 +15,7 @@
 #include "qt/linux_desktop_wallpaper.h"
 #include "qt/linux_shell.h"
 #include "qt/qt_desktop_capture.h"
+#include "qt/qt_flash_players.h"
 #include "qt/qt_media_players.h"
 #include "qt/qt_message_boxes.h"
 #include "qt/qt_movie_panel.h"
@@ -74,6 +75,7 @@ class QtFrontEnd {
   QtMediaPlayers media_;
   QtMoviePanel moviePanel_;
   QtExitBannerWindow exitBanner_;
+  std::unique_ptr<FlashPlayerFactory> flash_;
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "qt/qt_flash_players.h"
 #include "qt/qt_front_end.h"
 
 namespace glimmer {
@@ -11,6 +12,7 @@ int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem
   // The screen locker owns the password on Linux: the password role has nothing to do.
   if (mode.role == RunRole::PasswordChange) return 0;
   int argumentCount = argc;
+  prepareFlashEngine();
   QApplication application(argumentCount, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Screen Saver"));
   // The run ends when the main window is destroyed, not when a window happens to close.

@@ -54,7 +54,8 @@ Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFil
                            .wallpaper = *platform_.wallpaper,
                            .events = silentSaverEvents(),
                            .media = *platform_.media,
-                           .moviePanel = *platform_.moviePanel},
+                           .moviePanel = *platform_.moviePanel,
+                           .flash = *platform_.flash},
              mode_, saverFile),
       filter_(saver_) {
   saver_.setScreenSaverHost(host_);

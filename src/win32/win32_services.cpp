@@ -9,10 +9,12 @@
 
 namespace glimmer {
 
+// The Flash player has no Windows implementation yet: Flash items end as failed movie starts.
 Win32PlatformServices makeWin32PlatformServices(HWND mainWindow) {
-  return {std::make_unique<RegistrySettingsStore>(), std::make_unique<Win32Shell>(),
-          std::make_unique<Win32DesktopWallpaper>(), std::make_unique<GdiDesktopCapture>(),
-          std::make_unique<MciMediaPlayerFactory>(), std::make_unique<Win32MoviePanel>(mainWindow)};
+  return {std::make_unique<RegistrySettingsStore>(),  std::make_unique<Win32Shell>(),
+          std::make_unique<Win32DesktopWallpaper>(),  std::make_unique<GdiDesktopCapture>(),
+          std::make_unique<MciMediaPlayerFactory>(),  std::make_unique<Win32MoviePanel>(mainWindow),
+          std::make_unique<UnavailableFlashPlayers>()};
 }
 
 }  // namespace glimmer

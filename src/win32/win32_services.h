@@ -6,6 +6,7 @@
 
 #include "core/platform/desktop_capture.h"
 #include "core/platform/desktop_wallpaper.h"
+#include "core/platform/flash_player.h"
 #include "core/platform/media_player.h"
 #include "core/platform/movie_panel.h"
 #include "core/platform/settings_store.h"
@@ -22,6 +23,7 @@ struct Win32PlatformServices {
   std::unique_ptr<DesktopCapture> desktop;
   std::unique_ptr<MediaPlayerFactory> media;
   std::unique_ptr<MoviePanel> moviePanel;
+  std::unique_ptr<FlashPlayerFactory> flash;
 };
 
 // Made on the UI thread, once the main window exists: the movie panel is its child and the media

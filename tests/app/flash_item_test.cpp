@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,25 +29,35 @@ class RecordingPanel : public MoviePanel {
   bool enabled = true;
 };
 
+// What the test tells the player, and what the player hands back.
+struct PlayerScript {
+  bool playing = false;
+  std::optional<FlashMovieInfo> info;
+  std::function<void()> failed;
+};
+
 // A movie that plays until the test ends it.
 class ScriptedPlayer : public FlashPlayer {
  public:
-  explicit ScriptedPlayer(bool& playing) : playing_(playing) {}
+  explicit ScriptedPlayer(PlayerScript& script) : script_(script) {}
   void loadMovie(const std::filesystem::path&) override {}
-  void play() override { playing_ = true; }
-  void stop() override { playing_ = false; }
-  bool isPlaying() const override { return playing_; }
+  void play() override { script_.playing = true; }
+  void stop() override { script_.playing = false; }
+  bool isPlaying() const override { return script_.playing; }
+  std::optional<FlashMovieInfo> movieInfo() const override { return script_.info; }
+  void onFailure(std::function<void()> failed) override { script_.failed = std::move(failed); }
 
  private:
-  bool& playing_;
+  PlayerScript& script_;
 };
 
 class ScriptedPlayers : public FlashPlayerFactory {
  public:
   std::unique_ptr<FlashPlayer> createPlayer(MoviePanel&) override {
-    return std::make_unique<ScriptedPlayer>(playing);
+    return std::make_unique<ScriptedPlayer>(script);
   }
-  bool playing = false;
+  PlayerScript script;
+  bool& playing = script.playing;
 };
 
 // A movie header of 800 x 600 pixels (16000 x 12000 twips, 15-bit fields).
@@ -129,6 +141,58 @@ TEST(FlashItem, PollAsksForTheNextItemOnceTheMovieStoppedAndCloseHidesIt) {
   EXPECT_FALSE(flash.timer().enabled());
   flash.FlashTimerTimer();
   EXPECT_EQ(f.stops, 1);
+}
+
+TEST(FlashItem, AnItemThatWaitsForTheEndStopsWhenTheMovieFramesRunOut) {
+  struct Case {
+    const char* label;
+    std::int32_t seconds;
+    std::optional<FlashMovieInfo> info;
+    int pollsBeforeTheEnd;  // -1: the poll never ends it while the movie plays
+  };
+  const Case cases[] = {
+      {"24 frames at 12 per second", -1, FlashMovieInfo{800, 600, 12, 24}, 20},
+      {"one frame", -1, FlashMovieInfo{800, 600, 12, 1}, 1},
+      {"not known yet", -1, std::nullopt, -1},
+      {"no frame rate", -1, FlashMovieInfo{800, 600, 0, 24}, -1},
+      {"its own time", 12, FlashMovieInfo{800, 600, 12, 24}, -1},
+  };
+  for (const Case& c : cases) {
+    FlashFixture f;
+    ScriptedPlayers players;
+    players.script.info = c.info;
+    FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+    TItemRecord item;
+    item.ItemSeconds = c.seconds;
+    flash.start(item, f.movie, f.stage);
+    int polls = 0;
+    while (f.stops == 0 && polls < 100) {
+      flash.FlashTimerTimer();
+      ++polls;
+    }
+    if (c.pollsBeforeTheEnd < 0) {
+      EXPECT_EQ(f.stops, 0) << c.label;
+    } else {
+      EXPECT_EQ(polls, c.pollsBeforeTheEnd) << c.label;
+    }
+  }
+}
+
+TEST(FlashItem, AMovieThePlayerCannotShowEndsLikeAFailedStartWhateverTheItemTime) {
+  for (std::int32_t seconds : {12, -1, -2}) {
+    FlashFixture f;
+    ScriptedPlayers players;
+    FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+    TItemRecord item;
+    item.ItemSeconds = seconds;
+    flash.start(item, f.movie, f.stage);
+    ASSERT_TRUE(players.script.failed) << seconds;
+    players.script.failed();
+    EXPECT_FALSE(flash.FlashShowing()) << seconds;
+    EXPECT_FALSE(f.panel.visible) << seconds;
+    EXPECT_FALSE(flash.timer().enabled()) << seconds;
+    EXPECT_EQ(f.stops, 1) << "the next item comes at once: " << seconds;
+  }
 }
 
 TEST(FlashItem, FailedStartsLeaveNothingOnScreenAndTheItemTimeAsItWas) {

@@ -53,7 +53,7 @@ class MainWindowRig {
     mode.role = role;
     mode.hostLetter = role == RunRole::FullScreen ? 'S' : (role == RunRole::Preview ? 'P' : 'C');
     saver_.emplace(SaverServices{window, timers, dispatcher, clock, messages, settings, desktop,
-                                 shell, wallpaper, log, media, moviePanel},
+                                 shell, wallpaper, log, media, moviePanel, flash},
                    mode, saverFile_);
     return *saver_;
   }
@@ -78,6 +78,7 @@ class MainWindowRig {
   HeadlessWallpaper wallpaper;
   UnavailableMediaPlayers media;
   HiddenMoviePanel moviePanel;
+  UnavailableFlashPlayers flash;
 
  private:
   ScratchDir dir_;
@@ -273,10 +274,10 @@ TEST(MainWindow, ThePreviewReadsNoSettingsAndInstallsNoInputFilter) {
   ForbiddenStore forbidden;
   RunMode mode;
   mode.role = RunRole::Preview;
-  TSSWindow saver(
-      SaverServices{rig.window, rig.timers, rig.dispatcher, rig.clock, rig.messages, forbidden,
-                    rig.desktop, rig.shell, rig.wallpaper, rig.log, rig.media, rig.moviePanel},
-      mode, std::filesystem::path("/nonexistent/rig.scr"));
+  TSSWindow saver(SaverServices{rig.window, rig.timers, rig.dispatcher, rig.clock, rig.messages,
+                                forbidden, rig.desktop, rig.shell, rig.wallpaper, rig.log,
+                                rig.media, rig.moviePanel, rig.flash},
+                  mode, std::filesystem::path("/nonexistent/rig.scr"));
   ASSERT_TRUE(saver.FormCreate());
   EXPECT_FALSE(saver.inputFilterInstalled());
   EXPECT_FALSE(rig.timers.nextDue());

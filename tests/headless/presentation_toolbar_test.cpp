@@ -27,8 +27,9 @@ struct ToolbarRig {
   HeadlessWallpaper wallpaper;
   UnavailableMediaPlayers media;
   HiddenMoviePanel moviePanel;
-  SaverServices services{window,  timers, dispatcher, clock, messages, settings,
-                         desktop, shell,  wallpaper,  log,   media,    moviePanel};
+  UnavailableFlashPlayers flash;
+  SaverServices services{window, timers,    dispatcher, clock, messages,   settings, desktop,
+                         shell,  wallpaper, log,        media, moviePanel, flash};
   int hideTicks = 0;
   PresentationToolbar toolbar{services, [this] { ++hideTicks; }};
 };

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <memory>
 
+#include "qt/qt_flash_players.h"
+
 namespace {
 
 class QtApplicationEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    glimmer::prepareFlashEngine();
     application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
     QApplication::setQuitOnLastWindowClosed(false);
   }

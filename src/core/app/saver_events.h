@@ -22,6 +22,8 @@ class SaverEvents {
   virtual void timerArmed(std::uint32_t /*intervalMs*/) {}
   // An animated GIF item showed frame `frame` over its slide.
   virtual void gifFrameShown(int /*frame*/) {}
+  // A Flash item's movie could not start; the background and logo stay and the show goes on.
+  virtual void flashStartFailed(std::int32_t /*index*/, const std::string& /*reason*/) {}
   virtual void enterSoundStarted(std::int32_t /*index*/) {}
   virtual void melodyStarted(std::int32_t /*index*/) {}
   virtual void linkOpened(const std::string& /*url*/) {}

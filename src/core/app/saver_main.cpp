@@ -15,7 +15,7 @@ TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path
       clock_(services_.timers, services_.events, [this] { TimerTimer(); }),
       toolbar_(services_, [this] { PresPanelHideTimerTimer(); }),
       players_(
-          services_, [this] { clock_.tickSoon(); },
+          services_, [this] { clock_.tickSoon(); }, [this] { flashStopped(); },
           [this](const Bitmap32& slide) { presenter_.showGifFrame(slide); }),
       presenter_(services_, players_, [this] { RestartTimer(); }),
       shutdown_(services_) {}
@@ -73,6 +73,7 @@ bool TSSWindow::startSlideshow() {
   if (PresentationMode_ && !package_->trailer.AllowPresentation) return false;
   filterInstalled_ = true;
   presenter_.openMirrorWindow(!package_->trailer.DisableTwoMonitors);
+  if (hasFlashItems()) players_.warmUpFlash();
   players_.startMusic();
   showFirstItem();
   clock_.armAtStart(*package_, slideshowMoment());

@@ -146,6 +146,9 @@ class TSSWindow final : private FinishActions {
   void showDesktopPass(std::int32_t index);
   void showMovieItem(ComposedItem& composed, std::int32_t index);
   bool startVideo(const ComposedItem& composed, std::int32_t index);
+  bool startFlash(const ComposedItem& composed, std::int32_t index);
+  bool hasFlashItems() const;
+  void flashStopped();
 
   // Input.
   InputFilterState filterState() const;

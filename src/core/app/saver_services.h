@@ -3,6 +3,7 @@
 #include "core/app/saver_events.h"
 #include "core/platform/desktop_capture.h"
 #include "core/platform/desktop_wallpaper.h"
+#include "core/platform/flash_player.h"
 #include "core/platform/media_player.h"
 #include "core/platform/message_boxes.h"
 #include "core/platform/movie_panel.h"
@@ -30,6 +31,7 @@ struct SaverServices {
   SaverEvents& events;
   MediaPlayerFactory& media;
   MoviePanel& moviePanel;
+  FlashPlayerFactory& flash;
 };
 
 }  // namespace glimmer

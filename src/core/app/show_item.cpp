@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "core/app/saver_main.h"
@@ -46,7 +47,7 @@ void TSSWindow::showDesktopPass(std::int32_t index) {
 }
 
 // A movie shows over the background with the logo; when it cannot start, that picture stays and
-// the show goes on. No Flash engine runs here yet.
+// the show goes on.
 void TSSWindow::showMovieItem(ComposedItem& composed, std::int32_t index) {
   Bitmap32 picture(background_.width, background_.height);
   PaintBackground(picture, background_, package_->trailer);
@@ -58,7 +59,40 @@ void TSSWindow::showMovieItem(ComposedItem& composed, std::int32_t index) {
   presenter_.showStill(std::move(picture));
   services_.events.itemShown(index, composed.kind, false);
   if (composed.kind == ItemKind::Video && startVideo(composed, index)) return;
+  // The movie file stays while the movie plays and after it ends.
+  if (composed.kind == ItemKind::FlashMovie && startFlash(composed, index)) return;
   deleteTempFile(composed.mediaFile);
+}
+
+bool TSSWindow::startFlash(const ComposedItem& composed, std::int32_t index) {
+  const TPackageTrailer& trailer = package_->trailer;
+  const Size screen = services_.window.clientSize();
+  TItemRecord& item = package_->items[static_cast<std::size_t>(index)];
+  const FlashStage stage{screen.width, screen.height, EffectiveStretch(item, trailer.Stretch),
+                         trailer.ExitMouseMove, [](int n) { return randomNumber(n); }};
+  try {
+    players_.startFlash(item, composed.mediaFile, stage);
+  } catch (const FlashError& error) {
+    services_.events.flashStartFailed(index, error.what());
+    return false;
+  }
+  composer_->CurrentImageIndex = -1;
+  composer_->CurrentItemIndex = index;
+  package_->trailer.DesktopStart = false;
+  return true;
+}
+
+bool TSSWindow::hasFlashItems() const {
+  const auto& items = package_->items;
+  return std::any_of(items.begin(), items.end(), [](const TItemRecord& item) {
+    return itemKindFromExtension(item.Extension) == ItemKind::FlashMovie;
+  });
+}
+
+// A watched movie stopped: the next slideshow tick closes it and shows the next item.
+void TSSWindow::flashStopped() {
+  clock_.tickSoon();
+  presenter_.repaint();
 }
 
 bool TSSWindow::startVideo(const ComposedItem& composed, std::int32_t index) {

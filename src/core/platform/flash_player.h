@@ -34,11 +34,17 @@ class FlashPlayer {
   virtual void stop() = 0;
   virtual bool isPlaying() const = 0;
   virtual std::optional<FlashMovieInfo> movieInfo() const { return std::nullopt; }
+  // For players that find out only after `play` that a movie cannot be shown: `failed` runs on
+  // the UI thread once that is known, and the player is not destroyed while it runs.
+  virtual void onFailure(std::function<void()> /*failed*/) {}
 };
 
 class FlashPlayerFactory {
  public:
   virtual ~FlashPlayerFactory() = default;
+  // The package carries Flash items: a player that is slow to start begins now, so that the
+  // first movie is not late. Failures here only show when a movie starts.
+  virtual void warmUp(MoviePanel& /*panel*/) {}
   // A fresh player in `panel`; throws FlashError when none can be made.
   virtual std::unique_ptr<FlashPlayer> createPlayer(MoviePanel& panel) = 0;
 };

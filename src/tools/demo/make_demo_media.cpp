@@ -1,5 +1,6 @@
-// Generates the media of the demo saver (pictures, an animated GIF, a mask, a logo, sounds) and
-// the manifest that glimmer-pack builds it from. Nothing comes from outside the project.
+// Generates the media of the demo saver (pictures, an animated GIF, a Flash movie, a mask, a
+// logo, sounds) and the manifest that glimmer-pack builds it from. Nothing comes from outside the
+// project.
 #include <gif_lib.h>
 
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tools/swf/swf_writer.h"
 
 namespace {
 
@@ -176,6 +179,15 @@ int main(int argc, char** argv) {
   writeBmp(folder / "rings.bmp", 800, 600, rings(0.0));
   writeBmp(folder / "waves.bmp", 640, 480, rings(2.0));
   writeAnimatedGif(folder / "spinner.gif", 160, 6);
+  // A still Flash movie: a night sky with a moon and three houses.
+  glimmer::WriteSwfFile({.width = 320,
+                         .height = 240,
+                         .backgroundRgb = 0x102040,
+                         .rectangles = {{240, 30, 40, 40, 0xF0E8C0},
+                                        {30, 150, 70, 90, 0x804020},
+                                        {120, 130, 80, 110, 0xA05030},
+                                        {220, 160, 60, 80, 0x603018}}},
+                        folder / "night.swf");
   writeBmp(folder / "preview.bmp", 160, 120, landscape(0.5));
   writeBmp(folder / "mask.bmp", 800, 600, [](int x, int y) {
     const double inside = std::hypot((x - 400) / 380.0, (y - 300) / 280.0);
@@ -222,6 +234,9 @@ int main(int argc, char** argv) {
   items.push_back(item("rings.bmp", ".bmp", "Rings\r\nwith a mask", 2));
   items.back()["MaskIndex"] = 0;
   items.push_back(item("spinner.gif", ".gif", "An animated GIF", 5));
+  items.push_back(item("night.swf", ".swf", "", 0));
+  items.back()["ItemSeconds"] = 5;
+  items.back()["ItemStretch"] = 2;
   items.push_back(item("evening.bmp", ".bmp", "Evening", 4));
   items.back()["EnterSoundIndex"] = 0;
   items.push_back(item("waves.bmp", ".bmp", "", 0));

@@ -39,8 +39,11 @@ void FlashItem::start(TItemRecord& item, const std::filesystem::path& movie,
   panel_.show();
   FlashShowing_ = true;
   if (item.ItemSeconds != MovieEndNotWatched) FlashTimer_->setEnabled(true);
+  untilMovieEnds_ = item.ItemSeconds < 0 && item.ItemSeconds != MovieEndNotWatched;
+  playedMs_ = 0;
   if (item.ItemSeconds < 0) item.ItemSeconds = UntilMovieEndsSeconds;
   try {
+    player_->onFailure([this] { movieFailed(); });
     player_->play();
   } catch (...) {
     CloseAndStopFlash();
@@ -49,7 +52,22 @@ void FlashItem::start(TItemRecord& item, const std::filesystem::path& movie,
 }
 
 void FlashItem::FlashTimerTimer() {
-  if (!FlashShowing_ || !player_ || player_->isPlaying()) return;
+  if (!FlashShowing_ || !player_) return;
+  if (player_->isPlaying() && !movieLengthReached()) return;
+  movieStopped_();
+}
+
+bool FlashItem::movieLengthReached() {
+  if (!untilMovieEnds_) return false;
+  const auto info = player_->movieInfo();
+  if (!info || info->frameCount <= 0 || info->frameRate <= 0) return false;
+  playedMs_ += PollIntervalMs;
+  return static_cast<double>(playedMs_) >= info->frameCount * 1000.0 / info->frameRate;
+}
+
+void FlashItem::movieFailed() {
+  if (!FlashShowing_) return;
+  CloseAndStopFlash();
   movieStopped_();
 }
 

@@ -37,6 +37,9 @@ class FlashItem {
   void start(TItemRecord& item, const std::filesystem::path& movie, const FlashStage& stage);
   void FlashTimerTimer();
   void CloseAndStopFlash();
+  // The player found that the movie cannot be shown after all: it ends as a failed start does,
+  // and the next item comes at once.
+  void movieFailed();
 
   bool FlashShowing() const { return FlashShowing_; }
   const SaverTimer& timer() const { return *FlashTimer_; }
@@ -51,8 +54,14 @@ class FlashItem {
   FlashPlayerFactory& players_;
   MoviePanel& panel_;
   std::function<void()> movieStopped_;
+  bool movieLengthReached();
+
   std::unique_ptr<FlashPlayer> player_;
   bool FlashShowing_ = false;
+  // An item that waits for the movie's end: no player reports the end of a movie that loops, so
+  // the end is where its frames at its frame rate run out.
+  bool untilMovieEnds_ = false;
+  std::uint64_t playedMs_ = 0;
 };
 
 }  // namespace glimmer

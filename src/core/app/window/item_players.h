@@ -9,6 +9,7 @@
 
 #include "core/app/saver_services.h"
 #include "core/app/window/enter_sounds.h"
+#include "core/app/window/flash_item.h"
 #include "core/app/window/gif_animation.h"
 #include "core/app/window/melody_playlist.h"
 #include "core/app/window/video_item.h"
@@ -20,15 +21,19 @@ namespace glimmer {
 // video and Flash. The slideshow calls each start and stop point at the moment a player needs it.
 class ItemPlayers {
  public:
-  // `videoEnded` runs when a finished video hands over to the next item; `showGifFrame` puts a
-  // finished GIF slide on screen (see GifAnimation).
+  // `videoEnded` runs when a finished video hands over to the next item, `flashStopped` when a
+  // watched Flash movie stopped playing; `showGifFrame` puts a finished GIF slide on screen (see
+  // GifAnimation).
   ItemPlayers(const SaverServices& services, std::function<void()> videoEnded,
-              std::function<void(const Bitmap32&)> showGifFrame)
+              std::function<void()> flashStopped, std::function<void(const Bitmap32&)> showGifFrame)
       : events_(services.events),
         gif_(services.timers, services.events, std::move(showGifFrame)),
         music_(services.media, services.events, Random),
         enterSounds_(services.media),
-        video_(services.media, services.moviePanel, Random, std::move(videoEnded)) {}
+        video_(services.media, services.moviePanel, Random, std::move(videoEnded)),
+        flashPlayers_(services.flash),
+        moviePanel_(services.moviePanel),
+        flash_(services.timers, services.flash, services.moviePanel, std::move(flashStopped)) {}
 
   // The package and the temporary folder of the run, once they are read.
   void setUpMusic(SaverPackage& package, const std::string& tempFolder,
@@ -42,9 +47,17 @@ class ItemPlayers {
   void StopGif() { gif_.StopGif(); }
   void AnimateGif() { gif_.AnimateGif(); }
   const GifAnimation& gif() const { return gif_; }
-  void CloseAndStopFlash() { FlashShowing_ = false; }
+  // A slow Flash player starts while the first items show.
+  void warmUpFlash() { flashPlayers_.warmUp(moviePanel_); }
+  // Throws FlashError when the movie cannot start; nothing is left on screen then.
+  void startFlash(TItemRecord& item, const std::filesystem::path& movie, const FlashStage& stage) {
+    flash_.start(item, movie, stage);
+  }
+  void CloseAndStopFlash() { flash_.CloseAndStopFlash(); }
   // A new item replaces whatever movie was on screen.
-  void flashReplaced() { FlashShowing_ = false; }
+  void flashReplaced() {
+    if (flash_.FlashShowing()) flash_.CloseAndStopFlash();
+  }
   // Throws MediaError when the video cannot start.
   void startVideo(const VideoStart& video) { video_.start(video); }
   void stopVideo() { video_.stop(); }
@@ -57,7 +70,7 @@ class ItemPlayers {
   void setTaskbarHook(TaskbarHook& hook) { video_.setTaskbarHook(hook); }
 
   bool VideoPlaying() const { return video_.VideoPlaying(); }
-  bool FlashShowing() const { return FlashShowing_; }
+  bool FlashShowing() const { return flash_.FlashShowing(); }
   std::int32_t CurrentMelody() const { return music_.CurrentMelody(); }
 
  private:
@@ -66,7 +79,9 @@ class ItemPlayers {
   MelodyPlaylist music_;
   EnterSounds enterSounds_;
   VideoItem video_;
-  bool FlashShowing_ = false;
+  FlashPlayerFactory& flashPlayers_;
+  MoviePanel& moviePanel_;
+  FlashItem flash_;
 };
 
 }  // namespace glimmer

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "core/platform/flash_player.h"
+
+namespace glimmer {
+
+class QtMoviePanel;
+
+// What the Flash engine needs settled before the application object exists.
+void prepareFlashEngine();
+
+// The Flash players of the Qt front end: movies play in the movie panel through the web engine
+// and the Flash emulator beside the program; where either is missing, every movie fails to start
+// and the show goes on without it.
+std::unique_ptr<FlashPlayerFactory> makeQtFlashPlayers(QtMoviePanel& panel);
+
+}  // namespace glimmer

@@ -1,0 +1,139 @@
+#include "qt/ruffle/ruffle_page.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWidget>
+#include <utility>
+
+#include "qt/ruffle/ruffle_page_html.h"
+
+namespace glimmer {
+namespace {
+
+QString quoted(const QString& text) {
+  return QString::fromUtf8(
+             QJsonDocument::fromVariant(QVariantList{text}).toJson(QJsonDocument::Compact))
+      .mid(1)
+      .chopped(1);
+}
+
+}  // namespace
+
+RufflePage::RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtimeFolder)
+    : panel_(panel), view_(new QWebEngineView(&panel.widget())) {
+  view_->setContextMenuPolicy(Qt::NoContextMenu);
+  view_->hide();
+  if (auto* layout = panel.widget().layout()) layout->addWidget(view_);
+  QWebEngineSettings* settings = view_->settings();
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+  settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+  settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+  QObject::connect(view_, &QWebEngineView::loadFinished, view_,
+                   [this](bool ok) { pageLoaded(ok); });
+  pollTimer_.setInterval(PollIntervalMs);
+  QObject::connect(&pollTimer_, &QTimer::timeout, [this] { poll(); });
+
+  const QString page = pageFolder_.filePath(QStringLiteral("player.html"));
+  QFile file(page);
+  const QByteArray html =
+      RufflePageHtml(QUrl::fromLocalFile(QString::fromStdString(runtimeFolder.string()) + '/'))
+          .toUtf8();
+  if (!pageFolder_.isValid() || !file.open(QIODevice::WriteOnly) ||
+      file.write(html) != html.size()) {
+    pageFailed_ = true;
+    return;
+  }
+  file.close();
+  view_->load(QUrl::fromLocalFile(page));
+}
+
+// The view belongs to the panel, which outlives the page: it goes now, and with it any answer
+// of the page still on its way to this object.
+RufflePage::~RufflePage() {
+  pollTimer_.stop();
+  delete view_;
+}
+
+int RufflePage::load(const std::filesystem::path& movie) {
+  ++serial_;
+  state_ = {};
+  state_.serial = serial_;
+  state_.failed = pageFailed_;
+  const QString url = QUrl::fromLocalFile(QString::fromStdString(movie.string())).toString();
+  run(QStringLiteral("glimmerLoad(%1, %2)").arg(quoted(url)).arg(serial_));
+  pollTimer_.start();
+  return serial_;
+}
+
+// The movie takes the panel's whole area from the video output, and lets the mouse through as the
+// panel does.
+void RufflePage::play() {
+  panel_.videoOutput().hide();
+  view_->setAttribute(Qt::WA_TransparentForMouseEvents,
+                      panel_.widget().testAttribute(Qt::WA_TransparentForMouseEvents));
+  view_->show();
+  run(QStringLiteral("glimmerPlay()"));
+}
+
+void RufflePage::stop() {
+  run(QStringLiteral("glimmerStop()"));
+  view_->hide();
+  panel_.videoOutput().show();
+  pollTimer_.stop();
+}
+
+void RufflePage::pageLoaded(bool ok) {
+  if (pageReady_) return;
+  pageReady_ = ok;
+  pageFailed_ = !ok;
+  if (!ok) {
+    state_.failed = true;
+    if (changed_) changed_();
+    return;
+  }
+  // The emulator compiles while the first pictures show; a movie asked for meanwhile follows.
+  if (waiting_.isEmpty()) view_->page()->runJavaScript(QStringLiteral("glimmerWarmUp()"));
+  for (const QString& script : std::exchange(waiting_, {})) view_->page()->runJavaScript(script);
+}
+
+void RufflePage::run(const QString& script) {
+  if (pageReady_) {
+    view_->page()->runJavaScript(script);
+  } else if (!pageFailed_) {
+    waiting_.append(script);
+  }
+}
+
+void RufflePage::poll() {
+  if (pageFailed_) {
+    state_.failed = true;
+    if (changed_) changed_();
+    return;
+  }
+  if (!pageReady_) return;
+  view_->page()->runJavaScript(QStringLiteral("glimmerState()"),
+                               [this](const QVariant& reported) { readState(reported); });
+}
+
+void RufflePage::readState(const QVariant& reported) {
+  const QVariantMap values = reported.toMap();
+  if (values.value(QStringLiteral("serial")).toInt() != serial_) return;
+  state_.failed = values.value(QStringLiteral("failed")).toBool();
+  state_.loaded = values.value(QStringLiteral("loaded")).toBool();
+  state_.playing = values.value(QStringLiteral("playing")).toBool();
+  if (state_.loaded) {
+    state_.info = FlashMovieInfo{values.value(QStringLiteral("width")).toInt(),
+                                 values.value(QStringLiteral("height")).toInt(),
+                                 values.value(QStringLiteral("frameRate")).toDouble(),
+                                 values.value(QStringLiteral("frameCount")).toInt()};
+  }
+  if (changed_) changed_();
+}
+
+}  // namespace glimmer

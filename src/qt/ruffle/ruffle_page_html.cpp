@@ -1,0 +1,98 @@
+#include "qt/ruffle/ruffle_page_html.h"
+
+namespace glimmer {
+namespace {
+
+// No background colour is set: it would hide the movie's own. No context menu, no splash
+// screen, no overlay asking to unmute, and the page's own plug-in objects are left alone.
+constexpr const char* PageTemplate = R"html(<!doctype html>
+<html><head><meta charset="utf-8">
+<style>html,body{margin:0;width:100%;height:100%;overflow:hidden;background:#000}
+ruffle-player{display:block;width:100%;height:100%}</style>
+<script>
+window.RufflePlayer = window.RufflePlayer || {};
+window.RufflePlayer.config = {
+  autoplay: "on", contextMenu: "off", letterbox: "on", splashScreen: false,
+  unmuteOverlay: "hidden", polyfills: false, publicPath: "%1"
+};
+</script>
+<script src="%1ruffle.js"></script>
+</head><body>
+<script>
+"use strict";
+// A movie whose load went through but that shows nothing for this long has failed; so has one
+// whose load neither ends nor shows anything (a movie that claims more bytes than it has).
+const silentFailureMs = 3000;
+const stuckFailureMs = 15000;
+// One blank 1 x 1 pixel frame: loading it compiles the emulator before the first real movie.
+const blankMovie = [70, 87, 83, 8, 25, 0, 0, 0, 48, 10, 0, 160, 0, 12, 1, 0, 67, 2, 0, 0, 0,
+                    64, 0, 0, 0];
+let element = null;
+let current = {serial: 0, loaded: false, failed: false, since: 0};
+
+function glimmerPlayer() {
+  if (!element) {
+    element = window.RufflePlayer.newest().createPlayer();
+    document.body.appendChild(element);
+  }
+  return element.ruffle();
+}
+
+function panicked() {
+  return !!(element && element.shadowRoot && element.shadowRoot.querySelector("#panic"));
+}
+
+function glimmerStart(source, serial) {
+  // A player that failed keeps its panic screen: the next movie gets a fresh one.
+  if (element && (current.failed || panicked())) {
+    element.remove();
+    element = null;
+  }
+  const player = glimmerPlayer();
+  current = {serial: serial, loaded: false, failed: false, since: performance.now()};
+  player.load(source).then(
+      () => { if (current.serial === serial) { current.loaded = true; current.since = performance.now(); } },
+      () => { if (current.serial === serial) current.failed = true; });
+}
+
+function glimmerWarmUp() { glimmerStart({data: blankMovie}, 0); }
+function glimmerLoad(url, serial) { glimmerStart({url: url}, serial); }
+function glimmerPlay() { if (element) element.ruffle().resume(); }
+function glimmerStop() { if (element) element.ruffle().suspend(); }
+
+function silentOrPanicked() {
+  const player = element.ruffle();
+  const waited = performance.now() - current.since;
+  const nothing = player.readyState === 0 && !player.isPlaying;
+  return panicked() || (nothing && waited > (current.loaded ? silentFailureMs : stuckFailureMs));
+}
+
+function glimmerState() {
+  if (!element) return {serial: current.serial, failed: current.failed};
+  if (silentOrPanicked()) current.failed = true;
+  const player = element.ruffle();
+  const metadata = player.metadata;
+  return {
+    serial: current.serial,
+    failed: current.failed,
+    loaded: player.readyState === 2,
+    playing: player.isPlaying,
+    width: metadata ? metadata.width : 0,
+    height: metadata ? metadata.height : 0,
+    frameRate: metadata ? metadata.frameRate : 0,
+    frameCount: metadata ? metadata.numFrames : 0
+  };
+}
+</script>
+</body></html>
+)html";
+
+}  // namespace
+
+QString RufflePageHtml(const QUrl& runtimeFolder) {
+  QString folder = runtimeFolder.toString(QUrl::FullyEncoded);
+  if (!folder.endsWith('/')) folder += '/';
+  return QString::fromUtf8(PageTemplate).arg(folder);
+}
+
+}  // namespace glimmer
