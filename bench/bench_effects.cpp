@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ namespace {
 // Every built effect family runs whole transitions on the calling thread (copies run
 // inline, no pacing) into an offscreen window at 1920 x 1080 and 3840 x 2160 with the step
 // count of speed 4 ((W div 4) div 4 * 4). The cost of one frame, geometry and copies together,
-// is reported as ms_per_frame beside a full-frame memcpy timed in the same run; the frame
-// budget is 9 ms.
+// is reported as ms_per_frame (wall) and cpu_ms_per_frame (processor time, steadier on a shared
+// machine) beside a full-frame memcpy timed in the same run; the frame budget is 9 ms.
 
 class InlineUi final : public UiDispatcher {
  public:
@@ -53,45 +54,76 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
       .count();
 }
 
+double processorMillisecondsSince(std::clock_t start) {
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// A window that keeps its pixels but turns down composing in place, as a surface without
+// pixels of its own would: frames are composed in the work picture and copied, which shows
+// what composing in place saves.
+class CopyOnlyWindowSurface final : public BitmapWindowSurface {
+ public:
+  using BitmapWindowSurface::BitmapWindowSurface;
+  bool composeRect(const Rect&, const FrameComposer&) override { return false; }
+};
+
 void BM_MemcpyFrame(benchmark::State& state) {
   const auto bytes = static_cast<std::size_t>(frameBytes(state));
   std::vector<unsigned char> source(bytes, 1);
   std::vector<unsigned char> destination(bytes, 2);
   double spent = 0;
+  double processorSpent = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
     std::memcpy(destination.data(), source.data(), bytes);
     benchmark::ClobberMemory();
     spent += millisecondsSince(start);
+    processorSpent += processorMillisecondsSince(processorStart);
   }
   state.counters["ms_per_frame"] = spent / static_cast<double>(state.iterations());
+  state.counters["cpu_ms_per_frame"] = processorSpent / static_cast<double>(state.iterations());
 }
 
-void BM_Effect(benchmark::State& state) {
+template <typename Window>
+void runEffectFrames(benchmark::State& state) {
   const auto effect = static_cast<int>(state.range(2));
   const auto width = static_cast<int>(state.range(0));
   const auto height = static_cast<int>(state.range(1));
   const Bitmap32 newPicture = patternPicture(width, height, 1);
   const Bitmap32 oldPicture = patternPicture(width, height, 2);
-  BitmapWindowSurface window(width, height);
+  Window window(width, height);
   InlineUi ui;
   StoppedClock clock;
   const TransitionControl transitions;
   std::int64_t frameCount = 0;
   double spent = 0;
+  double processorSpent = 0;
   for (auto _ : state) {
     state.PauseTiming();
     TransitionFrames frames(newPicture, oldPicture, window, ui, clock, transitions, 0,
                             speedFourSteps(width));
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
     RunEffect(frames, effect);
     spent += millisecondsSince(start);
+    processorSpent += processorMillisecondsSince(processorStart);
     frameCount += frames.FrameNumber;
   }
-  state.counters["ms_per_frame"] =
-      spent / static_cast<double>(std::max<std::int64_t>(frameCount, 1));
+  const auto perFrame = static_cast<double>(std::max<std::int64_t>(frameCount, 1));
+  state.counters["ms_per_frame"] = spent / perFrame;
+  state.counters["cpu_ms_per_frame"] = processorSpent / perFrame;
   state.counters["frames"] = static_cast<double>(frameCount / state.iterations());
+}
+
+void BM_Effect(benchmark::State& state) {
+  runEffectFrames<BitmapWindowSurface>(state);
+}
+
+// The composing families (zooms, fades) as they ran before frames were composed in place.
+void BM_EffectThroughWorkPicture(benchmark::State& state) {
+  runEffectFrames<CopyOnlyWindowSurface>(state);
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
@@ -113,6 +145,11 @@ void effects(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_MemcpyFrame)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Effect)->Apply(effects);
+BENCHMARK(BM_EffectThroughWorkPicture)
+    ->ArgNames({"w", "h", "effect"})
+    ->ArgsProduct({{3840}, {2160}, {108, 112, 115, 116}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glimmer

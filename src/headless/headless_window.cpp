@@ -10,6 +10,12 @@ void HeadlessSurface::copyRect(const Rect& destinationRect, const Bitmap32& sour
   changed_ = true;
 }
 
+bool HeadlessSurface::composeRect(const Rect& destinationRect, const FrameComposer& compose) {
+  BitmapWindowSurface::composeRect(destinationRect, compose);
+  changed_ = true;
+  return true;
+}
+
 HeadlessWindow::HeadlessWindow(Size size, HeadlessWindowListener listener)
     : size_(size),
       listener_(std::move(listener)),

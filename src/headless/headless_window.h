@@ -16,6 +16,7 @@ class HeadlessSurface : public BitmapWindowSurface {
   using BitmapWindowSurface::BitmapWindowSurface;
   void copyRect(const Rect& destinationRect, const Bitmap32& source,
                 const Rect& sourceRect) override;
+  bool composeRect(const Rect& destinationRect, const FrameComposer& compose) override;
   bool takeChanged() { return std::exchange(changed_, false); }
 
  private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/graphics/bitmap_draw.h"
+#include "core/graphics/pixel_transfer.h"
 #include "qt/bitmap_image.h"
 
 namespace glimmer {
@@ -47,6 +48,18 @@ void SurfaceWidget::copyRect(const Rect& destinationRect, const Bitmap32& source
                              const Rect& sourceRect) {
   followWidgetSize();
   surfaceCopy(screen_, destinationRect, source, sourceRect);
+  showChanged(destinationRect);
+}
+
+bool SurfaceWidget::composeRect(const Rect& destinationRect, const FrameComposer& compose) {
+  followWidgetSize();
+  const Rect area = intersectRects(destinationRect, screen_.bounds());
+  if (!area.isEmpty()) compose(screen_, area);
+  showChanged(destinationRect);
+  return true;
+}
+
+void SurfaceWidget::showChanged(const Rect& destinationRect) {
   painted_ = true;
   makeOpaque(screen_, destinationRect);
   const QRect changed = toQRect(destinationRect).intersected(rect());

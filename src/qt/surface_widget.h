@@ -19,6 +19,7 @@ class SurfaceWidget : public QWidget, public WindowSurface {
   void captureRect(const Rect& surfaceRect, Bitmap32& picture, const Rect& pictureRect) override;
   void copyRect(const Rect& destinationRect, const Bitmap32& source,
                 const Rect& sourceRect) override;
+  bool composeRect(const Rect& destinationRect, const FrameComposer& compose) override;
 
   // The colour of whatever has never been painted, the window's colour.
   void setFillColor(QColor color);
@@ -32,6 +33,8 @@ class SurfaceWidget : public QWidget, public WindowSurface {
   // The picture follows the widget's size; a hidden widget gets its resize event only when shown,
   // so the size is checked whenever the picture is used.
   void followWidgetSize();
+  // After pixels of destinationRect changed: a screen has no alpha, and the change is shown now.
+  void showChanged(const Rect& destinationRect);
 
   Bitmap32 screen_;
   QImage view_;

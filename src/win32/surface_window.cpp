@@ -114,6 +114,18 @@ void SurfaceWindow::copyRect(const Rect& destinationRect, const Bitmap32& source
                              const Rect& sourceRect) {
   followClientSize();
   surfaceCopy(screen_, destinationRect, source, sourceRect);
+  showChanged(destinationRect);
+}
+
+bool SurfaceWindow::composeRect(const Rect& destinationRect, const FrameComposer& compose) {
+  followClientSize();
+  const Rect area = intersection(destinationRect, screen_.bounds());
+  if (!area.isEmpty()) compose(screen_, area);
+  showChanged(destinationRect);
+  return true;
+}
+
+void SurfaceWindow::showChanged(const Rect& destinationRect) {
   painted_ = true;
   makeOpaque(screen_, destinationRect);
   if (window_ == nullptr || !picture_ || !::IsWindowVisible(window_)) {

@@ -54,11 +54,14 @@ class SurfaceWindow final : public WindowSurface {
   void captureRect(const Rect& surfaceRect, Bitmap32& picture, const Rect& pictureRect) override;
   void copyRect(const Rect& destinationRect, const Bitmap32& source,
                 const Rect& sourceRect) override;
+  bool composeRect(const Rect& destinationRect, const FrameComposer& compose) override;
 
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void followClientSize();
+  // After pixels of destinationRect changed: a screen has no alpha, and the change is drawn now.
+  void showChanged(const Rect& destinationRect);
   void paint();
   void drawPart(HDC context, const Rect& part);
 

@@ -69,5 +69,37 @@ TEST(ComposeOver, GivesThePixelsOfACopyFollowedByADraw) {
   }
 }
 
+TEST(ComposeOver, WithinAnAreaGivesTheWholeComposingThereAndWritesNothingElse) {
+  // A destination larger than the pictures (a window), areas inside, across and off the edges.
+  const Rect areas[] = {{0, 0, 40, 8},  {3, 1, 17, 4},    {30, 0, 40, 8}, {-5, -2, 60, 20},
+                        {36, 4, 37, 5}, {10, 10, 20, 20}, {12, 2, 12, 6}};
+  const Bitmap32 destination = randomBitmap(40, 8, 4);
+  Bitmap32 under = randomBitmap(37, 5, 5);
+  Bitmap32 source = randomBitmap(37, 5, 6);
+  source.drawMode = DrawMode::Blend;
+  source.masterAlpha = 140;
+  Bitmap32 wholeOver = destination;
+  composeOver(wholeOver, under, source);
+  Bitmap32 wholeOverColor = destination;
+  composeOverColor(wholeOverColor, 0x11223344, source);
+  for (const Rect& area : areas) {
+    SCOPED_TRACE(::testing::Message()
+                 << area.left << "," << area.top << " " << area.right << "," << area.bottom);
+    Bitmap32 over = destination;
+    composeOver(over, area, under, source);
+    Bitmap32 overColor = destination;
+    composeOverColor(overColor, area, 0x11223344, source);
+    for (int y = 0; y < destination.height(); ++y) {
+      for (int x = 0; x < destination.width(); ++x) {
+        const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+        ASSERT_EQ(over.pixel(x, y), (inside ? wholeOver : destination).pixel(x, y))
+            << x << "," << y;
+        ASSERT_EQ(overColor.pixel(x, y), (inside ? wholeOverColor : destination).pixel(x, y))
+            << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -53,6 +54,45 @@ TEST_F(FramesTest, PaintsCopyTheNamedPictureBetweenTheHandOverRectangles) {
   // The stretched work column landed over the whole destination.
   EXPECT_EQ(surface.screen().pixel(1, 5), frames.WorkPicture.pixel(2, 2));
   EXPECT_EQ(surface.screen().pixel(6, 0), 0xFF101010u);  // outside every destination
+}
+
+TEST_F(FramesTest, AComposedFrameShowsTheSamePixelsWhetherTheWindowComposesItOrNot) {
+  // The window (8 x 6) is larger than the picture (6 x 4): nothing beyond the picture is written,
+  // nor beyond the destination, and the copy is recorded as the work picture's in both cases.
+  const Rect destinations[] = {{0, 0, 6, 4}, {1, 1, 4, 3}, {-2, 2, 10, 9}};
+  for (const bool inPlace : {true, false}) {
+    for (const Rect& destination : destinations) {
+      SCOPED_TRACE(::testing::Message() << "in place " << inPlace << " at " << destination.left
+                                        << "," << destination.top);
+      test::resetTransitionState();
+      test::RecordingSurface window{8, 6};
+      window.composeInPlace(inPlace);
+      TransitionFrames frames(test::taggedPicture(6, 4, 0xA1), test::taggedPicture(6, 4, 0xB2),
+                              window, ui, clock, test::testTransitions(), 0, 4);
+      window.watch(&frames);
+      frames.DstRect = destination;
+      frames.paintComposed([&frames](Bitmap32& pixels, const Rect& area) {
+        for (int y = area.top; y < area.bottom; ++y) {
+          for (int x = area.left; x < area.right; ++x) {
+            pixels.setPixel(x, y, frames.NewPicture.pixel(x, y) ^ frames.OldPicture.pixel(x, y));
+          }
+        }
+      });
+      ASSERT_EQ(window.copies().size(), 1u);
+      EXPECT_EQ(window.copies()[0].source, PictureRole::Work);
+      EXPECT_EQ(window.copies()[0].srcRect, destination);
+      EXPECT_EQ(window.copies()[0].dstRect, destination);
+      for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+          const bool composed =
+              x >= std::max(destination.left, 0) && x < std::min(destination.right, 6) &&
+              y >= std::max(destination.top, 0) && y < std::min(destination.bottom, 4);
+          const Pixel32 expected = composed ? 0x13000000u : 0xFF101010u;
+          EXPECT_EQ(window.screen().pixel(x, y), expected) << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(FramesTest, StepCountsBelowOneAreClampedAndTheWorkPictureMatchesTheNewOne) {

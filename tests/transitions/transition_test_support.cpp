@@ -18,8 +18,20 @@ RecordingSurface::RecordingSurface(int width, int height, Pixel32 fill,
 void RecordingSurface::copyRect(const Rect& destinationRect, const Bitmap32& source,
                                 const Rect& sourceRect) {
   BitmapWindowSurface::copyRect(destinationRect, source, sourceRect);
+  addRecord(roleOf(source), destinationRect, sourceRect);
+}
+
+bool RecordingSurface::composeRect(const Rect& destinationRect, const FrameComposer& compose) {
+  if (!composeInPlace_) return false;
+  BitmapWindowSurface::composeRect(destinationRect, compose);
+  addRecord(PictureRole::Work, destinationRect, destinationRect);
+  return true;
+}
+
+void RecordingSurface::addRecord(PictureRole source, const Rect& destinationRect,
+                                 const Rect& sourceRect) {
   CopyRecord record;
-  record.source = roleOf(source);
+  record.source = source;
   record.srcRect = sourceRect;
   record.dstRect = destinationRect;
   const TransitionFrames* frames = framesOfCopy();

@@ -43,6 +43,11 @@ class RecordingSurface : public BitmapWindowSurface {
 
   void copyRect(const Rect& destinationRect, const Bitmap32& source,
                 const Rect& sourceRect) override;
+  // A frame composed in place is recorded as the copy of the work picture it stands for, unless
+  // composing in place is turned down (composeInPlace(false)), as a surface without pixels of
+  // its own does.
+  bool composeRect(const Rect& destinationRect, const FrameComposer& compose) override;
+  void composeInPlace(bool accept) { composeInPlace_ = accept; }
 
   void watch(const TransitionFrames* frames) { watched_ = frames; }
   // Called after each recorded copy, on the copying thread (a test's way to raise a flag at a
@@ -59,11 +64,13 @@ class RecordingSurface : public BitmapWindowSurface {
  private:
   PictureRole roleOf(const Bitmap32& source) const;
   const TransitionFrames* framesOfCopy() const;
+  void addRecord(PictureRole source, const Rect& destinationRect, const Rect& sourceRect);
 
   const TransitionControl* control_;
   const TransitionFrames* watched_ = nullptr;
   std::function<void(const CopyRecord&)> onCopy_;
   bool keepSnapshots_ = true;
+  bool composeInPlace_ = true;
   std::vector<CopyRecord> copies_;
 };
 

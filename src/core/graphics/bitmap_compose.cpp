@@ -5,66 +5,102 @@
 #include <vector>
 
 #include "core/graphics/pixel_rows.h"
+#include "core/graphics/pixel_transfer.h"
 
 namespace glimmer {
 namespace {
 
-// Draws one row of source over the destination row, honouring the source's draw mode.
-void drawRowOver(Pixel32* destination, const Bitmap32& source, int y, int width) {
-  if (y >= source.height()) return;
-  const auto count = static_cast<std::size_t>(std::min(width, source.width()));
+// The columns [left, right) of one destination row, and where a picture's own row ends in them.
+struct RowSpan {
+  int left = 0;
+  int right = 0;
+
+  // End of the part a picture covers: the columns of its row y, or none past its last row.
+  int endOf(const Bitmap32& picture, int y) const {
+    if (y >= picture.height()) return left;
+    return std::clamp(picture.width(), left, right);
+  }
+};
+
+std::size_t countBetween(int from, int to) {
+  return to > from ? static_cast<std::size_t>(to - from) : 0;
+}
+
+// Draws the source's part of one row over the destination row, honouring its draw mode.
+void drawRowOver(Bitmap32& destination, const Bitmap32& source, int y, const RowSpan& span) {
+  const std::size_t count = countBetween(span.left, span.endOf(source, y));
+  if (count == 0) return;
+  Pixel32* out = destination.row(y) + span.left;
+  const Pixel32* in = source.row(y) + span.left;
   if (source.drawMode == DrawMode::Opaque) {
-    copyPixels(destination, source.row(y), count);
+    copyPixels(out, in, count);
   } else {
-    blendPixels(destination, source.row(y), count, source.masterAlpha);
+    blendPixels(out, in, count, source.masterAlpha);
   }
 }
 
-// Where both pictures have a row, a blended source is mixed with the background straight into
-// the destination, one read of each and one write.
-bool blendRowOnto(Pixel32* destination, const Bitmap32& under, const Bitmap32& source, int y,
-                  int width) {
-  if (source.drawMode != DrawMode::Blend || y >= under.height() || y >= source.height() ||
-      under.width() < std::min(width, source.width())) {
+// Where the background covers the blended source's whole part of the row, the two are mixed
+// straight into the destination, one read of each and one write.
+bool blendRowOnto(Bitmap32& destination, const Bitmap32& under, const Bitmap32& source, int y,
+                  const RowSpan& span) {
+  const int sourceEnd = span.endOf(source, y);
+  const int underEnd = span.endOf(under, y);
+  if (source.drawMode != DrawMode::Blend || sourceEnd == span.left || underEnd < sourceEnd) {
     return false;
   }
-  const auto sourceCount = static_cast<std::size_t>(std::min(width, source.width()));
-  const auto underCount = static_cast<std::size_t>(std::min(width, under.width()));
-  blendPixelsOnto(destination, under.row(y), source.row(y), sourceCount, source.masterAlpha);
-  copyPixels(destination + sourceCount, under.row(y) + sourceCount, underCount - sourceCount);
+  Pixel32* out = destination.row(y);
+  const Pixel32* background = under.row(y);
+  blendPixelsOnto(out + span.left, background + span.left, source.row(y) + span.left,
+                  countBetween(span.left, sourceEnd), source.masterAlpha);
+  copyPixels(out + sourceEnd, background + sourceEnd, countBetween(sourceEnd, underEnd));
   return true;
 }
 
 }  // namespace
 
 void composeOver(Bitmap32& destination, const Bitmap32& under, const Bitmap32& source) {
-  const int width = destination.width();
-  const auto underCount = static_cast<std::size_t>(std::min(width, under.width()));
-  for (int y = 0; y < destination.height(); ++y) {
-    Pixel32* row = destination.row(y);
-    if (blendRowOnto(row, under, source, y, width)) continue;
-    if (y < under.height()) copyPixels(row, under.row(y), underCount);
-    drawRowOver(row, source, y, width);
-  }
+  composeOver(destination, destination.bounds(), under, source);
 }
 
 void composeOverColor(Bitmap32& destination, Pixel32 color, const Bitmap32& source) {
-  const int width = destination.width();
+  composeOverColor(destination, destination.bounds(), color, source);
+}
+
+void composeOver(Bitmap32& destination, const Rect& area, const Bitmap32& under,
+                 const Bitmap32& source) {
+  const Rect inside = intersectRects(area, destination.bounds());
+  if (inside.isEmpty()) return;
+  const RowSpan span{inside.left, inside.right};
+  for (int y = inside.top; y < inside.bottom; ++y) {
+    if (blendRowOnto(destination, under, source, y, span)) continue;
+    const std::size_t underCount = countBetween(span.left, span.endOf(under, y));
+    if (underCount != 0) {
+      copyPixels(destination.row(y) + span.left, under.row(y) + span.left, underCount);
+    }
+    drawRowOver(destination, source, y, span);
+  }
+}
+
+void composeOverColor(Bitmap32& destination, const Rect& area, Pixel32 color,
+                      const Bitmap32& source) {
+  const Rect inside = intersectRects(area, destination.bounds());
+  if (inside.isEmpty()) return;
+  const RowSpan span{inside.left, inside.right};
   // One row of the colour, kept by the thread for the next frame: it stays in the cache while
   // every blended row is mixed from it straight into the destination.
   thread_local std::vector<Pixel32> colorRow;
-  colorRow.assign(static_cast<std::size_t>(width), color);
-  const Bitmap32* blended = source.drawMode == DrawMode::Blend ? &source : nullptr;
-  const auto blendCount = static_cast<std::size_t>(std::min(width, source.width()));
-  for (int y = 0; y < destination.height(); ++y) {
-    Pixel32* row = destination.row(y);
-    if (blended != nullptr && y < source.height()) {
-      blendPixelsOnto(row, colorRow.data(), source.row(y), blendCount, source.masterAlpha);
-      fillPixels(row + blendCount, static_cast<std::size_t>(width) - blendCount, color);
+  colorRow.assign(countBetween(span.left, span.right), color);
+  for (int y = inside.top; y < inside.bottom; ++y) {
+    Pixel32* row = destination.row(y) + span.left;
+    const std::size_t blendCount = countBetween(span.left, span.endOf(source, y));
+    if (source.drawMode == DrawMode::Blend && blendCount != 0) {
+      blendPixelsOnto(row, colorRow.data(), source.row(y) + span.left, blendCount,
+                      source.masterAlpha);
+      fillPixels(row + blendCount, colorRow.size() - blendCount, color);
       continue;
     }
-    fillPixels(row, static_cast<std::size_t>(width), color);
-    drawRowOver(row, source, y, width);
+    fillPixels(row, colorRow.size(), color);
+    drawRowOver(destination, source, y, span);
   }
 }
 

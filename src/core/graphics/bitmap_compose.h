@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/graphics/bitmap32.h"
+#include "core/graphics/rect.h"
 
 namespace glimmer {
 
@@ -15,5 +16,12 @@ void composeOver(Bitmap32& destination, const Bitmap32& under, const Bitmap32& s
 
 // destination := color everywhere, then source drawn over it.
 void composeOverColor(Bitmap32& destination, Pixel32 color, const Bitmap32& source);
+
+// The same within area of the destination only (clipped to it), the pictures standing at the
+// same coordinates: what the whole composing gives there, nothing written outside it.
+void composeOver(Bitmap32& destination, const Rect& area, const Bitmap32& under,
+                 const Bitmap32& source);
+void composeOverColor(Bitmap32& destination, const Rect& area, Pixel32 color,
+                      const Bitmap32& source);
 
 }  // namespace glimmer

@@ -121,6 +121,39 @@ GLIMMER_AVX2 std::size_t blendPixelsAvx2(Pixel32* out, const Pixel32* under, con
   return i;
 }
 
+// Eight pixels a step. Where the eight come from sixteen neighbouring source pixels (a shrink
+// by less than two, the bulk of a zoom's pixels) two loads and two permutes place them; the
+// hardware gather, slow on some processors, takes the rest.
+GLIMMER_AVX2 std::size_t gatherPixelsAvx2(Pixel32* out, const Pixel32* source,
+                                          std::size_t sourceCount, const int* indices,
+                                          std::size_t count) {
+  const auto* base = reinterpret_cast<const int*>(source);
+  const __m256i fifteen = _mm256_set1_epi32(15);
+  const __m256i seven = _mm256_set1_epi32(7);
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(indices + i));
+    const auto first = static_cast<std::size_t>(indices[i]);
+    const __m256i offset = _mm256_sub_epi32(at, _mm256_set1_epi32(indices[i]));
+    // Unsigned: a negative offset counts as far.
+    const bool near = _mm256_movemask_epi8(
+                          _mm256_cmpeq_epi32(_mm256_max_epu32(offset, fifteen), fifteen)) == -1 &&
+                      first + 16 <= sourceCount;
+    __m256i pixels;
+    if (near) {
+      const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + first));
+      const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + first + 8));
+      pixels = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, offset),
+                                  _mm256_permutevar8x32_epi32(high, offset),
+                                  _mm256_cmpgt_epi32(offset, seven));
+    } else {
+      pixels = _mm256_i32gather_epi32(base, at, 4);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), pixels);
+  }
+  return i;
+}
+
 bool haveAvx2() {
   static const bool supported = [] {
     __builtin_cpu_init();
@@ -172,6 +205,17 @@ void blendPixelsOnto(Pixel32* out, const Pixel32* under, const Pixel32* source, 
   }
   std::size_t i = blendPixelsVector(out, under, source, count, masterAlpha);
   for (; i < count; ++i) out[i] = blendPixel(under[i], source[i], masterAlpha);
+}
+
+void gatherPixels(Pixel32* out, const Pixel32* source, std::size_t sourceCount, const int* indices,
+                  std::size_t count) {
+  std::size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (haveAvx2()) i = gatherPixelsAvx2(out, source, sourceCount, indices, count);
+#else
+  (void)sourceCount;
+#endif
+  for (; i < count; ++i) out[i] = source[indices[i]];
 }
 
 void mixPixelRows(Pixel32* out, const Pixel32* top, const Pixel32* bottom, std::size_t count,

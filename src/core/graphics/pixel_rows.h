@@ -18,6 +18,11 @@ void blendPixels(Pixel32* destination, const Pixel32* source, std::size_t count,
 void blendPixelsOnto(Pixel32* out, const Pixel32* under, const Pixel32* source, std::size_t count,
                      std::uint8_t masterAlpha);
 
+// out[i] = source[indices[i]] for i < count: one row of a nearest-pixel stretch. Every index
+// must lie in [0, sourceCount); nothing at or past sourceCount is read.
+void gatherPixels(Pixel32* out, const Pixel32* source, std::size_t sourceCount, const int* indices,
+                  std::size_t count);
+
 // out = top + (bottom - top) * weight / 256 per channel (alpha included), weight 0..256.
 void mixPixelRows(Pixel32* out, const Pixel32* top, const Pixel32* bottom, std::size_t count,
                   std::uint32_t weight);

@@ -23,15 +23,45 @@ struct AxisMap {
   std::vector<std::uint32_t> weight;  // weight of the second tap, 0..255
 };
 
-// Source coordinate (16.16 fixed point) of the centre of destination pixel d.
-std::int64_t sourceCentre(std::int64_t d, std::int64_t destinationStart,
-                          std::int64_t destinationSize, std::int64_t sourceStart,
-                          std::int64_t sourceSize) {
-  const Wide numerator = (Wide{2} * (d - destinationStart) + 1) * sourceSize << kFractionBits;
-  const Wide offset = numerator / (Wide{2} * destinationSize);
-  return (sourceStart << kFractionBits) + static_cast<std::int64_t>(offset);
-}
+// Source coordinates (16.16 fixed point) of the centres of destination pixels d, d + 1, ...:
+//   sourceStart + ((2 (d - destinationStart) + 1) sourceSize << 16) div (2 destinationSize).
+// The numerator grows by the same amount from pixel to pixel, so quotient and remainder are
+// carried forward rather than divided anew (a 128-bit division per pixel cost more than the
+// stretch itself). Valid for d >= destinationStart, where the numerator is not negative.
+class SourceCentres {
+ public:
+  SourceCentres(std::int64_t d, std::int64_t destinationStart, std::int64_t destinationSize,
+                std::int64_t sourceStart, std::int64_t sourceSize)
+      : start_(Wide{sourceStart} << kFractionBits), divisor_(Wide{2} * destinationSize) {
+    const Wide numerator = (Wide{2} * (d - destinationStart) + 1) * sourceSize << kFractionBits;
+    const Wide step = Wide{2} * sourceSize << kFractionBits;
+    quotient_ = numerator / divisor_;
+    remainder_ = numerator % divisor_;
+    stepQuotient_ = step / divisor_;
+    stepRemainder_ = step % divisor_;
+  }
 
+  std::int64_t current() const { return static_cast<std::int64_t>(start_ + quotient_); }
+
+  void next() {
+    quotient_ += stepQuotient_;
+    remainder_ += stepRemainder_;
+    if (remainder_ >= divisor_) {
+      remainder_ -= divisor_;
+      ++quotient_;
+    }
+  }
+
+ private:
+  Wide start_;
+  Wide divisor_;
+  Wide quotient_ = 0;
+  Wide remainder_ = 0;
+  Wide stepQuotient_ = 0;
+  Wide stepRemainder_ = 0;
+};
+
+// windowStart >= destinationStart: the window is cut to the destination rectangle first.
 AxisMap mapAxis(int windowStart, int windowEnd, int destinationStart, int destinationEnd,
                 int sourceStart, int sourceEnd, int validStart, int validEnd, bool linear) {
   AxisMap map;
@@ -40,9 +70,15 @@ AxisMap mapAxis(int windowStart, int windowEnd, int destinationStart, int destin
   const std::int64_t half = std::int64_t{1} << (kFractionBits - 1);
   map.first = windowEnd;
   map.last = windowEnd;
-  for (int d = windowStart; d < windowEnd; ++d) {
-    const std::int64_t centre =
-        sourceCentre(d, destinationStart, destinationSize, sourceStart, sourceSize);
+  const auto span = static_cast<std::size_t>(std::max(windowEnd - windowStart, 0));
+  map.near.reserve(span);
+  if (linear) {
+    map.far.reserve(span);
+    map.weight.reserve(span);
+  }
+  SourceCentres centres(windowStart, destinationStart, destinationSize, sourceStart, sourceSize);
+  for (int d = windowStart; d < windowEnd; ++d, centres.next()) {
+    const std::int64_t centre = centres.current();
     const std::int64_t nearest = centre >> kFractionBits;
     if (nearest < validStart || nearest >= validEnd) {
       if (map.first != windowEnd) break;  // the valid pixels form one run
@@ -76,6 +112,13 @@ RowPattern rowPatternOf(const std::vector<int>& near) {
     if (near[i] != near[i - 1] + 1) return RowPattern::Scattered;
   }
   return RowPattern::Run;
+}
+
+// Whether destination row r of the map takes the same source rows, with the same weight, as
+// the row above it.
+bool sameSourceAsRowAbove(const AxisMap& rows, std::size_t r, bool linear) {
+  if (r == 0 || rows.near[r] != rows.near[r - 1]) return false;
+  return !linear || (rows.far[r] == rows.far[r - 1] && rows.weight[r] == rows.weight[r - 1]);
 }
 
 void applyRow(Pixel32* destination, const Pixel32* source, std::size_t count,
@@ -131,6 +174,11 @@ void transferStretched(Bitmap32& destination, const Rect& destinationRect, const
   for (int y = rows.first; y < rows.last; ++y) {
     const auto r = static_cast<std::size_t>(y - rows.first);
     Pixel32* out = destination.row(y) + columns.first;
+    if (mode.drawMode == DrawMode::Opaque && sameSourceAsRowAbove(rows, r, linear)) {
+      // An enlarged picture repeats rows: the row above is already what this one would become.
+      copyPixels(out, destination.row(y - 1) + columns.first, count);
+      continue;
+    }
     if (!linear) {
       const Pixel32* in = source.row(rows.near[r]);
       if (mode.drawMode == DrawMode::Opaque) {
@@ -140,11 +188,13 @@ void transferStretched(Bitmap32& destination, const Rect& destinationRect, const
         } else if (pattern == RowPattern::Run) {
           copyPixels(out, in + columns.near.front(), count);
         } else {
-          for (std::size_t i = 0; i < count; ++i) out[i] = in[columns.near[i]];
+          gatherPixels(out, in, static_cast<std::size_t>(source.width()), columns.near.data(),
+                       count);
         }
         continue;
       }
-      for (std::size_t i = 0; i < count; ++i) line[i] = in[columns.near[i]];
+      gatherPixels(line.data(), in, static_cast<std::size_t>(source.width()), columns.near.data(),
+                   count);
     } else {
       const Pixel32* in = source.row(rows.near[r]) + spanStart;
       if (rows.weight[r] != 0 && rows.far[r] != rows.near[r]) {

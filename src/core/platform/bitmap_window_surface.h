@@ -15,6 +15,7 @@ class BitmapWindowSurface : public WindowSurface {
   void captureRect(const Rect& surfaceRect, Bitmap32& picture, const Rect& pictureRect) override;
   void copyRect(const Rect& destinationRect, const Bitmap32& source,
                 const Rect& sourceRect) override;
+  bool composeRect(const Rect& destinationRect, const FrameComposer& compose) override;
 
   Bitmap32& screen() { return screen_; }
   const Bitmap32& screen() const { return screen_; }

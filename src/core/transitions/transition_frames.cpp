@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/graphics/pixel_transfer.h"
 #include "core/transitions/picture_pool.h"
 
 namespace glimmer {
@@ -54,6 +55,24 @@ void TransitionFrames::releasePictures() {
 
 void TransitionFrames::paint(const Bitmap32& source) {
   ui_->synchronize([this, &source] { target_->copyRect(DstRect, source, SrcRect); });
+}
+
+void TransitionFrames::paintComposed(const FrameComposer& compose) {
+  const Rect picture{0, 0, PicWidth, PicHeight};
+  // Only the picture's part of a frame exists: a work picture copy carries nothing beyond it.
+  const FrameComposer insidePicture = [&picture, &compose](Bitmap32& pixels, const Rect& area) {
+    const Rect inside = intersectRects(area, picture);
+    if (!inside.isEmpty()) compose(pixels, inside);
+  };
+  SrcRect = DstRect;
+  if (composesInPlace_) {
+    bool composed = false;
+    ui_->synchronize([&] { composed = target_->composeRect(DstRect, insidePicture); });
+    if (composed) return;
+    composesInPlace_ = false;
+  }
+  insidePicture(WorkPicture, intersectRects(DstRect, WorkPicture.bounds()));
+  PaintWork();
 }
 
 }  // namespace glimmer

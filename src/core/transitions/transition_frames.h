@@ -55,6 +55,12 @@ class TransitionFrames {
   void PaintNew() { paint(NewPicture); }
   void PaintOld() { paint(OldPicture); }
   void PaintWork() { paint(WorkPicture); }
+  // A synchronised paint of a frame composed by the family: compose(pixels, area) writes the
+  // frame's pixels of area, which lies inside DstRect and the picture. Where the window keeps its
+  // pixels in memory they are composed there straight away, inside the synchronised call;
+  // elsewhere into the work picture, which is then copied (SrcRect := DstRect) as PaintWork does.
+  // Either way the window shows the same pixels.
+  void paintComposed(const FrameComposer& compose);
 
   // Marks the start of a frame: TransFrameStart := tick count.
   void startFrame();
@@ -71,6 +77,9 @@ class TransitionFrames {
 
  private:
   void paint(const Bitmap32& source);
+
+  // Cleared for good once the window turns down composing in place. Worker only.
+  bool composesInPlace_ = true;
 
   WindowSurface* target_;
   UiDispatcher* ui_;

@@ -31,10 +31,11 @@ class BlendStyle {
   std::uint8_t alpha_;
 };
 
-void paintWhole(TransitionFrames& frames) {
-  frames.SrcRect = frames.WorkPicture.bounds();
-  frames.DstRect = frames.SrcRect;
-  frames.PaintWork();
+// Each frame is the whole picture, composed straight into the window where it can be: two
+// pictures read and the window written once.
+void paintWhole(TransitionFrames& frames, const FrameComposer& compose) {
+  frames.DstRect = frames.NewPicture.bounds();
+  frames.paintComposed(compose);
 }
 
 void crossfade(TransitionFrames& frames) {
@@ -42,8 +43,9 @@ void crossfade(TransitionFrames& frames) {
   RunCounterLoop(frames, fadeLevelStep(frames.TransSteps), kLastFadeLevel,
                  fadeLevelStep(frames.TransSteps), [&frames](int v) {
                    frames.NewPicture.masterAlpha = static_cast<std::uint8_t>(v);
-                   composeOver(frames.WorkPicture, frames.OldPicture, frames.NewPicture);
-                   paintWhole(frames);
+                   paintWhole(frames, [&frames](Bitmap32& pixels, const Rect& area) {
+                     composeOver(pixels, area, frames.OldPicture, frames.NewPicture);
+                   });
                  });
 }
 
@@ -56,8 +58,9 @@ void fadeToBlack(TransitionFrames& frames) {
                    Bitmap32& shown = layer.showsNew ? frames.NewPicture : frames.OldPicture;
                    shown.masterAlpha = static_cast<std::uint8_t>(layer.masterAlpha);
                    // A master alpha of 0 draws nothing, leaving the frame black.
-                   composeOverColor(frames.WorkPicture, 0, shown);
-                   paintWhole(frames);
+                   paintWhole(frames, [&shown](Bitmap32& pixels, const Rect& area) {
+                     composeOverColor(pixels, area, 0, shown);
+                   });
                  });
 }
 

@@ -19,13 +19,22 @@ std::vector<TZoom> makePieces(const TransitionFrames& frames, int effect) {
   return pieces;
 }
 
-// Stretches the piece into the work picture and sends its target rectangle to the window. The
-// target may round one pixel past the picture's edge; only its part inside is sent.
+// Stretches the piece and sends its target rectangle to the window. The target may round one
+// pixel past the picture's edge; only its part inside is sent. An opaque stretch of a part
+// writes every target pixel, so it is drawn straight into the window where the window keeps its
+// pixels; a blended one mixes with what the work picture held, so it is composed there.
 void paintPiece(TransitionFrames& frames, const TZoom& piece) {
-  drawBitmapStretched(frames.WorkPicture, piece.DestRect(), frames.NewPicture, piece.SourceRect());
   const Rect shown = intersectRects(piece.DestRect(), frames.WorkPicture.bounds());
-  frames.SrcRect = shown.isEmpty() ? Rect{} : shown;
-  frames.DstRect = frames.SrcRect;
+  frames.DstRect = shown.isEmpty() ? Rect{} : shown;
+  if (frames.NewPicture.drawMode == DrawMode::Opaque && !piece.SourceRect().isEmpty()) {
+    frames.paintComposed([&frames, &piece](Bitmap32& pixels, const Rect& area) {
+      transferRect(pixels, piece.DestRect(), frames.NewPicture, piece.SourceRect(),
+                   transferModeOf(frames.NewPicture), area);
+    });
+    return;
+  }
+  drawBitmapStretched(frames.WorkPicture, piece.DestRect(), frames.NewPicture, piece.SourceRect());
+  frames.SrcRect = frames.DstRect;
   frames.PaintWork();
 }
 

@@ -5,7 +5,7 @@
 namespace glimmer {
 
 // Effects 103 to 114: the new picture, its halves or its quarters grow out of a point or an
-// edge, stretched in the work picture. Sub-index 1 to 12 = effect number - 102.
+// edge, stretched straight onto the window. Sub-index 1 to 12 = effect number - 102.
 void RunZooms(TransitionFrames& frames, int subIndex);
 
 }  // namespace glimmer

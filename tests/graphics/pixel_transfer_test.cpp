@@ -1,0 +1,77 @@
+#include "core/graphics/pixel_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+namespace glimmer {
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+Bitmap32 randomBitmap(int width, int height, unsigned seed) {
+  std::mt19937 random(seed);
+  Bitmap32 bitmap(width, height);
+  for (Pixel32& pixel : bitmap.pixels()) pixel = static_cast<Pixel32>(random());
+  return bitmap;
+}
+
+// The nearest source index of destination pixel d, straight from the rule: the source position
+// of its centre in 16.16 fixed point, by one division.
+int nearestIndex(int d, int destinationStart, int destinationSize, int sourceStart,
+                 int sourceSize) {
+  const Wide numerator = (Wide{2} * (d - destinationStart) + 1) * sourceSize << 16;
+  const auto offset = static_cast<std::int64_t>(numerator / (Wide{2} * destinationSize));
+  return static_cast<int>(((std::int64_t{sourceStart} << 16) + offset) >> 16);
+}
+
+struct StretchCase {
+  Rect destinationRect;
+  Rect sourceRect;
+  Rect window;
+};
+
+// Shrinking and enlarging on either axis, by whole and uneven factors, with windows that cut
+// the destination anywhere: each pixel must be the one under its centre, every row and column
+// worked out on its own.
+TEST(NearestStretch, EveryPixelIsTheSourcePixelUnderItsCentre) {
+  const StretchCase cases[] = {
+      {{0, 0, 100, 40}, {0, 0, 300, 40}, {0, 0, 100, 40}},     // shrink across, rows 1:1
+      {{0, 0, 37, 40}, {5, 0, 290, 40}, {3, 2, 30, 39}},       // uneven shrink, cut window
+      {{10, 3, 90, 33}, {0, 0, 17, 7}, {0, 0, 100, 40}},       // enlarge both ways: rows repeat
+      {{0, 0, 100, 40}, {100, 0, 300, 11}, {41, 17, 99, 40}},  // shrink across, enlarge down
+      {{-20, -5, 130, 60}, {3, 4, 260, 38}, {0, 0, 100, 40}},  // reaching outside the picture
+      {{0, 0, 1, 40}, {0, 0, 300, 40}, {0, 0, 100, 40}},       // one column
+  };
+  const Bitmap32 source = randomBitmap(300, 40, 1);
+  for (const StretchCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.destinationRect.right << " from " << c.sourceRect.right
+                                      << " window " << c.window.left);
+    const Bitmap32 before = randomBitmap(100, 40, 2);
+    Bitmap32 destination = before;
+    transferRect(destination, c.destinationRect, source, c.sourceRect, TransferMode{}, c.window);
+    int wrong = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const bool drawn = x >= c.destinationRect.left && x < c.destinationRect.right &&
+                           y >= c.destinationRect.top && y < c.destinationRect.bottom &&
+                           x >= c.window.left && x < c.window.right && y >= c.window.top &&
+                           y < c.window.bottom;
+        Pixel32 expected = before.pixel(x, y);
+        if (drawn) {
+          const int sx = nearestIndex(x, c.destinationRect.left, c.destinationRect.width(),
+                                      c.sourceRect.left, c.sourceRect.width());
+          const int sy = nearestIndex(y, c.destinationRect.top, c.destinationRect.height(),
+                                      c.sourceRect.top, c.sourceRect.height());
+          if (sx < source.width() && sy < source.height()) expected = source.pixel(sx, sy);
+        }
+        wrong += destination.pixel(x, y) != expected ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+}  // namespace
+}  // namespace glimmer
