@@ -66,42 +66,47 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_FALSE(p.gbDualMonitorVisible);
                           EXPECT_FALSE(panel.rbPlayMyOwn);
                         }},
-        PreparationCase{"NoBannerMakesTheWindowLowerByTheBandAndTheBottomLine",
-                        {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.WebBannerSize = 0; }, 1},
-                        [](const ConfigPreparation& p, const SettingsPanel&) {
-                          EXPECT_FALSE(p.bannerVisible);
-                          EXPECT_FALSE(p.bannerHandCursor);
-                          EXPECT_EQ(p.windowHeight, 381 - 69 - 15);
-                        }},
-        PreparationCase{"BannerWithoutLinkHasTheNormalCursor",
-                        {[](TPackageTrailer&, TSCVarSizeInfo& strings) { strings.BannerUrl.clear(); }, 1},
-                        [](const ConfigPreparation& p, const SettingsPanel&) {
-                          EXPECT_TRUE(p.bannerVisible);
-                          EXPECT_FALSE(p.bannerHandCursor);
-                          EXPECT_EQ(p.windowHeight, 381 - 15);
-                        }},
-        PreparationCase{"NoWebsiteHidesItsButton",
-                        {[](TPackageTrailer&, TSCVarSizeInfo& strings) { strings.WebsiteUrl.clear(); }, 1},
-                        [](const ConfigPreparation& p, const SettingsPanel&) {
-                          EXPECT_FALSE(p.btnWebsiteVisible);
-                        }},
+        PreparationCase{
+            "NoBannerMakesTheWindowLowerByTheBandAndTheBottomLine",
+            {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.WebBannerSize = 0; }, 1},
+            [](const ConfigPreparation& p, const SettingsPanel&) {
+              EXPECT_FALSE(p.bannerVisible);
+              EXPECT_FALSE(p.bannerHandCursor);
+              EXPECT_EQ(p.windowHeight, 381 - 69 - 15);
+            }},
+        PreparationCase{
+            "BannerWithoutLinkHasTheNormalCursor",
+            {[](TPackageTrailer&, TSCVarSizeInfo& strings) { strings.BannerUrl.clear(); }, 1},
+            [](const ConfigPreparation& p, const SettingsPanel&) {
+              EXPECT_TRUE(p.bannerVisible);
+              EXPECT_FALSE(p.bannerHandCursor);
+              EXPECT_EQ(p.windowHeight, 381 - 15);
+            }},
+        PreparationCase{
+            "NoWebsiteHidesItsButton",
+            {[](TPackageTrailer&, TSCVarSizeInfo& strings) { strings.WebsiteUrl.clear(); }, 1},
+            [](const ConfigPreparation& p, const SettingsPanel&) {
+              EXPECT_FALSE(p.btnWebsiteVisible);
+            }},
         PreparationCase{"AllFiveHideFieldsLeaveNoTab",
                         {[](TPackageTrailer& trailer, TSCVarSizeInfo&) {
-                           trailer.HideGeneralTab = trailer.HidePositionTab = trailer.HideEffectsTab = true;
+                           trailer.HideGeneralTab = trailer.HidePositionTab =
+                               trailer.HideEffectsTab = true;
                            trailer.HideSoundTab = trailer.HideBehaviorTab = true;
                          },
                          1},
                         [](const ConfigPreparation& p, const SettingsPanel&) {
                           EXPECT_EQ(p.tabVisible, (std::array{false, false, false, false, false}));
                         }},
-        PreparationCase{
-            "EachHideFieldHidesItsOwnTab",
-            {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.HidePositionTab = trailer.HideSoundTab = true; },
-             1},
-            [](const ConfigPreparation& p, const SettingsPanel&) {
-              EXPECT_EQ(p.tabVisible, (std::array{true, false, true, false, true}));
-              EXPECT_FALSE(p.tabShown(ConfigTab::Sound));
-            }},
+        PreparationCase{"EachHideFieldHidesItsOwnTab",
+                        {[](TPackageTrailer& trailer, TSCVarSizeInfo&) {
+                           trailer.HidePositionTab = trailer.HideSoundTab = true;
+                         },
+                         1},
+                        [](const ConfigPreparation& p, const SettingsPanel&) {
+                          EXPECT_EQ(p.tabVisible, (std::array{true, false, true, false, true}));
+                          EXPECT_FALSE(p.tabShown(ConfigTab::Sound));
+                        }},
         PreparationCase{"TwoMonitorsShowTheDualMonitorGroup",
                         {noChange, 2},
                         [](const ConfigPreparation& p, const SettingsPanel&) {
@@ -109,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                         }},
         PreparationCase{
             "NoOwnPlaylistHidesTheChoiceInALowerGroup",
-            {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.AllowCustomPlaylist = false; }, 1},
+            {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.AllowCustomPlaylist = false; },
+             1},
             [](const ConfigPreparation& p, const SettingsPanel&) {
               EXPECT_EQ(p.gbPlaylistHeight, 95);
               EXPECT_FALSE(p.playlistChoiceVisible);
@@ -127,19 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_FALSE(p.cbShuffleVisible);
                           EXPECT_FALSE(p.cbPlayOneRandomVisible);
                         }},
-        PreparationCase{"OneMelodyWithOwnPlaylistKeepsEverything",
-                        {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.MelodyCount = 1; }, 1},
-                        [](const ConfigPreparation& p, const SettingsPanel&) {
-                          EXPECT_EQ(p.gbPlaylistHeight, 159);
-                          EXPECT_TRUE(p.cbShuffleVisible && p.cbPlayOneRandomVisible);
-                        }},
-        PreparationCase{"NoMelodiesLeaveTheOwnPlaylistAsTheOnlyChoice",
-                        {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.MelodyCount = 0; }, 1},
-                        [](const ConfigPreparation& p, const SettingsPanel& panel) {
-                          EXPECT_TRUE(panel.rbPlayMyOwn);
-                          EXPECT_FALSE(p.rbPlayBuiltInEnabled);
-                          EXPECT_TRUE(p.playlistChoiceVisible);
-                        }}),
+        PreparationCase{
+            "OneMelodyWithOwnPlaylistKeepsEverything",
+            {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.MelodyCount = 1; }, 1},
+            [](const ConfigPreparation& p, const SettingsPanel&) {
+              EXPECT_EQ(p.gbPlaylistHeight, 159);
+              EXPECT_TRUE(p.cbShuffleVisible && p.cbPlayOneRandomVisible);
+            }},
+        PreparationCase{
+            "NoMelodiesLeaveTheOwnPlaylistAsTheOnlyChoice",
+            {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.MelodyCount = 0; }, 1},
+            [](const ConfigPreparation& p, const SettingsPanel& panel) {
+              EXPECT_TRUE(panel.rbPlayMyOwn);
+              EXPECT_FALSE(p.rbPlayBuiltInEnabled);
+              EXPECT_TRUE(p.playlistChoiceVisible);
+            }}),
     [](const testing::TestParamInfo<PreparationCase>& testCase) {
       return std::string(testCase.param.name);
     });
