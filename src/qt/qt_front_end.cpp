@@ -1,11 +1,15 @@
 #include "qt/qt_front_end.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 #include <utility>
 
 #include "core/app/front_end_support.h"
+#include "core/config/config_links.h"
+#include "core/config/config_preparation.h"
+#include "core/transitions/effect_registry.h"
 #include "qt/event_boundary.h"
 
 namespace glimmer {
@@ -103,6 +107,7 @@ bool QtFrontEnd::start() {
   applyLayout(window_, layout_, foreignParent_.get());
   if (!saver_.FormCreate()) return false;
   started_ = true;
+  if (mode_.role == RunRole::Configuration) prepareConfigurationDialog();
   if (terminationRequested_) {
     saver_.Close();
     return true;
@@ -111,6 +116,28 @@ bool QtFrontEnd::start() {
   showForLayout(window_, layout_);
   saver_.FormShow();
   return true;
+}
+
+void QtFrontEnd::prepareConfigurationDialog() {
+  ConfigurationPanel* panel = window_.configurationPanel();
+  if (panel == nullptr || !saver_.package()) return;
+  const SaverPackage& package = *saver_.package();
+  websiteUrl_ = package.strings.WebsiteUrl;
+  bannerUrl_ = package.strings.BannerUrl;
+  // The dialog is a window of its own, but the choice of dual-monitor support is the system's.
+  const int monitors = static_cast<int>(QGuiApplication::screens().size());
+  panel->bind(saver_.panel(),
+              PrepareConfigPanel(package.trailer, package.strings, monitors, saver_.panel()));
+  panel->onWebsite = [this] {
+    if (auto link = btnWebsiteClick(websiteUrl_)) shell_.openUrl(*link);
+  };
+  panel->onBannerClick = [this] {
+    if (auto link = imgBannerClick(bannerUrl_)) shell_.openUrl(*link);
+  };
+  effectPreview_ = std::make_unique<EffectPreview>(
+      EffectPreviewServices{ui_, clock_, timers_, RunEffect}, panel->ImgPreviewTrans());
+  panel->setEffectPreview(effectPreview_.get());
+  effectPreview_->start();
 }
 
 void QtFrontEnd::runUntilClosed() {

@@ -7,6 +7,7 @@
 
 #include "core/app/run_mode.h"
 #include "core/app/saver_main.h"
+#include "core/config/effect_preview.h"
 #include "core/platform/system_tick_clock.h"
 #include "core/platform/termination_signals.h"
 #include "core/settings/file_settings_store.h"
@@ -51,10 +52,13 @@ class QtFrontEnd {
 
   QtSaverWindow& window() { return window_; }
   TSSWindow& saver() { return saver_; }
+  EffectPreview* effectPreview() { return effectPreview_.get(); }
   const WindowLayout& layout() const { return layout_; }
 
  private:
   void wireWindowHandlers();
+  // The configuration dialog shaped for the package, bound to the settings panel, its preview on.
+  void prepareConfigurationDialog();
   void terminate();
   void retryTermination();
   bool onlyOwnLoopRunning() const;
@@ -83,6 +87,11 @@ class QtFrontEnd {
   std::unique_ptr<QSocketNotifier> terminationNotifier_;
   bool terminationRequested_ = false;
   bool started_ = false;
+  // The configuration dialog's links; the website link keeps the scheme a click gave it.
+  std::string websiteUrl_;
+  std::string bannerUrl_;
+  // Destroyed first: it waits for its transition, which paints into the window.
+  std::unique_ptr<EffectPreview> effectPreview_;
 };
 
 }  // namespace glimmer

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -257,6 +259,59 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DialogCloseCase>& testCase) {
       return std::string(testCase.param.name);
     });
+
+std::int32_t storedInteger(SettingsKey& key, std::string_view name) {
+  const auto value = key.readValue(name);
+  return value && std::holds_alternative<std::int32_t>(*value) ? std::get<std::int32_t>(*value)
+                                                               : -1;
+}
+
+TEST_F(SaverRunTest, TheDialogShowsTheStoredSettingsAndClosingSavesWhatTheControlsSay) {
+  auto run = frontEnd({}, writeSaverFile(oneItemSaver()));
+  ASSERT_TRUE(run->start());
+  ConfigurationPanel& panel = *run->window().configurationPanel();
+  EXPECT_EQ(panel.findChild<QSpinBox*>("edSeconds")->value(), 30);
+  EXPECT_TRUE(panel.findChild<QRadioButton*>("rbSizeStretch")->isChecked());
+  panel.findChild<QSpinBox*>("edSeconds")->setValue(12);
+  panel.findChild<QRadioButton*>("rbSizeNone")->click();
+  panel.findChild<QRadioButton*>("rbPosRandom")->click();
+  panel.findChild<QRadioButton*>("rbMixed")->click();
+  panel.findChild<QPushButton*>("btnSelectAll")->click();
+  panel.closeButton().click();
+  ASSERT_TRUE(run->window().isDestroyed());
+
+  auto key = FileSettingsStore(dir_ / "config" / "glimmer")
+                 .openKey(std::string("\\Software\\Glimmerbox\\") + SaverName, false);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(storedInteger(*key, "Seconds"), 12);
+  EXPECT_EQ(storedInteger(*key, "Stretch"), 3);
+  EXPECT_EQ(storedInteger(*key, "DisplayOrder"), 2);
+  const auto effects = key->readValue("Effect");
+  ASSERT_TRUE(effects && std::holds_alternative<std::string>(*effects));
+  EXPECT_EQ(std::get<std::string>(*effects).size(), 120u);
+}
+
+TEST_F(SaverRunTest, AClickInTheEffectListPlaysThatEffectInThePreview) {
+  auto run = frontEnd({}, writeSaverFile(oneItemSaver()));
+  ASSERT_TRUE(run->start());
+  ConfigurationPanel& panel = *run->window().configurationPanel();
+  EffectPreview* preview = run->effectPreview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->timer().enabled());
+  panel.pageControl().setCurrentIndex(2);
+  const Bitmap32& shown = panel.ImgPreviewTrans().shown();
+  EXPECT_TRUE(std::ranges::equal(shown.pixels(), preview->ImgPT2().pixels()));
+  QListWidget& list = panel.effectList();
+  const QRect item = list.visualItemRect(list.item(2));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_TRUE(preview->PreviewPending());
+  ASSERT_TRUE(waitUntil([&] { return preview->PreviewSecond(); }));
+  ASSERT_TRUE(waitUntil([&] { return !preview->transitionControl().TransRunning.load(); }));
+  EXPECT_TRUE(
+      std::ranges::equal(panel.ImgPreviewTrans().shown().pixels(), preview->ImgPT1().pixels()));
+  EXPECT_FALSE(list.item(2)->checkState() == Qt::Checked) << "playing an effect does not tick it";
+  panel.closeButton().click();
+}
 
 struct CloseCaptionCase {
   const char* name;
