@@ -5,12 +5,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 #include "core/config/config_captions.h"
 #include "core/config/config_layout.h"
 #include "core/transitions/effect_captions.h"
+#include "core/windows/form_control_captions.h"
 #include "qt/qt_text.h"
+#include "qt/web_banner_image.h"
 
 namespace glimmer {
 namespace {
@@ -67,11 +70,12 @@ void ConfigurationPanel::makeBannerBand() {
   PanelWebBanner->setObjectName("PanelWebBanner");
   PanelWebBanner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   PanelWebBanner->setGeometry(toQRect(layout::PanelWebBanner));
-  imgBanner_ = new QLabel(PanelWebBanner);
+  imgBanner_ = new WebBannerImage(PanelWebBanner);
   imgBanner_->setObjectName("imgBanner");
   imgBanner_->setGeometry(toQRect(layout::imgBanner));
-  imgBanner_->setAlignment(Qt::AlignCenter);
-  imgBanner_->installEventFilter(this);
+  imgBanner_->clicked = [this] {
+    if (onBannerClick) onBannerClick();
+  };
 }
 
 void ConfigurationPanel::makeButtons(QWidget* parent) {
@@ -375,7 +379,11 @@ void ConfigurationPanel::captioned(QWidget* widget, const char* name,
 }
 
 void ConfigurationPanel::retranslate() {
-  for (const auto& [name, set] : captions_) set(translatedCaption(ConfigCaption(name)));
+  // Retitled in the table's order, each under its translation key with its fixed ending.
+  RenameFormControls([this](std::string_view control, const std::string& caption) {
+    const auto found = std::ranges::find(captions_, control, &CaptionSetter::first);
+    if (found != captions_.end()) found->second(qtText(caption));
+  });
 }
 
 void ConfigurationPanel::bind(SettingsPanel& model, const ConfigPreparation& prepared) {
@@ -443,12 +451,6 @@ void ConfigurationPanel::lbEffectsClick() {
   const int row = lbEffects_->currentRow();
   preview_->setSelectedIndex(row >= 0 ? std::optional<int>(row) : std::nullopt);
   preview_->lbEffectsClick();
-}
-
-bool ConfigurationPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == imgBanner_ && event->type() == QEvent::MouseButtonRelease && onBannerClick)
-    onBannerClick();
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace glimmer

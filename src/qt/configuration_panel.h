@@ -20,6 +20,7 @@
 #include "core/config/effect_preview.h"
 #include "core/settings/settings_panel.h"
 #include "qt/surface_widget.h"
+#include "qt/web_banner_image.h"
 
 namespace glimmer {
 
@@ -53,12 +54,10 @@ class ConfigurationPanel : public QWidget {
   QListWidget& effectList() { return *lbEffects_; }
   SurfaceWidget& ImgPreviewTrans() { return *ImgPreviewTrans_; }
   // The banner's picture, filled by the banner's owner.
-  QLabel& imgBanner() { return *imgBanner_; }
+  WebBannerImage& imgBanner() { return *imgBanner_; }
   QWidget& bannerBand() { return *BannerPlaceHolderPanel_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QWidget* makeGeneralTab();
   QWidget* makePositionTab();
@@ -83,10 +82,11 @@ class ConfigurationPanel : public QWidget {
   SettingsPanel* model_ = nullptr;
   EffectPreview* preview_ = nullptr;
   bool syncing_ = false;
-  std::vector<std::pair<std::string_view, std::function<void(const QString&)>>> captions_;
+  using CaptionSetter = std::pair<std::string_view, std::function<void(const QString&)>>;
+  std::vector<CaptionSetter> captions_;
 
   QWidget* BannerPlaceHolderPanel_ = nullptr;
-  QLabel* imgBanner_ = nullptr;
+  WebBannerImage* imgBanner_ = nullptr;
   QWidget* ConfigControlsPanel_ = nullptr;
   QTabWidget* PageControl_ = nullptr;
   QPushButton* btnAbout_ = nullptr;

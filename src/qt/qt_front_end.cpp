@@ -10,7 +10,9 @@
 #include "core/config/config_links.h"
 #include "core/config/config_preparation.h"
 #include "core/transitions/effect_registry.h"
+#include "qt/about_window.h"
 #include "qt/event_boundary.h"
+#include "qt/playlist_window.h"
 
 namespace glimmer {
 namespace {
@@ -133,6 +135,19 @@ void QtFrontEnd::prepareConfigurationDialog() {
   };
   panel->onBannerClick = [this] {
     if (auto link = imgBannerClick(bannerUrl_)) shell_.openUrl(*link);
+  };
+  panel->imgBanner().LoadBannerImage(saver_.webBanner(), !bannerUrl_.empty());
+  panel->onAbout = [this, panel] {
+    showAboutWindow(panel, saver_.package()->strings, shell_, silentSaverEvents());
+  };
+  panel->onPlaylistEditor = [this, panel] {
+    const std::string& name = saver_.package()->strings.SaverName;
+    // One editor for the program's life: a sound preview plays on after the window closes.
+    if (!playlistEditor_) {
+      previewPlayer_ = media_.createPlayer({});
+      playlistEditor_ = std::make_unique<PlaylistEditor>(*previewPlayer_, messages_, name);
+    }
+    showPlaylistWindow(panel, *playlistEditor_, settings_, name, messages_, name);
   };
   effectPreview_ = std::make_unique<EffectPreview>(
       EffectPreviewServices{ui_, clock_, timers_, RunEffect}, panel->ImgPreviewTrans());

@@ -11,6 +11,7 @@
 #include "core/platform/system_tick_clock.h"
 #include "core/platform/termination_signals.h"
 #include "core/settings/file_settings_store.h"
+#include "core/windows/playlist_editor.h"
 #include "qt/exit_window.h"
 #include "qt/foreign_parent.h"
 #include "qt/linux_desktop_wallpaper.h"
@@ -92,6 +93,9 @@ class QtFrontEnd {
   std::string bannerUrl_;
   // Destroyed first: it waits for its transition, which paints into the window.
   std::unique_ptr<EffectPreview> effectPreview_;
+  // The playlist editor's sound preview, made at the editor's first showing.
+  std::unique_ptr<MediaPlayer> previewPlayer_;
+  std::unique_ptr<PlaylistEditor> playlistEditor_;
 };
 
 }  // namespace glimmer
