@@ -11,10 +11,19 @@ out=$PWD/docs/screenshots
 mkdir -p "$out"
 
 # The dialog's tabs, on the X server the script was started on again with --dialog-tabs.
+saver_pid=
+work=
+cleanup() {
+  if [[ -n $saver_pid ]]; then
+    kill "$saver_pid" 2>/dev/null || true
+    wait "$saver_pid" 2>/dev/null || true
+  fi
+  if [[ -n $work ]]; then rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
 dialog_tab_screenshots() {
-  local work pid=
   work=$(mktemp -d)
-  trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
   "$build/tools/glimmer-demo-media" "$work/media" >/dev/null
   "$build/tools/glimmer-pack" build "$work/media/manifest.json" -o "$work/demo.scr" \
@@ -28,9 +37,9 @@ dialog_tab_screenshots() {
 
   # A settings folder of its own: the shots show the saver's defaults, and nothing is kept.
   XDG_CONFIG_HOME="$work/config" "$build/app/glimmer" --file "$work/demo.scr" &
-  pid=$!
+  saver_pid=$!
   local window
-  window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+  window=$(xdotool search --sync --onlyvisible --pid "$saver_pid" | head -n 1)
   sleep 1
 
   local tabs=(general position effects sound behavior) index
