@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/window/melody_playlist.h"
+#include "core/platform/silent_media_player.h"
 #include "core/settings/memory_settings_store.h"
 #include "support/test_support.h"
 
@@ -13,25 +14,14 @@ namespace {
 // Players that remember what they opened; a test ends a play with finish().
 class RecordingPlayers : public MediaPlayerFactory {
  public:
-  struct Player : MediaPlayer {
+  struct Player : SilentMediaPlayer {
     RecordingPlayers& owner;
     std::function<void()> completed;
-    std::filesystem::path file;
     Player(RecordingPlayers& o, std::function<void()> c) : owner(o), completed(std::move(c)) {}
     void open(const std::filesystem::path& f) override {
-      file = f;
+      SilentMediaPlayer::open(f);
       owner.opened.push_back(f);
     }
-    void close() override {}
-    void play() override {}
-    void setNotify(bool) override {}
-    MediaResult lastResult() const override { return MediaResult::Successful; }
-    const std::filesystem::path& fileName() const override { return file; }
-    void setVolume(int) override {}
-    void setAutoRewind(bool) override {}
-    Rect displayRect() const override { return {}; }
-    void setDisplay(MoviePanel*) override {}
-    void setDisplayRect(const Rect&) override {}
   };
   std::unique_ptr<MediaPlayer> createPlayer(std::function<void()> completed) override {
     auto player = std::make_unique<Player>(*this, std::move(completed));

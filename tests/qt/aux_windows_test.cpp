@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/package/translation.h"
+#include "core/platform/silent_media_player.h"
 #include "core/windows/exit_banner.h"
 #include "qt/about_window.h"
 #include "qt/exit_window.h"
@@ -16,20 +17,10 @@
 namespace glimmer::test {
 namespace {
 
-class SilentPlayer : public MediaPlayer {
+class SilentPlayer : public SilentMediaPlayer {
  public:
-  void open(const std::filesystem::path& f) override { file = f; }
   void close() override { playing = false; }
   void play() override { playing = true; }
-  void setNotify(bool) override {}
-  MediaResult lastResult() const override { return MediaResult::Successful; }
-  const std::filesystem::path& fileName() const override { return file; }
-  void setVolume(int) override {}
-  void setAutoRewind(bool) override {}
-  Rect displayRect() const override { return {}; }
-  void setDisplay(MoviePanel*) override {}
-  void setDisplayRect(const Rect&) override {}
-  std::filesystem::path file;
   bool playing = false;
 };
 
@@ -75,7 +66,7 @@ TEST(PlaylistWindow, ButtonsAndSelectionFollowTheEditor) {
   EXPECT_EQ(listed(window.lbMelodies()), (QStringList{"/m/a.mid", "/m/c.wav", "/m/b.mp3"}));
   EXPECT_EQ(window.lbMelodies().currentRow(), 1);
   QTest::mouseClick(&window.button("btnPlay"), Qt::LeftButton);
-  EXPECT_EQ(player.file, "/m/c.wav");
+  EXPECT_EQ(player.fileName(), "/m/c.wav");
   EXPECT_TRUE(player.playing);
   QTest::mouseClick(&window.button("btnMelodyDelAll"), Qt::LeftButton);
   EXPECT_EQ(window.lbMelodies().count(), 0);

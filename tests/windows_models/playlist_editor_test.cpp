@@ -7,6 +7,7 @@
 
 #include "core/app/window/custom_playlist.h"
 #include "core/package/translation.h"
+#include "core/platform/silent_media_player.h"
 #include "core/settings/memory_settings_store.h"
 
 namespace glimmer {
@@ -14,11 +15,11 @@ namespace {
 
 const std::string Key = "\\Software\\Glimmerbox\\Saver\\PlayList";
 
-class PreviewPlayer : public MediaPlayer {
+class PreviewPlayer : public SilentMediaPlayer {
  public:
   void open(const std::filesystem::path& f) override {
     if (refuse) throw MediaError("the device cannot open this file");
-    file = f;
+    SilentMediaPlayer::open(f);
   }
   void close() override {
     ++closes;
@@ -26,15 +27,7 @@ class PreviewPlayer : public MediaPlayer {
   }
   void play() override { playing = true; }
   void setNotify(bool n) override { notify = n; }
-  MediaResult lastResult() const override { return MediaResult::Successful; }
-  const std::filesystem::path& fileName() const override { return file; }
-  void setVolume(int) override {}
-  void setAutoRewind(bool) override {}
-  Rect displayRect() const override { return {}; }
-  void setDisplay(MoviePanel*) override {}
-  void setDisplayRect(const Rect&) override {}
 
-  std::filesystem::path file;
   bool playing = false;
   bool notify = true;
   bool refuse = false;
@@ -173,7 +166,7 @@ TEST_F(EditorFixture, PlayOnAMissingFileShowsTheMessageAndPlaysNothing) {
   editor.select(1);
   editor.btnPlayClick();
   EXPECT_TRUE(player.playing);
-  EXPECT_EQ(player.file, "/here.wav");
+  EXPECT_EQ(player.fileName(), "/here.wav");
   EXPECT_FALSE(player.notify) << "the preview's end is not followed";
   editor.btnStopClick();
   EXPECT_FALSE(player.playing);

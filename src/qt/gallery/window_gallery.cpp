@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/platform/silent_media_player.h"
 #include "core/windows/exit_banner.h"
 #include "core/windows/playlist_editor.h"
 #include "qt/about_window.h"
@@ -25,21 +26,6 @@ struct NoShell : Shell, SaverEvents {
   void startProgram(const std::filesystem::path&, const std::vector<std::string>&) override {}
 };
 
-struct NoPlayer : MediaPlayer {
-  void open(const std::filesystem::path&) override {}
-  void close() override {}
-  void play() override {}
-  void setNotify(bool) override {}
-  MediaResult lastResult() const override { return MediaResult::Successful; }
-  const std::filesystem::path& fileName() const override { return file; }
-  void setVolume(int) override {}
-  void setAutoRewind(bool) override {}
-  Rect displayRect() const override { return {}; }
-  void setDisplay(MoviePanel*) override {}
-  void setDisplayRect(const Rect&) override {}
-  std::filesystem::path file;
-};
-
 struct NoMessages : MessageBoxes {
   void showError(std::string_view, std::string_view) override {}
 };
@@ -54,7 +40,7 @@ void grabLater(QWidget& widget, const QString& out, bool wholeScreen) {
 }
 
 int showPlaylist(const QString& out) {
-  NoPlayer player;
+  SilentMediaPlayer player;
   NoMessages messages;
   PlaylistEditor editor(player, messages, "Sample Saver");
   editor.addChosenFiles({"/home/user/Music/Morning Light.mp3", "/home/user/Music/Rondo.mid",
