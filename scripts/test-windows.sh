@@ -11,10 +11,13 @@ root=$PWD
 
 scripts/build-windows.sh
 
-# The Linux builder is the reference; the demo media come from the Linux generator.
+# The Linux builder is the reference; the demo media come from the Linux generator. They are the
+# test command's sanitizer build, so a run after it builds nothing again; the libraries' own
+# leaks at exit are left out as in the Linux tests.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 scripts/install-deps.sh
-cmake --preset debug >/dev/null
-cmake --build --preset debug --target glimmer glimmer-pack glimmer-demo-media
+cmake --preset asan >/dev/null
+cmake --build --preset asan --target glimmer glimmer-pack glimmer-demo-media
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-wine.XXXXXX")
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
@@ -50,10 +53,10 @@ expect_value UseCustomPlaylist REG_DWORD 0x0
   { echo "test-windows: the integer settings are not all REG_DWORD" >&2; exit 1; }
 
 echo "test-windows: glimmer-pack.exe against glimmer-pack"
-linux_pack="$root/build/debug/src/tools/glimmer-pack"
+linux_pack="$root/build/asan/src/tools/glimmer-pack"
 windows_pack="$root/build/windows/src/tools/glimmer-pack.exe"
 media="$scratch/media"
-"$root/build/debug/src/tools/glimmer-demo-media" "$media" >/dev/null
+"$root/build/asan/src/tools/glimmer-demo-media" "$media" >/dev/null
 mkdir -p "$scratch/linux" "$scratch/windows"
 # Wine gives standard output CR LF line ends only where the program asks for text mode; the
 # comparison is of bytes, so both sides are kept as written.
@@ -72,4 +75,4 @@ echo "test-windows: glimmer-pack.exe builds, inspects and extracts exactly as gl
 
 echo "test-windows: glimmer.exe end to end (screenshots in build/windows/e2e/)"
 xvfb-run -a -s "-screen 0 1280x720x24" tests/windows/e2e.sh "$root/build/windows" \
-  "$root/build/debug" "$root/build/windows/e2e"
+  "$root/build/asan" "$root/build/windows/e2e"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs every dependency, builds (warnings are errors) and runs all tests.
-# Usage: scripts/test.sh [PRESET]   (debug by default; asan and tsan also work)
+# Usage: scripts/test.sh [PRESET]   (asan by default: AddressSanitizer and UndefinedBehaviorSanitizer;
+# debug and tsan also work)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset="${1:-debug}"
+preset="${1:-asan}"
 scripts/install-deps.sh
 scripts/fetch-ruffle.sh
 cmake --preset "$preset"
