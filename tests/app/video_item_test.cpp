@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/platform/silent_media_player.h"
+
 namespace glimmer {
 namespace {
 
@@ -20,18 +22,9 @@ class RecordingPanel : public MoviePanel {
 };
 
 // A player that, like a streaming one, learns the video's size only after the start.
-class LoadingPlayer : public MediaPlayer {
+class LoadingPlayer : public SilentMediaPlayer {
  public:
-  void open(const std::filesystem::path& file) override { file_ = file; }
-  void close() override {}
-  void play() override {}
-  void setNotify(bool) override {}
-  MediaResult lastResult() const override { return MediaResult::Successful; }
-  const std::filesystem::path& fileName() const override { return file_; }
-  void setVolume(int) override {}
-  void setAutoRewind(bool) override {}
   Rect displayRect() const override { return size; }
-  void setDisplay(MoviePanel*) override {}
   void setDisplayRect(const Rect& rect) override { shownIn = rect; }
   void setDisplaySizeHandler(std::function<void()> handler) override {
     sizeKnown = std::move(handler);
@@ -45,9 +38,6 @@ class LoadingPlayer : public MediaPlayer {
   Rect size;
   Rect shownIn;
   std::function<void()> sizeKnown;
-
- private:
-  std::filesystem::path file_;
 };
 
 class LoadingPlayers : public MediaPlayerFactory {
