@@ -10,11 +10,15 @@
 #include "core/pictures/gif_animator.h"
 #include "core/pictures/picture_loader.h"
 #include "core/pictures/picture_writers.h"
+#include "image_magick_support.h"
 #include "support/program_run.h"
 #include "support/test_support.h"
 
 namespace glimmer {
 namespace {
+
+using test::imageMagickAvailable;
+using test::normalised;
 
 constexpr std::uint8_t kR = 0, kG = 1, kB = 2, kY = 4, kT = 3;
 
@@ -55,25 +59,6 @@ GifImage threeFrames(const GifCase& c) {
   image.frames.push_back(gifFrame({2, 1, 6, 4}, kG, c.disposals[1], {5}));
   image.frames.push_back(gifFrame({4, 2, 8, 6}, kB, c.disposals[2], {6}));
   return image;
-}
-
-// Every fully transparent pixel alike, whatever colour it carries.
-std::vector<Pixel32> normalised(const Bitmap32& bitmap) {
-  std::vector<Pixel32> pixels(bitmap.pixels().begin(), bitmap.pixels().end());
-  for (Pixel32& pixel : pixels) {
-    if ((pixel >> 24) == 0) pixel = 0;
-  }
-  return pixels;
-}
-
-// ImageMagick comes with the Linux test dependencies. Windows test machines have none, and under
-// Wine a Unix path may look present while no Windows program can start it.
-bool imageMagickAvailable() {
-#ifdef _WIN32
-  return false;
-#else
-  return std::filesystem::exists("/usr/bin/convert");
-#endif
 }
 
 TEST(GifCoalesce, ComposedFramesMatchImageMagick) {

@@ -10,11 +10,15 @@
 
 #include "core/pictures/gif_animator.h"
 #include "core/pictures/picture_loader.h"
+#include "image_magick_support.h"
 #include "support/program_run.h"
 #include "support/test_support.h"
 
 namespace glimmer {
 namespace {
+
+using test::imageMagickAvailable;
+using test::normalised;
 
 const std::filesystem::path kSamples =
     std::filesystem::path(GLIMMER_SOURCE_DIR) / "tests" / "pictures" / "giflib";
@@ -26,24 +30,6 @@ std::vector<std::filesystem::path> samplePictures() {
   }
   std::ranges::sort(pictures);
   return pictures;
-}
-
-// Every fully transparent pixel alike, whatever colour it carries.
-std::vector<Pixel32> normalised(const Bitmap32& bitmap) {
-  std::vector<Pixel32> pixels(bitmap.pixels().begin(), bitmap.pixels().end());
-  for (Pixel32& pixel : pixels) {
-    if ((pixel >> 24) == 0) pixel = 0;
-  }
-  return pixels;
-}
-
-// See gif_coalesce_test.cpp: no ImageMagick on Windows test machines.
-bool imageMagickAvailable() {
-#ifdef _WIN32
-  return false;
-#else
-  return std::filesystem::exists("/usr/bin/convert");
-#endif
 }
 
 TEST(GiflibSamples, EveryPictureDecodesWithItsFrames) {
