@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the demo saver as the user's screen saver: builds it (release), puts it into
-# ~/.local/bin/glimmer-demo as one program with its package appended, and adds
+# ~/.local/bin/glimmer-demo as one program with its package appended (the Flash emulator's files
+# into ~/.local/share/glimmer/ruffle), and adds
 # "glimmer-demo --root" to the user's xscreensaver display modes (see
 # add-xscreensaver-program.sh: an existing ~/.xscreensaver is kept as a copy and only its
 # programs entry changes). Run it as the user whose saver it becomes, not as root.
@@ -9,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/fetch-ruffle.sh >/dev/null
+ruffle=$(scripts/fetch-ruffle.sh | tail -n 1)
 cmake --preset release >/dev/null
 cmake --build --preset release --target glimmer glimmer-pack glimmer-demo-media
 build=build/release/src
@@ -25,6 +26,15 @@ saver="$bin/glimmer-demo"
 chmod 755 "$saver.new"
 mv -f "$saver.new" "$saver"
 echo "installed $saver"
+
+# The Flash emulator's files go where the program looks for a user's own copy.
+data="${XDG_DATA_HOME:-$HOME/.local/share}/glimmer"
+mkdir -p "$data"
+rm -rf "$data/ruffle.new"
+cp -r "$ruffle" "$data/ruffle.new"
+rm -rf "$data/ruffle"
+mv "$data/ruffle.new" "$data/ruffle"
+echo "installed the Flash emulator's files in $data/ruffle"
 
 # xscreensaver reads each program line as a shell command: the path is quoted for it.
 scripts/add-xscreensaver-program.sh "$(printf '%q' "$saver") --root"
