@@ -7,6 +7,7 @@
 
 #include "core/graphics/bitmap32.h"
 #include "core/pictures/picture_writers.h"
+#include "headless/screen_png.h"
 
 namespace glimmer {
 namespace {
@@ -63,10 +64,21 @@ void BM_EncodeFrame(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(size) / 1e6;
 }
 
+// As a frame writer's thread does it: one encoder whose buffers serve every frame.
+void BM_EncodeScreenPng(benchmark::State& state) {
+  const Bitmap32 frame = photoLikeFrame();
+  ScreenPngEncoder encoder;
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const auto bytes = encoder.encode(frame);
+    size = bytes.size();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["MB"] = static_cast<double>(size) / 1e6;
+}
+
 BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_EncodeFrame, encodeScreenPng)
-    ->Name("BM_EncodeScreenPng")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeScreenPng)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_EncodeFrame, encodePng)
     ->Name("BM_EncodeGeneralPng")
     ->Unit(benchmark::kMillisecond);

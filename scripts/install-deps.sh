@@ -6,7 +6,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev nlohmann-json3-dev libcli11-dev
-  libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
+  libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev libdeflate-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpixman-1-dev
   libwmf-dev libwmf-0.2-7 libemf2svg-dev libemf2svg1 librsvg2-dev librsvg2-2
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 libxcb1-dev

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/graphics/bitmap_draw.h"
-#include "core/pictures/picture_writers.h"
+#include "headless/screen_png.h"
 
 namespace glimmer {
 namespace {
@@ -35,8 +35,7 @@ std::vector<std::uint8_t> screenPng(const Bitmap32& screen) {
   return encodeScreenPng(screen);
 }
 
-void writeFileBytesOrThrow(const std::filesystem::path& file,
-                           const std::vector<std::uint8_t>& bytes) {
+void writeFileBytesOrThrow(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,6 @@ class FrameRecorder {
 // PNG bytes of a screen state (the screen has no transparency: alpha is not stored).
 std::vector<std::uint8_t> screenPng(const Bitmap32& screen);
 
-void writeFileBytesOrThrow(const std::filesystem::path& file,
-                           const std::vector<std::uint8_t>& bytes);
+void writeFileBytesOrThrow(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
 }  // namespace glimmer

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-#include "core/pictures/picture_writers.h"
 #include "headless/frame_recorder.h"
+#include "headless/screen_png.h"
 
 namespace glimmer {
 
-FrameWriter::FrameWriter() : thread_([this] { work(); }) {}
+FrameWriter::FrameWriter() : threadCount_(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) {
+  threads_.reserve(threadCount_);
+  for (std::size_t i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { work(); });
+}
 
 FrameWriter::~FrameWriter() {
   {
@@ -15,13 +18,13 @@ FrameWriter::~FrameWriter() {
     stopping_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  for (auto& thread : threads_) thread.join();
 }
 
 void FrameWriter::write(std::filesystem::path file, const Bitmap32& screen) {
   Bitmap32 copy = takeBuffer(screen);
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return jobs_.size() < Depth || error_; });
+  changed_.wait(lock, [this] { return jobs_.size() < queueLimit() || error_; });
   throwFirstError();
   jobs_.push_back({std::move(file), std::move(copy)});
   changed_.notify_all();
@@ -29,7 +32,7 @@ void FrameWriter::write(std::filesystem::path file, const Bitmap32& screen) {
 
 void FrameWriter::finish() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return (jobs_.empty() && !busy_) || error_; });
+  changed_.wait(lock, [this] { return (jobs_.empty() && busy_ == 0) || error_; });
   throwFirstError();
 }
 
@@ -57,24 +60,25 @@ void FrameWriter::throwFirstError() {
 }
 
 void FrameWriter::work() {
+  ScreenPngEncoder encoder;
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
     if (jobs_.empty()) return;
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
-    busy_ = true;
+    ++busy_;
     lock.unlock();
     std::exception_ptr failure;
     try {
-      writeFileBytesOrThrow(job.file, encodeScreenPng(job.screen));
+      writeFileBytesOrThrow(job.file, encoder.encode(job.screen));
     } catch (...) {
       failure = std::current_exception();
     }
     lock.lock();
-    busy_ = false;
+    --busy_;
     if (failure && !error_) error_ = failure;
-    if (spare_.size() < Depth + 1) spare_.push_back(std::move(job.screen));
+    if (spare_.size() < queueLimit() + 1) spare_.push_back(std::move(job.screen));
     changed_.notify_all();
   }
 }

@@ -13,12 +13,13 @@
 
 namespace glimmer {
 
-// Encodes and writes screen PNGs on a thread of its own, so that the slideshow goes on while a
-// frame is compressed. At most `Depth` frames wait; a further frame waits for room, which keeps
-// memory bounded when the disk or the encoder is slower than the show.
+// Encodes and writes screen PNGs on threads of its own, one per processor (at most four), so that
+// the slideshow goes on while frames are compressed; each frame names its own file, so the order
+// in which they finish does not matter. At most `Depth` frames per thread wait; a further frame
+// waits for room, which keeps memory bounded when the disk or the encoder is slower than the show.
 class FrameWriter {
  public:
-  static constexpr std::size_t Depth = 3;
+  static constexpr std::size_t Depth = 2;
 
   FrameWriter();
   ~FrameWriter();
@@ -39,17 +40,19 @@ class FrameWriter {
   void work();
   Bitmap32 takeBuffer(const Bitmap32& like);
   void throwFirstError();
+  std::size_t queueLimit() const { return Depth * threadCount_; }
 
+  const std::size_t threadCount_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Job> jobs_;
   // Buffers of written frames, kept for the next copies: a screen-sized picture takes fresh
   // pages from the system each time otherwise.
   std::vector<Bitmap32> spare_;
-  bool busy_ = false;
+  std::size_t busy_ = 0;
   bool stopping_ = false;
   std::exception_ptr error_;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace glimmer

@@ -14,10 +14,6 @@ namespace glimmer {
 // PNG with straight alpha.
 std::vector<std::uint8_t> encodePng(const Bitmap32& bitmap);
 
-// PNG of an opaque screen, made for speed: RGB without alpha, the fastest compression and one
-// cheap row filter for every row. The file is larger than encodePng's but reads back the same.
-std::vector<std::uint8_t> encodeScreenPng(const Bitmap32& screen);
-
 // 24-bit bottom-up Windows bitmap file; alpha is dropped.
 std::vector<std::uint8_t> encodeBmp(const Bitmap32& bitmap);
 
