@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "qt/program_icon.h"
 #include "qt/qt_flash_players.h"
 #include "qt/qt_front_end.h"
 
@@ -15,6 +16,7 @@ int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem
   prepareFlashEngine();
   QApplication application(argumentCount, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Screen Saver"));
+  QApplication::setWindowIcon(programIcon());
   // The run ends when the main window is destroyed, not when a window happens to close.
   QApplication::setQuitOnLastWindowClosed(false);
   QtFrontEnd frontEnd(mode, saverFile);

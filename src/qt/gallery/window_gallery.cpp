@@ -15,6 +15,7 @@
 #include "qt/about_window.h"
 #include "qt/exit_window.h"
 #include "qt/playlist_window.h"
+#include "qt/program_icon.h"
 
 namespace glimmer {
 namespace {
@@ -106,6 +107,7 @@ int showExitBanner(const QString& out) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(glimmer::programIcon());
   const QStringList args = app.arguments();
   if (args.size() != 3) {
     std::cerr << "usage: glimmer-window-gallery playlist|about|exit-banner OUT.png\n";
