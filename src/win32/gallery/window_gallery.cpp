@@ -85,9 +85,11 @@ bool savePicture(const RECT& area, const std::wstring& out) {
   return static_cast<bool>(file);
 }
 
-RECT windowArea(HWND window) {
+// The client area on the screen: the frame is the system's, not the program's.
+RECT clientArea(HWND window) {
   RECT area{};
-  ::GetWindowRect(window, &area);
+  ::GetClientRect(window, &area);
+  ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
   return area;
 }
 
@@ -96,7 +98,7 @@ bool showAndSave(HWND window, const RECT* area, const std::wstring& out) {
   ::SetForegroundWindow(window);
   if (HWND first = ::GetNextDlgTabItem(window, nullptr, FALSE)) ::SetFocus(first);
   pumpFor(ShowForMs);
-  return savePicture(area != nullptr ? *area : windowArea(window), out);
+  return savePicture(area != nullptr ? *area : clientArea(window), out);
 }
 
 bool showPlaylist(const std::wstring& out) {
