@@ -130,18 +130,22 @@ void Win32FrontEnd::terminate() {
 
 void Win32FrontEnd::showAboutWindow(HWND owner) {
   if (!saver_.package()) return;
-  glimmer::showAboutWindow(owner, saver_.package()->strings, *platform_.shell, silentSaverEvents(),
-                           pump_);
+  runAtEventBoundary([&] {
+    glimmer::showAboutWindow(owner, saver_.package()->strings, *platform_.shell,
+                             silentSaverEvents(), pump_);
+  });
 }
 
 void Win32FrontEnd::showPlaylistEditor(HWND owner) {
   if (!saver_.package()) return;
-  const std::string& name = saver_.package()->strings.SaverName;
-  if (!playlistEditor_) {
-    previewPlayer_ = platform_.media->createPlayer({});
-    playlistEditor_ = std::make_unique<PlaylistEditor>(*previewPlayer_, messages_, name);
-  }
-  showPlaylistWindow(owner, *playlistEditor_, *platform_.settings, name, messages_, name, pump_);
+  runAtEventBoundary([&] {
+    const std::string& name = saver_.package()->strings.SaverName;
+    if (!playlistEditor_) {
+      previewPlayer_ = platform_.media->createPlayer({});
+      playlistEditor_ = std::make_unique<PlaylistEditor>(*previewPlayer_, messages_, name);
+    }
+    showPlaylistWindow(owner, *playlistEditor_, *platform_.settings, name, messages_, name, pump_);
+  });
 }
 
 bool Win32FrontEnd::start() {
