@@ -13,7 +13,7 @@ packages=(
   qt6-webengine-dev libqt6webenginecore6-bin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav timgm6mb-soundfont
-  xvfb xauth x11-utils xdotool imagemagick time
+  xvfb xauth x11-utils xdotool imagemagick time jq
   dpkg-dev man-db desktop-file-utils libxml2-utils
   xscreensaver xautolock xss-lock dbus
 )

@@ -4,6 +4,9 @@
 
 #include "core/app/front_end_support.h"
 #include "win32/event_boundary.h"
+#include "win32/modal_window.h"
+#include "win32/win32_about_window.h"
+#include "win32/win32_playlist_window.h"
 
 namespace glimmer {
 namespace {
@@ -60,6 +63,7 @@ Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFil
       filter_(saver_) {
   saver_.setScreenSaverHost(host_);
   saver_.setTaskbarHook(taskbar_);
+  saver_.setExitBannerWindow(exitBanner_);
   pump_.inputFilter = [this](const MSG& message) { filter_(message); };
   pump_.dialogKeys = [this](const MSG& message) { return dialogKey(message); };
   wireWindowHandlers();
@@ -109,6 +113,10 @@ void Win32FrontEnd::closeOnTermination(const TerminationSignals& stopSignals) {
 
 void Win32FrontEnd::terminate() {
   terminationRequested_ = true;
+  // The exit banner waits in its own loop at the end of the close, as any modal window waits in
+  // the step that showed it: it goes first, so the step ends.
+  exitBanner_.close();
+  if (HWND modal = activeModalWindow()) ::PostMessageW(modal, WM_CLOSE, 0, 0);
   // During window creation: start() closes as soon as it is done.
   if (!started_ || saver_.closing()) return;
   // A step still waits inside the loop: it finishes before the window goes; a transition stops
@@ -118,6 +126,26 @@ void Win32FrontEnd::terminate() {
     return;
   }
   runAtEventBoundary([this] { closeUnlessTransitionRuns(saver_); });
+}
+
+void Win32FrontEnd::showAboutWindow(HWND owner) {
+  if (!saver_.package()) return;
+  runAtEventBoundary([&] {
+    glimmer::showAboutWindow(owner, saver_.package()->strings, *platform_.shell,
+                             silentSaverEvents(), pump_);
+  });
+}
+
+void Win32FrontEnd::showPlaylistEditor(HWND owner) {
+  if (!saver_.package()) return;
+  runAtEventBoundary([&] {
+    const std::string& name = saver_.package()->strings.SaverName;
+    if (!playlistEditor_) {
+      previewPlayer_ = platform_.media->createPlayer({});
+      playlistEditor_ = std::make_unique<PlaylistEditor>(*previewPlayer_, messages_, name);
+    }
+    showPlaylistWindow(owner, *playlistEditor_, *platform_.settings, name, messages_, name, pump_);
+  });
 }
 
 bool Win32FrontEnd::start() {

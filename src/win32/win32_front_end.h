@@ -7,8 +7,10 @@
 #include "core/app/saver_main.h"
 #include "core/platform/system_tick_clock.h"
 #include "core/platform/termination_signals.h"
+#include "core/windows/playlist_editor.h"
 #include "win32/message_pump.h"
 #include "win32/saver_input_filter.h"
+#include "win32/win32_exit_window.h"
 #include "win32/win32_message_boxes.h"
 #include "win32/win32_saver_window.h"
 #include "win32/win32_screen_saver_host.h"
@@ -43,6 +45,12 @@ class Win32FrontEnd {
   // package), else 0 (a presentation the package forbids ends silently, the password role).
   int failedStartStatus() const { return messages_.errorShown() ? 1 : 0; }
 
+  // The configuration dialog's About and playlist editor buttons: each window is modal over
+  // `owner`. The playlist editor and its preview player are made once and live as long as the
+  // run, so a preview plays on after the editor closes.
+  void showAboutWindow(HWND owner);
+  void showPlaylistEditor(HWND owner);
+
   Win32SaverWindow& window() { return window_; }
   TSSWindow& saver() { return saver_; }
   const WindowLayout& layout() const { return layout_; }
@@ -63,9 +71,12 @@ class Win32FrontEnd {
   Win32PlatformServices platform_;
   Win32ScreenSaverHost host_;
   Win32Taskbar taskbar_;
+  Win32ExitBannerWindow exitBanner_{pump_};
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;
+  std::unique_ptr<MediaPlayer> previewPlayer_;
+  std::unique_ptr<PlaylistEditor> playlistEditor_;
   std::unique_ptr<TimerBackend> terminationWatch_;
   bool terminationRequested_ = false;
   bool started_ = false;

@@ -3,8 +3,8 @@
 # `xvfb-run -a -s "-screen 0 1280x720x24"`, in the Wine prefix of the caller): the demo saver
 # started with /s shows the same first picture as the headless runtime and a key ends it; /p
 # draws inside a window of another program and ends with it; a copy named .exe shows its
-# toolbar and its Close button ends it; /c shows the dialog that Esc closes; /a ends at once; a
-# damaged package shows its one message box and the process exits once it is closed. Screenshots are left in OUT for a look.
+# toolbar and its Close button ends it; /c shows the dialog that Esc closes; /a ends at once; an
+# exit banner shows when the saver ends and its close mark ends the process; a damaged package shows its one message box and the process exits once it is closed. Screenshots are left in OUT for a look.
 # Usage: e2e.sh WINDOWS_BUILD LINUX_BUILD OUT
 set -euo pipefail
 
@@ -116,6 +116,29 @@ grep -Eq '^ +Effect +REG_SZ( |$)' <<<"$settings" ||
 [[ $(grep -Ec '^ +[A-Za-z]+ +REG_(DWORD|SZ)( |$)' <<<"$settings") == 16 ]] ||
   fail "closing the configuration dialog did not store all sixteen settings"
 wine "$work/demo.scr" /a || fail "the password role ended with status $?"
+
+echo "e2e: the exit banner shows when the saver ends and holds the process until it is closed"
+jq '.Blocks.ExitBanner = "preview.bmp" | .Trailer.ExitBannerExt = ".bmp"' \
+  "$work/media/manifest.json" >"$work/media/banner.json"
+(cd "$work/media" &&
+  "$linux_build/src/tools/glimmer-pack" build banner.json -o "$work/banner.scr" --runtime "$runtime" >/dev/null)
+wine "$work/banner.scr" /s &
+saver_pid=$!
+sleep 3
+xdotool key Escape
+read -r _ left top width height < <(wine "$probe" window "Exit Banner" | tr -d '\r') ||
+  fail "no exit banner after the saver ended"
+echo "e2e: exit banner at $left,$top, $width x $height"
+# Centred on the 1280 x 720 screen.
+[[ $((left * 2 + width)) -le 1281 && $((left * 2 + width)) -ge 1279 &&
+  $((top * 2 + height)) -le 721 && $((top * 2 + height)) -ge 719 ]] ||
+  fail "the exit banner is not centred on the screen"
+import -window root "$out/exit-banner.png"
+kill -0 "$saver_pid" 2>/dev/null || fail "the process ended while the exit banner was shown"
+# The close mark: 21 x 21, 9 pixels from the right edge and 8 from the top.
+xdotool mousemove $((left + width - 9 - 10)) $((top + 8 + 10)) click 1
+wait_for_exit || fail "a click on the close mark did not end the process"
+[[ $status == 0 ]] || fail "the saver with an exit banner ended with status $status"
 
 echo "e2e: a damaged package"
 cp "$work/demo.scr" "$work/damaged.scr"

@@ -174,11 +174,31 @@ int closeMessage(const wchar_t* title) {
   return 1;
 }
 
+// Waits for a visible top-level window captioned `title` and prints its place on the screen as
+// "window: LEFT TOP WIDTH HEIGHT".
+int findWindow(const wchar_t* title) {
+  for (int attempt = 0; attempt < 300; ++attempt) {
+    HWND window = ::FindWindowW(nullptr, title);
+    if (window != nullptr && ::IsWindowVisible(window)) {
+      RECT place{};
+      ::GetWindowRect(window, &place);
+      std::printf("window: %ld %ld %ld %ld\n", place.left, place.top, place.right - place.left,
+                  place.bottom - place.top);
+      return 0;
+    }
+    ::Sleep(WaitStepMs);
+  }
+  std::printf("window: not found\n");
+  return 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 3) {
-    std::printf("usage: win_probe preview SAVER | button TEXT | press TEXT | message TITLE\n");
+    std::printf(
+        "usage: win_probe preview SAVER | button TEXT | press TEXT | message TITLE | window "
+        "TITLE\n");
     return 2;
   }
   const std::wstring command = argv[1];
@@ -186,5 +206,6 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"button") return findButton(argv[2], false);
   if (command == L"press") return findButton(argv[2], true);
   if (command == L"message") return closeMessage(argv[2]);
+  if (command == L"window") return findWindow(argv[2]);
   return 2;
 }
