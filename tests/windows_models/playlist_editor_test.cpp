@@ -19,6 +19,7 @@ class PreviewPlayer : public SilentMediaPlayer {
  public:
   void open(const std::filesystem::path& f) override {
     if (refuse) throw MediaError("the device cannot open this file");
+    opened = f;
     SilentMediaPlayer::open(f);
   }
   void close() override {
@@ -28,6 +29,7 @@ class PreviewPlayer : public SilentMediaPlayer {
   void play() override { playing = true; }
   void setNotify(bool n) override { notify = n; }
 
+  std::filesystem::path opened;
   bool playing = false;
   bool notify = true;
   bool refuse = false;
@@ -170,6 +172,22 @@ TEST_F(EditorFixture, PlayOnAMissingFileShowsTheMessageAndPlaysNothing) {
   EXPECT_FALSE(player.notify) << "the preview's end is not followed";
   editor.btnStopClick();
   EXPECT_FALSE(player.playing);
+}
+
+// Rows are UTF-8 text; on Windows a path made from a narrow string would read them in the
+// system's code page, and a name with letters beyond it would be "missing".
+TEST_F(EditorFixture, ARowBeyondAsciiNamesTheSameFileOnEverySystem) {
+  const std::string row =
+      "/Musik/\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0/\xe9\x9f\xb3.wav";
+  const std::filesystem::path expected(std::u8string(row.begin(), row.end()));
+  load({row});
+  existing.insert(expected);
+  editor.btnPlayClick();
+  EXPECT_TRUE(messages.shown.empty());
+  ASSERT_TRUE(player.playing);
+  EXPECT_EQ(player.opened, expected);
+  editor.addChosenFiles({row});
+  EXPECT_EQ(editor.initialFolder(), "/Musik/\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0");
 }
 
 TEST_F(EditorFixture, APreviewTheDeviceCannotOpenShowsTheDevicesText) {

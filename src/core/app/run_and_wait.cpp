@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "core/text/utf8_path.h"
+
 namespace glimmer {
 namespace {
 
@@ -13,11 +15,6 @@ std::size_t characterCount(std::string_view utf8) {
   return count;
 }
 
-std::string utf8Text(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return {text.begin(), text.end()};
-}
-
 std::string tooLongText() {
   return std::make_error_code(std::errc::filename_too_long).message();
 }
@@ -25,7 +22,7 @@ std::string tooLongText() {
 }  // namespace
 
 std::size_t commandLineLength(const RunRequest& request) {
-  std::size_t length = characterCount(utf8Text(request.program));
+  std::size_t length = characterCount(utf8FromPath(request.program));
   for (const std::string& argument : request.arguments) length += 1 + characterCount(argument);
   return length;
 }
@@ -37,7 +34,7 @@ int RunAndWait(const RunRequest& request, MessageBoxes& messages, std::string_vi
   if (error)
     reason = error.message();
   else if (commandLineLength(request) > RunTextLimit ||
-           characterCount(utf8Text(folder)) > RunTextLimit)
+           characterCount(utf8FromPath(folder)) > RunTextLimit)
     reason = tooLongText();
   else {
     try {

@@ -5,6 +5,7 @@
 
 #include "core/app/window/custom_playlist.h"
 #include "core/package/translation.h"
+#include "core/text/utf8_path.h"
 
 namespace glimmer {
 
@@ -49,7 +50,7 @@ void PlaylistEditor::UpdateButtons() {
 
 void PlaylistEditor::addChosenFiles(const std::vector<std::string>& files) {
   rows_.insert(rows_.end(), files.begin(), files.end());
-  if (!files.empty()) initialFolder_ = std::filesystem::path(files.front()).parent_path().string();
+  if (!files.empty()) initialFolder_ = utf8FromPath(pathFromUtf8(files.front()).parent_path());
   UpdateButtons();
 }
 
@@ -86,7 +87,7 @@ void PlaylistEditor::btnMelodyDownClick() {
 
 void PlaylistEditor::btnPlayClick() {
   if (!selected_) return;
-  const std::filesystem::path file = rows_[*selected_];
+  const std::filesystem::path file = pathFromUtf8(rows_[*selected_]);
   if (!fileExists_(file)) {
     messages_.showError(applicationTitle_, MissingPreviewFileMessage);
     return;

@@ -7,6 +7,7 @@
 #include "core/package/extraction.h"
 #include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
+#include "core/text/utf8_path.h"
 
 namespace glimmer {
 
@@ -70,7 +71,8 @@ void MelodyPlaylist::LoadMelody(std::int32_t index) {
 // The user's files play where they are and are never deleted.
 void MelodyPlaylist::loadOwnEntry(std::int32_t index) {
   if (static_cast<std::size_t>(index) >= CustomPlaylist_->size()) return;
-  const std::filesystem::path file((*CustomPlaylist_)[static_cast<std::size_t>(index)]);
+  const std::filesystem::path file =
+      pathFromUtf8((*CustomPlaylist_)[static_cast<std::size_t>(index)]);
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return;
   playFile(file, index);
