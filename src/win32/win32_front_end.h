@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/app/run_mode.h"
 #include "core/app/saver_main.h"
@@ -49,6 +50,7 @@ class Win32FrontEnd {
 
  private:
   void wireWindowHandlers();
+  void prepareConfigurationDialog();
   bool dialogKey(const MSG& message);
   void terminate();
 
@@ -67,6 +69,9 @@ class Win32FrontEnd {
   TSSWindow saver_;
   SaverInputFilter filter_;
   std::unique_ptr<TimerBackend> terminationWatch_;
+  // The links of the configuration dialog's buttons; a website link keeps the scheme it gets.
+  std::string websiteUrl_;
+  std::string bannerUrl_;
   bool terminationRequested_ = false;
   bool started_ = false;
 };
