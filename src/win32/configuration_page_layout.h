@@ -26,9 +26,9 @@ constexpr Rect row(int top, int row) {
 
 // General
 inline constexpr Rect GroupBox3 = group(4, 54);
-inline constexpr Rect Label12 = fromSize(RowLeft, 28, 128, 16);
-inline constexpr Rect edSeconds = fromSize(152, 24, 50, 21);
-inline constexpr Rect Label13 = fromSize(208, 28, 80, 16);
+inline constexpr Rect Label12 = fromSize(RowLeft, 28, 160, 16);
+inline constexpr Rect edSeconds = fromSize(184, 24, 50, 21);
+inline constexpr Rect Label13 = fromSize(240, 28, 80, 16);
 inline constexpr Rect gbOrder = group(64, 90);
 inline constexpr int gbOrderFirstRow = 84;
 inline constexpr Rect GroupBox2 = group(160, 48);

@@ -23,10 +23,10 @@ void registerClassOnce(WNDPROC procedure) {
 
 ControlContainer::ControlContainer(HWND parent, const Rect& geometry, DWORD extendedStyle) {
   registerClassOnce(&ControlContainer::procedure);
-  window_ = ::CreateWindowExW(extendedStyle | WS_EX_CONTROLPARENT, ClassName, L"",
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, geometry.left, geometry.top,
-                              geometry.width(), geometry.height(), parent, nullptr,
-                              ::GetModuleHandleW(nullptr), this);
+  window_ =
+      ::CreateWindowExW(extendedStyle | WS_EX_CONTROLPARENT, ClassName, L"", WS_CHILD | WS_VISIBLE,
+                        geometry.left, geometry.top, geometry.width(), geometry.height(), parent,
+                        nullptr, ::GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw std::runtime_error("The window cannot be created.");
 }
 
