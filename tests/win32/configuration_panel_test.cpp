@@ -277,6 +277,38 @@ TEST_F(Win32ConfigurationPanelTest, HooksAreCalledOnlyWhenSet) {
   EXPECT_EQ(closes, 1);
 }
 
+// The preview's frame sits inside the selection group, below the group box in the z-order: the
+// screen shows the preview's picture, not the group box's face (read back from the X server
+// under Wine).
+TEST_F(Win32ConfigurationPanelTest, ThePreviewIsOnTheScreenInsideItsGroup) {
+  bind();
+  panel_.startEffectPreview(EffectPreviewServices{ui_, clock_, timers_, RunEffect});
+  ::ShowWindow(host_.handle(), SW_SHOWNA);
+  pumpUntil(
+      pump_, [] { return false; }, std::chrono::milliseconds(300));
+  // The Effects tab chosen on the dialog on screen, as a user does.
+  HWND tabs = control("PageControl");
+  ::SendMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(76 * 2 + 38, 10));
+  ::SendMessageW(tabs, WM_LBUTTONUP, 0, MAKELPARAM(76 * 2 + 38, 10));
+  pumpUntil(
+      pump_, [] { return false; }, std::chrono::milliseconds(300));
+  HDC screen = ::GetDC(nullptr);
+  if (::GetPixel(screen, 0, 0) == CLR_INVALID) {
+    ::ReleaseDC(nullptr, screen);
+    GTEST_SKIP() << "no screen to read back";
+  }
+  const Bitmap32& picture = panel_.effectPreview()->ImgPT2();
+  for (const POINT at : {POINT{20, 20}, POINT{59, 47}, POINT{100, 80}}) {
+    POINT onScreen = at;
+    ::ClientToScreen(control("ImgPreviewTrans"), &onScreen);
+    const COLORREF shown = ::GetPixel(screen, onScreen.x, onScreen.y);
+    const Pixel32 expected = picture.pixel(at.x, at.y);
+    EXPECT_EQ(shown, RGB((expected >> 16) & 0xFF, (expected >> 8) & 0xFF, expected & 0xFF))
+        << at.x << "," << at.y;
+  }
+  ::ReleaseDC(nullptr, screen);
+}
+
 // The preview plays the highlighted effect through the transition engine, alternating the two
 // sample pictures; highlighting an effect does not tick it.
 TEST_F(Win32ConfigurationPanelTest, TheHighlightedEffectPlaysInThePreview) {
