@@ -211,6 +211,37 @@ TEST_F(Win32ConfigurationPanelTest, ABannerBandTakesItsPlaceAboveTheTabsAndLinks
   EXPECT_EQ(clicks, 1);
 }
 
+// The banner's picture is drawn centred in the band's 468 x 60 (read back from the X server
+// under Wine): a 20 x 10 picture, red on its left half and blue on its right.
+TEST_F(Win32ConfigurationPanelTest, TheBannerPictureIsDrawnCentredInTheBand) {
+  trailer_.WebBannerSize = 100;
+  bind();
+  Bitmap32 picture(20, 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) picture.row(y)[x] = x < 10 ? 0xFFFF0000u : 0xFF0000FFu;
+  }
+  panel_.LoadBannerImage(picture);
+  ::ShowWindow(host_.handle(), SW_SHOWNA);
+  pumpUntil(
+      pump_, [] { return false; }, std::chrono::milliseconds(300));
+  HDC screen = ::GetDC(nullptr);
+  if (::GetPixel(screen, 0, 0) == CLR_INVALID) {
+    ::ReleaseDC(nullptr, screen);
+    GTEST_SKIP() << "no screen to read back";
+  }
+  const auto shownAt = [&](int x, int y) {
+    POINT at{x, y};
+    ::ClientToScreen(control("imgBanner"), &at);
+    return ::GetPixel(screen, at.x, at.y);
+  };
+  // The picture covers 224..243 by 25..34 of the band.
+  EXPECT_EQ(shownAt(225, 30), RGB(255, 0, 0));
+  EXPECT_EQ(shownAt(242, 30), RGB(0, 0, 255));
+  EXPECT_EQ(shownAt(222, 30), ::GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(shownAt(234, 36), ::GetSysColor(COLOR_BTNFACE));
+  ::ReleaseDC(nullptr, screen);
+}
+
 TEST_F(Win32ConfigurationPanelTest, OneMelodyWithoutOwnPlaylistLeavesMuteAndRepeat) {
   const RECT designed = placed("cbLoop");
   const RECT designedGroup = placed("gbPlaylist");
