@@ -135,6 +135,17 @@ void Win32ConfigurationPanel::showSelectedPage() {
   }
 }
 
+bool Win32ConfigurationPanel::handleTabKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if ((::GetKeyState(VK_CONTROL) & 0x8000) == 0) return false;
+  const int count = static_cast<int>(shownTabs_.size());
+  if (count == 0) return true;
+  const int step = (::GetKeyState(VK_SHIFT) & 0x8000) != 0 ? count - 1 : 1;
+  TabCtrl_SetCurSel(PageControl_, (TabCtrl_GetCurSel(PageControl_) + step) % count);
+  showSelectedPage();
+  return true;
+}
+
 std::optional<ConfigTab> Win32ConfigurationPanel::tabAt(int index) const {
   if (index < 0 || index >= static_cast<int>(shownTabs_.size())) return std::nullopt;
   return shownTabs_[static_cast<std::size_t>(index)];

@@ -57,6 +57,9 @@ class Win32ConfigurationPanel {
   void syncFromModel();
   // Sets every caption again through the package's translation table.
   void retranslate();
+  // Ctrl+Tab and Ctrl+Shift+Tab step through the shown tabs, as in the system's own tabbed
+  // dialogs; true when the key was one of them.
+  bool handleTabKey(const MSG& message);
 
   HWND handle() const { return CfgBox_.handle(); }
   Size size() const;

@@ -97,7 +97,8 @@ void Win32FrontEnd::wireWindowHandlers() {
 }
 
 // The configuration dialog: Enter presses Close, the default button, and Esc closes as well;
-// Tab, the arrow keys and the accelerators move through its controls as in any dialog.
+// Tab, the arrow keys and the accelerators move through its controls as in any dialog, and
+// Ctrl+Tab through its tabs.
 bool Win32FrontEnd::dialogKey(const MSG& message) {
   if (!window_.isDialog()) return false;
   if (message.message == WM_KEYDOWN &&
@@ -105,6 +106,9 @@ bool Win32FrontEnd::dialogKey(const MSG& message) {
     if (window_.handlers.closeRequested) window_.handlers.closeRequested();
     return true;
   }
+  if (Win32ConfigurationPanel* panel = window_.configurationPanel();
+      panel != nullptr && panel->handleTabKey(message))
+    return true;
   MSG dialogMessage = message;
   return ::IsDialogMessageW(window_.handle(), &dialogMessage) != FALSE;
 }

@@ -293,6 +293,38 @@ TEST_F(Win32ConfigurationPanelTest, HiddenTabsAreLeftOutAndTheFirstShownTabIsAct
   EXPECT_TRUE(pageOfHidden("gbSize")) << "no tab, no page";
 }
 
+// Ctrl+Tab steps through the shown tabs and wraps; Ctrl+Shift+Tab goes back; Tab alone is the
+// dialog's move to the next control.
+TEST_F(Win32ConfigurationPanelTest, CtrlTabStepsThroughTheShownTabs) {
+  trailer_.HidePositionTab = true;
+  bind();
+  HWND tabs = control("PageControl");
+  BYTE keys[256]{};
+  ::GetKeyboardState(keys);
+  const BYTE saved[2] = {keys[VK_CONTROL], keys[VK_SHIFT]};
+  const MSG tabKey{control("rbRandom"), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+  EXPECT_FALSE(panel_.handleTabKey(tabKey));
+  keys[VK_CONTROL] = 0x80;
+  ::SetKeyboardState(keys);
+  struct Step {
+    bool shift;
+    int tab;
+  };
+  for (const Step step : {Step{false, 1}, Step{false, 2}, Step{false, 3}, Step{false, 0},
+                          Step{true, 3}, Step{true, 2}}) {
+    keys[VK_SHIFT] = step.shift ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    EXPECT_TRUE(panel_.handleTabKey(tabKey));
+    EXPECT_EQ(TabCtrl_GetCurSel(tabs), step.tab);
+  }
+  EXPECT_EQ(panel_.tabAt(2), ConfigTab::Sound);
+  EXPECT_FALSE(pageOfHidden("cbMute"));
+  EXPECT_TRUE(pageOfHidden("rbRandom"));
+  keys[VK_CONTROL] = saved[0];
+  keys[VK_SHIFT] = saved[1];
+  ::SetKeyboardState(keys);
+}
+
 TEST_F(Win32ConfigurationPanelTest, HooksAreCalledOnlyWhenSet) {
   bind();
   click("btnAbout");  // nothing set: nothing happens
