@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the documentation's screenshots under Xvfb into docs/screenshots/ (the README shows them):
 # the configuration dialog's five tabs as the demo saver shows them, then the playlist editor, the
-# About window and the exit banner.
+# About window and the exit banner; then, when the Windows runtime has been built
+# (build/windows), the same under Wine (scripts/screenshots-windows.sh).
 # Usage: scripts/screenshots.sh [BUILD_SRC_DIR]   (default build/debug/src; needs the glimmer,
 # glimmer-pack, glimmer-demo-media and glimmer-window-gallery targets built)
 set -euo pipefail
@@ -74,3 +75,8 @@ if [[ ${2:-} == --dialog-tabs ]]; then
 fi
 xvfb-run -a -s "-screen 0 800x600x24" "$0" "$build" --dialog-tabs
 auxiliary_windows_screenshots
+
+# The Windows pictures, a section of their own: only where the Windows runtime is built.
+if [[ -f build/windows/src/app/glimmer.exe ]]; then
+  scripts/screenshots-windows.sh build/windows "$build"
+fi

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "core/app/front_end_support.h"
+#include "core/config/config_links.h"
+#include "core/config/config_preparation.h"
+#include "core/transitions/effect_registry.h"
 #include "win32/event_boundary.h"
 #include "win32/modal_window.h"
 #include "win32/win32_about_window.h"
@@ -74,6 +77,8 @@ Win32FrontEnd::~Win32FrontEnd() {
   // nothing it pumps may reach the filter or the handlers, which go before it.
   pump_.inputFilter = nullptr;
   pump_.dialogKeys = nullptr;
+  // The effect preview runs on the timers and the dispatcher, which go before the window.
+  if (Win32ConfigurationPanel* panel = window_.configurationPanel()) panel->stopEffectPreview();
   window_.handlers = {};
   terminationWatch_.reset();
 }
@@ -95,12 +100,21 @@ void Win32FrontEnd::wireWindowHandlers() {
   };
 }
 
-// The configuration dialog: Enter presses Close, the default button, and Esc closes as well.
+// The configuration dialog: Enter presses Close, the default button, and Esc closes as well;
+// Tab, the arrow keys and the accelerators move through its controls as in any dialog, and
+// Ctrl+Tab through its tabs.
 bool Win32FrontEnd::dialogKey(const MSG& message) {
-  if (!window_.isDialog() || message.message != WM_KEYDOWN) return false;
-  if (message.wParam != VK_ESCAPE && message.wParam != VK_RETURN) return false;
-  if (window_.handlers.closeRequested) window_.handlers.closeRequested();
-  return true;
+  if (!window_.isDialog()) return false;
+  if (message.message == WM_KEYDOWN &&
+      (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN)) {
+    if (window_.handlers.closeRequested) window_.handlers.closeRequested();
+    return true;
+  }
+  if (Win32ConfigurationPanel* panel = window_.configurationPanel();
+      panel != nullptr && panel->handleTabKey(message))
+    return true;
+  MSG dialogMessage = message;
+  return ::IsDialogMessageW(window_.handle(), &dialogMessage) != FALSE;
 }
 
 void Win32FrontEnd::closeOnTermination(const TerminationSignals& stopSignals) {
@@ -153,6 +167,7 @@ bool Win32FrontEnd::start() {
   if (layout_.placement == WindowPlacement::ParentGone) return false;
   if (!saver_.FormCreate()) return false;
   started_ = true;
+  if (mode_.role == RunRole::Configuration) prepareConfigurationDialog();
   if (terminationRequested_) {
     saver_.Close();
     return true;
@@ -161,6 +176,27 @@ bool Win32FrontEnd::start() {
   window_.show();
   saver_.FormShow();
   return true;
+}
+
+void Win32FrontEnd::prepareConfigurationDialog() {
+  Win32ConfigurationPanel* panel = window_.configurationPanel();
+  if (panel == nullptr || !saver_.package()) return;
+  const SaverPackage& package = *saver_.package();
+  websiteUrl_ = package.strings.WebsiteUrl;
+  bannerUrl_ = package.strings.BannerUrl;
+  // The dialog is a window of its own, but the choice of dual-monitor support is the system's.
+  const int monitors = ::GetSystemMetrics(SM_CMONITORS);
+  panel->bind(saver_.panel(),
+              PrepareConfigPanel(package.trailer, package.strings, monitors, saver_.panel()));
+  panel->LoadBannerImage(saver_.webBanner());
+  panel->onWebsite = [this] {
+    if (auto link = btnWebsiteClick(websiteUrl_)) platform_.shell->openUrl(*link);
+  };
+  panel->onBannerClick = [this] {
+    if (auto link = imgBannerClick(bannerUrl_)) platform_.shell->openUrl(*link);
+  };
+  window_.fitDialogToPanel();
+  panel->startEffectPreview(EffectPreviewServices{ui_, clock_, timers_, RunEffect});
 }
 
 void Win32FrontEnd::runUntilClosed() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/app/run_mode.h"
 #include "core/app/saver_main.h"
@@ -57,6 +58,7 @@ class Win32FrontEnd {
 
  private:
   void wireWindowHandlers();
+  void prepareConfigurationDialog();
   bool dialogKey(const MSG& message);
   void terminate();
 
@@ -78,6 +80,9 @@ class Win32FrontEnd {
   std::unique_ptr<MediaPlayer> previewPlayer_;
   std::unique_ptr<PlaylistEditor> playlistEditor_;
   std::unique_ptr<TimerBackend> terminationWatch_;
+  // The links of the configuration dialog's buttons; a website link keeps the scheme it gets.
+  std::string websiteUrl_;
+  std::string bannerUrl_;
   bool terminationRequested_ = false;
   bool started_ = false;
 };

@@ -1,5 +1,6 @@
 #include "win32/win32_saver_window.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "win32/window_text.h"
@@ -9,10 +10,6 @@ namespace {
 
 constexpr UINT_PTR FollowParentTimer = 1;
 constexpr UINT FollowParentMs = 250;
-constexpr int CloseCommand = IDCANCEL;
-constexpr int CloseButtonWidth = 88;
-constexpr int CloseButtonHeight = 26;
-constexpr int DialogMargin = 12;
 
 SurfaceWindowStyle styleFor(const WindowLayout& layout) {
   switch (layout.placement) {
@@ -68,7 +65,7 @@ Win32SaverWindow::Win32SaverWindow(const WindowLayout& layout)
   };
   if (isDialog()) {
     main_.showPicture(false);
-    createCloseButton();
+    createConfigurationPanel();
   }
   if (layout.placement == WindowPlacement::Embedded)
     ::SetTimer(main_.handle(), FollowParentTimer, FollowParentMs, nullptr);
@@ -76,23 +73,31 @@ Win32SaverWindow::Win32SaverWindow(const WindowLayout& layout)
 
 Win32SaverWindow::~Win32SaverWindow() = default;
 
-void Win32SaverWindow::createCloseButton() {
-  const Size client = clientSize();
-  closeButton_ = ::CreateWindowExW(
-      0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-      client.width - DialogMargin - CloseButtonWidth, (client.height - CloseButtonHeight) / 2,
-      CloseButtonWidth, CloseButtonHeight, main_.handle(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(CloseCommand)), ::GetModuleHandleW(nullptr),
-      nullptr);
-  ::SendMessageW(closeButton_, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+void Win32SaverWindow::createConfigurationPanel() {
+  configuration_ = std::make_unique<Win32ConfigurationPanel>(main_.handle());
+  configuration_->onClose = [this] {
+    if (handlers.closeRequested) handlers.closeRequested();
+  };
+}
+
+void Win32SaverWindow::fitDialogToPanel() {
+  if (!configuration_) return;
+  const Size panel = configuration_->size();
+  RECT outer{0, 0, panel.width, panel.height};
+  ::AdjustWindowRectEx(&outer, static_cast<DWORD>(::GetWindowLongPtrW(main_.handle(), GWL_STYLE)),
+                       FALSE, static_cast<DWORD>(::GetWindowLongPtrW(main_.handle(), GWL_EXSTYLE)));
+  RECT placed{};
+  ::GetWindowRect(main_.handle(), &placed);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  const int left = (placed.left + placed.right - width) / 2;
+  const int top = std::max(0, static_cast<int>(placed.top + placed.bottom - height) / 2);
+  ::MoveWindow(main_.handle(), left, top, width, height, TRUE);
 }
 
 void Win32SaverWindow::retranslate() {
   panel_.retranslate();
-  // The caption has no accelerator: Enter and Esc press the button.
-  if (closeButton_ != nullptr)
-    ::SetWindowTextW(closeButton_, translatedWideCaption("Close").c_str());
+  if (configuration_) configuration_->retranslate();
 }
 
 void Win32SaverWindow::show() {
@@ -101,7 +106,7 @@ void Win32SaverWindow::show() {
   ::ShowWindow(window, layout_.placement == WindowPlacement::Embedded ? SW_SHOWNA : SW_SHOW);
   if (layout_.placement == WindowPlacement::Embedded) return;
   ::SetForegroundWindow(window);
-  if (closeButton_ != nullptr) ::SetFocus(closeButton_);
+  if (configuration_) ::SetFocus(configuration_->control("btnClose"));
 }
 
 std::optional<LRESULT> Win32SaverWindow::handleMessage(UINT message, WPARAM wParam, LPARAM) {
@@ -112,7 +117,8 @@ std::optional<LRESULT> Win32SaverWindow::handleMessage(UINT message, WPARAM wPar
       if (!destroyed_ && handlers.closeRequested) handlers.closeRequested();
       return 0;
     case WM_COMMAND:
-      if (LOWORD(wParam) == CloseCommand && closeButton_ != nullptr) {
+      // The dialog's keyboard handling asks for its default and its cancel button by these ids.
+      if (isDialog() && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
         if (handlers.closeRequested) handlers.closeRequested();
         return 0;
       }
@@ -246,6 +252,9 @@ void Win32SaverWindow::destroyWindow() {
   if (destroyed_) return;
   destroyed_ = true;
   mirror_.reset();
+  // Its windows go with the main window; the panel itself stays until this object goes, since
+  // the close may have come from one of its own buttons.
+  if (configuration_) configuration_->stopEffectPreview();
   main_.destroy();
   if (handlers.destroyed) handlers.destroyed();
 }

@@ -10,6 +10,7 @@
 #include "core/platform/saver_window.h"
 #include "win32/pres_panel.h"
 #include "win32/surface_window.h"
+#include "win32/win32_configuration_panel.h"
 #include "win32/window_layout.h"
 
 namespace glimmer {
@@ -28,7 +29,7 @@ struct MainWindowHandlers {
 
 // The main window TSSWindow: the slideshow surface filling it, the presentation toolbar on it,
 // the mirror window on the second monitor, and in the configuration role the dialog with its
-// Close button. Made hidden, in the styles of its layout; show() puts it on screen.
+// panel CfgBox. Made hidden, in the styles of its layout; show() puts it on screen.
 class Win32SaverWindow final : public SaverWindow {
  public:
   explicit Win32SaverWindow(const WindowLayout& layout);
@@ -46,6 +47,10 @@ class Win32SaverWindow final : public SaverWindow {
   bool isDialog() const { return layout_.placement == WindowPlacement::Dialog; }
   SurfaceWindow* mirror() { return mirror_.get(); }
   PresPanel& presPanel() { return panel_; }
+  // The configuration dialog's panel; null in the other roles.
+  Win32ConfigurationPanel* configurationPanel() { return configuration_.get(); }
+  // Gives the dialog the panel's size, keeping the dialog's centre.
+  void fitDialogToPanel();
 
   // SaverWindow
   Size clientSize() const override;
@@ -68,13 +73,13 @@ class Win32SaverWindow final : public SaverWindow {
 
  private:
   std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void createCloseButton();
+  void createConfigurationPanel();
   void followParent();
 
   WindowLayout layout_;
   SurfaceWindow main_;
   PresPanel panel_;
-  HWND closeButton_ = nullptr;
+  std::unique_ptr<Win32ConfigurationPanel> configuration_;
   std::unique_ptr<SurfaceWindow> mirror_;
   std::wstring title_ = L"Screen Saver";
   bool singleMonitor_ = false;

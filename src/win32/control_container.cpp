@@ -1,0 +1,56 @@
+#include "win32/control_container.h"
+
+#include <stdexcept>
+
+namespace glimmer {
+namespace {
+
+constexpr wchar_t ClassName[] = L"GlimmerControlContainer";
+
+void registerClassOnce(WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), ClassName, &windowClass)) return;
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = ::GetModuleHandleW(nullptr);
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+  windowClass.lpszClassName = ClassName;
+  ::RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+ControlContainer::ControlContainer(HWND parent, const Rect& geometry, DWORD extendedStyle) {
+  registerClassOnce(&ControlContainer::procedure);
+  window_ =
+      ::CreateWindowExW(extendedStyle | WS_EX_CONTROLPARENT, ClassName, L"", WS_CHILD | WS_VISIBLE,
+                        geometry.left, geometry.top, geometry.width(), geometry.height(), parent,
+                        nullptr, ::GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) throw std::runtime_error("The window cannot be created.");
+}
+
+ControlContainer::~ControlContainer() {
+  if (window_ != nullptr) ::DestroyWindow(window_);
+}
+
+LRESULT CALLBACK ControlContainer::procedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<ControlContainer*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    // Its parent took it along: nothing is left to destroy.
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+  } else if (self->onMessage) {
+    if (const auto result = self->onMessage(message, wParam, lParam)) return *result;
+  }
+  return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace glimmer

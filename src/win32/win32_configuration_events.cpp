@@ -1,0 +1,158 @@
+#include <charconv>
+
+#include "win32/bitmap_drawing.h"
+#include "win32/dialog_controls.h"
+#include "win32/effect_check_list.h"
+#include "win32/win32_configuration_panel.h"
+
+// The configuration panel's answers to its controls, and the model's state shown in them.
+namespace glimmer {
+namespace {
+
+std::optional<int> secondsTyped(HWND edit) {
+  wchar_t text[8]{};
+  const int length = ::GetWindowTextW(edit, text, 8);
+  std::string digits;
+  for (int i = 0; i < length; ++i) {
+    if (text[i] < L'0' || text[i] > L'9') return std::nullopt;
+    digits.push_back(static_cast<char>(text[i]));
+  }
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void Win32ConfigurationPanel::change(const std::function<void(SettingsPanel&)>& edit) {
+  if (syncing_ || model_ == nullptr) return;
+  edit(*model_);
+  syncFromModel();
+}
+
+void Win32ConfigurationPanel::lbEffectsClick(int index) {
+  if (syncing_ || preview_ == nullptr) return;
+  preview_->setSelectedIndex(index);
+  preview_->lbEffectsClick();
+}
+
+// A number being typed reaches the model once it is one the spin box takes; leaving the field
+// shows the model's value again.
+void Win32ConfigurationPanel::secondsEdited(WORD notification) {
+  if (syncing_ || model_ == nullptr) return;
+  if (notification == EN_KILLFOCUS) {
+    syncFromModel();
+    return;
+  }
+  if (notification != EN_CHANGE) return;
+  const auto typed = secondsTyped(edSeconds_);
+  if (!typed || *typed < SettingsPanel::SecondsMin || *typed > SettingsPanel::SecondsMax) return;
+  change([value = *typed](SettingsPanel& m) { m.setSeconds(value); });
+}
+
+std::optional<LRESULT> Win32ConfigurationPanel::handleMessage(UINT message, WPARAM wParam,
+                                                              LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND: {
+      const auto found = commands_.find(LOWORD(wParam));
+      if (found == commands_.end() || lParam == 0) return std::nullopt;
+      found->second(HIWORD(wParam));
+      return 0;
+    }
+    case WM_NOTIFY:
+      return notify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_HSCROLL:
+      if (reinterpret_cast<HWND>(lParam) != tbEffectSpeed_) return std::nullopt;
+      change([speed = static_cast<int>(::SendMessageW(tbEffectSpeed_, TBM_GETPOS, 0, 0))](
+                 SettingsPanel& m) { m.setEffectSpeed(speed); });
+      return 0;
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item.hwndItem != imgBanner_) return std::nullopt;
+      drawBanner(item);
+      return TRUE;
+    }
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) != imgBanner_ || !bannerHandCursor_) return std::nullopt;
+      ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+      return TRUE;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<LRESULT> Win32ConfigurationPanel::notify(const NMHDR& header) {
+  if (header.hwndFrom == PageControl_ && header.code == TCN_SELCHANGE) {
+    showSelectedPage();
+    return 0;
+  }
+  if (header.hwndFrom != lbEffects_) return std::nullopt;
+  if (header.code == NM_CLICK) {
+    const auto& click = reinterpret_cast<const NMITEMACTIVATE&>(header);
+    if (click.iItem >= 0) lbEffectsClick(click.iItem);
+    return 0;
+  }
+  if (header.code != LVN_ITEMCHANGED) return std::nullopt;
+  const auto& changed = reinterpret_cast<const NMLISTVIEW&>(header);
+  if (const auto check = effectCheckChange(changed)) {
+    change([row = *check](SettingsPanel& m) {
+      m.lbEffects[static_cast<std::size_t>(row.index)] = row.checked;
+    });
+  }
+  if (const auto selected = effectSelectionChange(changed)) lbEffectsClick(*selected);
+  return 0;
+}
+
+void Win32ConfigurationPanel::drawBanner(const DRAWITEMSTRUCT& item) const {
+  const RECT& area = item.rcItem;
+  ::FillRect(item.hDC, &area, ::GetSysColorBrush(COLOR_BTNFACE));
+  if (!banner_ || banner_->empty()) return;
+  // The picture centred, cut where it is larger than the band.
+  const int left = area.left + (area.right - area.left - banner_->width()) / 2;
+  const int top = area.top + (area.bottom - area.top - banner_->height()) / 2;
+  const int saved = ::SaveDC(item.hDC);
+  ::IntersectClipRect(item.hDC, area.left, area.top, area.right, area.bottom);
+  drawBitmap(item.hDC, {left, top}, *banner_);
+  ::RestoreDC(item.hDC, saved);
+}
+
+void Win32ConfigurationPanel::syncFromModel() {
+  if (model_ == nullptr) return;
+  const SettingsPanel& m = *model_;
+  syncing_ = true;
+  const auto check = [this](const char* name, bool checked) {
+    setButtonChecked(control(name), checked);
+  };
+  if (secondsTyped(edSeconds_) != m.edSeconds)
+    ::SetWindowTextW(edSeconds_, std::to_wstring(m.edSeconds).c_str());
+  check("rbSequential", m.order == OrderButton::Sequential);
+  check("rbRandom", m.order == OrderButton::Random);
+  check("rbMixed", m.order == OrderButton::Mixed);
+  check("cbDesktop", m.cbDesktop);
+  check("rbSizeResize", m.size == SizeButton::Resize);
+  check("rbSizeResizeBig", m.size == SizeButton::ResizeBig);
+  check("rbSizeStretch", m.size == SizeButton::Stretch);
+  check("rbSizeNone", m.size == SizeButton::None);
+  check("rbPosCenter", m.position == PositionButton::Center);
+  check("rbPosRandom", m.position == PositionButton::Random);
+  for (const char* name : {"gbPosition", "rbPosCenter", "rbPosRandom"})
+    setControlEnabled(control(name), m.gbPositionEnabled);
+  for (int i = 0; i < EffectCount; ++i)
+    setEffectChecked(lbEffects_, i, m.lbEffects[static_cast<std::size_t>(i)]);
+  ::SendMessageW(tbEffectSpeed_, TBM_SETPOS, TRUE, m.tbEffectSpeed);
+  check("cbMute", m.cbMute);
+  check("rbPlayBuiltIn", !m.rbPlayMyOwn);
+  check("rbPlayMyOwn", m.rbPlayMyOwn);
+  check("cbLoop", m.cbLoop);
+  check("cbShuffle", m.cbShuffle);
+  check("cbPlayOneRandom", m.cbPlayOneRandom);
+  check("cbExitMouseMove", m.cbExitMouseMove);
+  check("cbExitMouseButton", m.cbExitMouseButton);
+  check("cbExitKeyboard", m.cbExitKeyboard);
+  check("cbExitEscape", m.cbExitEscape);
+  check("cbDisableDualMonitor", m.cbDisableDualMonitor);
+  syncing_ = false;
+}
+
+}  // namespace glimmer
