@@ -195,6 +195,9 @@ void Win32FrontEnd::prepareConfigurationDialog() {
   panel->onBannerClick = [this] {
     if (auto link = imgBannerClick(bannerUrl_)) platform_.shell->openUrl(*link);
   };
+  // Both are modal over the dialog's own window, which they disable while they run.
+  panel->onAbout = [this] { showAboutWindow(window_.handle()); };
+  panel->onPlaylistEditor = [this] { showPlaylistEditor(window_.handle()); };
   window_.fitDialogToPanel();
   panel->startEffectPreview(EffectPreviewServices{ui_, clock_, timers_, RunEffect});
 }
