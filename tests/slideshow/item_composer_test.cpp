@@ -634,6 +634,15 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(caseInfo.param.name);
     });
 
+TEST(DecodeAhead, CancellingLeavesNoFileOfTheItemBehind) {
+  ComposerHarness harness;
+  harness.addItem(itemWith(".png"), encodePng(halves(12, 9)));
+  harness.addItem(itemWith(".png"), encodePng(halves(1200, 900)));
+  harness.composer().decodeAhead(1, kScreenWidth, kScreenHeight);
+  harness.composer().cancelDecodeAhead();
+  EXPECT_EQ(harness.tempFiles(), std::vector<std::string>{});
+}
+
 TEST(DecodeAhead, AnItemHeldAheadIsDroppedWhenAMovieComesFirst) {
   ComposerHarness harness;
   harness.addItem(itemWith(".png"), encodePng(halves(12, 9)));

@@ -102,6 +102,8 @@ void TSSWindow::FormClose() {
   services_.window.hideWindow();
   filterInstalled_ = false;
   SetCursorVisible(true);
+  // The next item may still be extracted ahead: the run leaves no file of it behind.
+  if (composer_) composer_->cancelDecodeAhead();
   shutdown_.closeRun(closingRun());
   if (SaverActive_) releaseSlideshow();
   if (SaverActive_ && !PreviewMode_ && package_ && package_->trailer.ExitBannerStoredSize > 0 &&

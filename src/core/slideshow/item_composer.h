@@ -63,6 +63,9 @@ class ItemComposer {
   // LoadImage only composes. One item at most is held ahead; what is shown, and when, does not
   // depend on it.
   void decodeAhead(std::int32_t index, int screenWidth, int screenHeight) noexcept;
+  // Waits for an item being decoded ahead and drops it; its worker removes the file it
+  // extracted, so nothing of it stays in the temporary folder once this returns.
+  void cancelDecodeAhead() { ahead_.cancel(); }
 
   // Hands a composed picture back once the caller is done with it, so that the next item is
   // composed in its memory.
