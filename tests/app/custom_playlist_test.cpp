@@ -48,6 +48,21 @@ TEST(CustomPlaylist, EntriesRunUpToTheFirstMissingIndex) {
       << "reading makes the key";
 }
 
+TEST(CustomPlaylist, ANumberWhereAPathBelongsFailsTheRead) {
+  MemorySettingsStore store;
+  const std::string key = "\\Software\\Glimmerbox\\My Saver\\PlayList";
+  store.setValue(key, "item0", std::string("/music/a.mp3"));
+  store.setValue(key, "item1", std::int32_t{7});
+  try {
+    LoadCustomPlaylist(store, "My Saver");
+    ADD_FAILURE() << "the read went through";
+  } catch (const SettingsStoreError& error) {
+    EXPECT_EQ(std::string(error.what()), key + ": item1 is not a string");
+  }
+  EXPECT_THROW(LoadCustomPlaylistRows(store, "My Saver"), SettingsStoreError)
+      << "the editor's read fails the same way";
+}
+
 TEST(CustomPlaylist, AMissingSecondEntryEndsTheMusicAfterTheFirst) {
   test::ScratchDir dir;
   test::writeFileBytes(dir / "first.wav", {1, 2, 3});

@@ -23,9 +23,13 @@ std::vector<std::string> LoadCustomPlaylist(SettingsStore& store, std::string_vi
   const auto key = store.openKey(customPlaylistKeyPath(saverName), true);
   if (!key) return playlist;
   for (;;) {
-    const auto value = key->readValue(itemValueName(playlist.size()));
-    const auto* path = value ? std::get_if<std::string>(&*value) : nullptr;
-    if (path == nullptr) return playlist;
+    const std::string name = itemValueName(playlist.size());
+    const auto value = key->readValue(name);
+    if (!value) return playlist;
+    // A number where a path belongs is a spoiled list, not its end: the caller reports it.
+    const auto* path = std::get_if<std::string>(&*value);
+    if (path == nullptr)
+      throw SettingsStoreError(customPlaylistKeyPath(saverName) + ": " + name + " is not a string");
     playlist.push_back(*path);
   }
 }
