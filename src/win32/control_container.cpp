@@ -2,27 +2,20 @@
 
 #include <stdexcept>
 
+#include "win32/window_class.h"
+
 namespace glimmer {
 namespace {
 
 constexpr wchar_t ClassName[] = L"GlimmerControlContainer";
 
-void registerClassOnce(WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), ClassName, &windowClass)) return;
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = ::GetModuleHandleW(nullptr);
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  windowClass.lpszClassName = ClassName;
-  ::RegisterClassExW(&windowClass);
-}
-
 }  // namespace
 
 ControlContainer::ControlContainer(HWND parent, const Rect& geometry, DWORD extendedStyle) {
-  registerClassOnce(&ControlContainer::procedure);
+  registerWindowClassOnce(ClassName, &ControlContainer::procedure,
+                          WindowClassLook{.cursor = ::LoadCursorW(nullptr, IDC_ARROW),
+                                          .background = reinterpret_cast<HBRUSH>(
+                                              static_cast<INT_PTR>(COLOR_BTNFACE + 1))});
   window_ =
       ::CreateWindowExW(extendedStyle | WS_EX_CONTROLPARENT, ClassName, L"", WS_CHILD | WS_VISIBLE,
                         geometry.left, geometry.top, geometry.width(), geometry.height(), parent,

@@ -3,23 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "win32/window_class.h"
+
 namespace glimmer {
 namespace {
 
 constexpr wchar_t ClassName[] = L"GlimmerHandlerWindow";
-
-void registerClassOnce(WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), ClassName, &windowClass)) return;
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = ::GetModuleHandleW(nullptr);
-  windowClass.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.lpszClassName = ClassName;
-  ::RegisterClassExW(&windowClass);
-}
 
 RECT outerRect(const HandlerWindowStyle& style) {
   RECT outer{style.client.left, style.client.top, style.client.right, style.client.bottom};
@@ -32,7 +21,10 @@ RECT outerRect(const HandlerWindowStyle& style) {
 HandlerWindow::HandlerWindow(const HandlerWindowStyle& style, const std::wstring& title,
                              Handler handler)
     : handler_(std::move(handler)) {
-  registerClassOnce(&HandlerWindow::procedure);
+  registerWindowClassOnce(ClassName, &HandlerWindow::procedure,
+                          WindowClassLook{.icon = ::LoadIconW(nullptr, IDI_APPLICATION),
+                                          .cursor = ::LoadCursorW(nullptr, IDC_ARROW),
+                                          .background = ::GetSysColorBrush(COLOR_BTNFACE)});
   const RECT outer = outerRect(style);
   window_ =
       ::CreateWindowExW(style.extendedStyle, ClassName, title.c_str(), style.style, outer.left,

@@ -3,27 +3,19 @@
 #include <stdexcept>
 #include <utility>
 
+#include "win32/window_class.h"
+
 namespace glimmer {
 namespace {
 
 constexpr wchar_t ClassName[] = L"GlimmerMessageWindow";
-
-void registerClassOnce(WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), ClassName, &windowClass)) return;
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = ::GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = ClassName;
-  ::RegisterClassExW(&windowClass);
-}
 
 }  // namespace
 
 MessageWindow::MessageWindow(std::function<LRESULT(UINT, WPARAM, LPARAM)> handler,
                              UINT firstMessage, UINT lastMessage)
     : handler_(std::move(handler)), firstMessage_(firstMessage), lastMessage_(lastMessage) {
-  registerClassOnce(&MessageWindow::procedure);
+  registerWindowClassOnce(ClassName, &MessageWindow::procedure);
   window_ = ::CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               ::GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw std::runtime_error("The message window cannot be created.");

@@ -4,24 +4,12 @@
 #include <stdexcept>
 
 #include "core/graphics/bitmap_draw.h"
+#include "win32/window_class.h"
 
 namespace glimmer {
 namespace {
 
 constexpr wchar_t ClassName[] = L"GlimmerSurfaceWindow";
-
-void registerClassOnce(WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), ClassName, &windowClass)) return;
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = ::GetModuleHandleW(nullptr);
-  windowClass.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = ClassName;
-  ::RegisterClassExW(&windowClass);
-}
 
 Pixel32 opaquePixel(std::uint32_t colorRef) {
   const std::uint32_t red = colorRef & 0xFFu;
@@ -55,7 +43,10 @@ RECT outerRect(const SurfaceWindowStyle& style) {
 }  // namespace
 
 SurfaceWindow::SurfaceWindow(const SurfaceWindowStyle& style, const wchar_t* title) {
-  registerClassOnce(&SurfaceWindow::procedure);
+  registerWindowClassOnce(ClassName, &SurfaceWindow::procedure,
+                          WindowClassLook{.style = CS_DBLCLKS,
+                                          .icon = ::LoadIconW(nullptr, IDI_APPLICATION),
+                                          .cursor = ::LoadCursorW(nullptr, IDC_ARROW)});
   const RECT outer = outerRect(style);
   window_ =
       ::CreateWindowExW(style.extendedStyle, ClassName, title, style.style | WS_CLIPCHILDREN,

@@ -1,26 +1,19 @@
 #include "win32/win32_movie_panel.h"
 
+#include "win32/window_class.h"
+
 namespace glimmer {
 namespace {
 
 constexpr wchar_t ClassName[] = L"GlimmerMoviePanel";
 
-void registerClassOnce(WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  if (::GetClassInfoExW(::GetModuleHandleW(nullptr), ClassName, &windowClass)) return;
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = ::GetModuleHandleW(nullptr);
-  windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = ClassName;
-  ::RegisterClassExW(&windowClass);
-}
-
 }  // namespace
 
 Win32MoviePanel::Win32MoviePanel(HWND parent) {
-  registerClassOnce(&Win32MoviePanel::procedure);
+  registerWindowClassOnce(
+      ClassName, &Win32MoviePanel::procedure,
+      WindowClassLook{.cursor = ::LoadCursorW(nullptr, IDC_ARROW),
+                      .background = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))});
   window_ = ::CreateWindowExW(0, ClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
                               nullptr, ::GetModuleHandleW(nullptr), nullptr);
 }
