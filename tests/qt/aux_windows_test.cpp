@@ -13,27 +13,10 @@
 #include "qt/exit_window.h"
 #include "qt/playlist_window.h"
 #include "qt_test_support.h"
+#include "support/recording_services.h"
 
 namespace glimmer::test {
 namespace {
-
-class SilentPlayer : public SilentMediaPlayer {
- public:
-  void close() override { playing = false; }
-  void play() override { playing = true; }
-  bool playing = false;
-};
-
-struct NoMessages : MessageBoxes {
-  void showError(std::string_view, std::string_view text) override { shown = text; }
-  std::string shown;
-};
-
-struct OpenedLinks : Shell, SaverEvents {
-  void openUrl(const std::string& url) override { opened.push_back(url); }
-  void startProgram(const std::filesystem::path&, const std::vector<std::string>&) override {}
-  std::vector<std::string> opened;
-};
 
 QStringList listed(const QListWidget& list) {
   QStringList rows;
@@ -42,8 +25,8 @@ QStringList listed(const QListWidget& list) {
 }
 
 TEST(PlaylistWindow, ButtonsAndSelectionFollowTheEditor) {
-  SilentPlayer player;
-  NoMessages messages;
+  RecordingPlayer player;
+  RecordedMessages messages;
   PlaylistEditor editor(player, messages, "Saver", [](const auto&) { return true; });
   TPlaylistWindow window(nullptr, editor);
   EXPECT_EQ(window.windowTitle(), "My Playlist");
@@ -76,8 +59,8 @@ TEST(PlaylistWindow, ButtonsAndSelectionFollowTheEditor) {
 
 TEST(PlaylistWindow, CaptionsComeThroughTheTranslationTable) {
   LoadTranslation("Screen Saver\nMy Playlist=Meine Liste\nAdd=Neu...", "Screen Saver");
-  SilentPlayer player;
-  NoMessages messages;
+  RecordingPlayer player;
+  RecordedMessages messages;
   PlaylistEditor editor(player, messages, "Saver");
   TPlaylistWindow window(nullptr, editor);
   FreeTranslation();

@@ -13,6 +13,7 @@
 #include "core/platform/silent_media_player.h"
 #include "core/windows/about_window.h"
 #include "core/windows/exit_banner.h"
+#include "support/recording_services.h"
 #include "win32/open_melody_dialog.h"
 #include "win32/win32_about_window.h"
 #include "win32/win32_exit_window.h"
@@ -21,25 +22,11 @@
 namespace glimmer {
 namespace {
 
+using test::OpenedLinks;
+using test::RecordedMessages;
+using test::RecordingPlayer;
+
 using namespace std::string_literals;
-
-class RecordingPlayer : public SilentMediaPlayer {
- public:
-  void close() override { playing = false; }
-  void play() override { playing = true; }
-  bool playing = false;
-};
-
-struct RecordedMessages : MessageBoxes {
-  void showError(std::string_view, std::string_view text) override { shown = text; }
-  std::string shown;
-};
-
-struct OpenedLinks : Shell, SaverEvents {
-  void openUrl(const std::string& url) override { opened.push_back(url); }
-  void startProgram(const std::filesystem::path&, const std::vector<std::string>&) override {}
-  std::vector<std::string> opened;
-};
 
 std::wstring windowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');

@@ -5,15 +5,12 @@
 
 #include "core/package/translation.h"
 #include "core/windows/open_package_link.h"
+#include "support/recording_services.h"
 
 namespace glimmer {
 namespace {
 
-struct OpenedLinks : Shell, SaverEvents {
-  void openUrl(const std::string& url) override { opened.push_back(url); }
-  void startProgram(const std::filesystem::path&, const std::vector<std::string>&) override {}
-  std::vector<std::string> opened;
-};
+using test::OpenedLinks;
 
 TEST(AboutWindow, EmptyStringsKeepTheWindowsDefaultsAndHideTheLink) {
   const AboutWindowContent content = aboutWindowContent({});

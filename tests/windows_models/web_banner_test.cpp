@@ -7,16 +7,13 @@
 #include "core/package/package_writer.h"
 #include "core/package/read_only_file.h"
 #include "core/pictures/picture_writers.h"
+#include "support/recording_services.h"
 #include "support/test_support.h"
 
 namespace glimmer {
 namespace {
 
-struct OpenedLinks : Shell, SaverEvents {
-  void openUrl(const std::string& url) override { opened.push_back(url); }
-  void startProgram(const std::filesystem::path&, const std::vector<std::string>&) override {}
-  std::vector<std::string> opened;
-};
+using test::OpenedLinks;
 
 SaverPackage writtenPackage(const test::ScratchDir& dir, Bytes webBanner, std::string bannerUrl) {
   PackageContents contents;
