@@ -13,7 +13,8 @@ namespace glimmer {
 // the pixels next would have found them there.
 enum class RowStores { Cached, Streaming };
 
-// Areas from this many bytes on are written with streaming stores.
+// Areas from this many bytes on are written with streaming stores: a 4K frame (33 MB) is, a
+// 1080p one (8 MB) is not, as it still fits in the last-level cache of today's processors.
 inline constexpr std::size_t kStreamingAreaBytes = std::size_t{16} << 20;
 
 // The stores for writing the whole of one area, row by row. Streaming stores are weakly ordered:
