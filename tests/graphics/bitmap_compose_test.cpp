@@ -6,6 +6,8 @@
 #include <random>
 
 #include "core/graphics/bitmap_draw.h"
+#include "core/graphics/blend_rule.h"
+#include "core/graphics/row_stores.h"
 
 namespace glimmer {
 namespace {
@@ -99,6 +101,38 @@ TEST(ComposeOver, WithinAnAreaGivesTheWholeComposingThereAndWritesNothingElse) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace glimmer
+
+namespace glimmer {
+namespace {
+
+// A frame larger than the streaming threshold is written with streaming stores: the pixels are
+// still those of the per-pixel rule, whole pictures and a cut area alike.
+TEST(ComposeOver, FramesBeyondTheStreamingSizeGiveThePixelRule) {
+  constexpr int kWidth = 2050;
+  constexpr int kHeight = 2049;
+  static_assert(std::size_t{kWidth} * kHeight * sizeof(Pixel32) >= kStreamingAreaBytes);
+  const Bitmap32 under = randomBitmap(kWidth, kHeight, 21);
+  Bitmap32 source = randomBitmap(kWidth, kHeight, 22);
+  source.drawMode = DrawMode::Blend;
+  source.masterAlpha = 201;
+  setAllAlphaOpaque(source);  // as the fades make their pictures
+  Bitmap32 over(kWidth, kHeight);
+  composeOver(over, under, source);
+  Bitmap32 overColor(kWidth, kHeight);
+  composeOverColor(overColor, 0xFF000000u, source);
+  int wrong = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Pixel32 s = source.pixel(x, y);
+      wrong += over.pixel(x, y) != blendPixel(under.pixel(x, y), s, 201) ? 1 : 0;
+      wrong += overColor.pixel(x, y) != blendPixel(0xFF000000u, s, 201) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

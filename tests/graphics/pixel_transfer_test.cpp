@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace glimmer {
 namespace {
@@ -67,6 +68,49 @@ TEST(NearestStretch, EveryPixelIsTheSourcePixelUnderItsCentre) {
           if (sx < source.width() && sy < source.height()) expected = source.pixel(sx, sy);
         }
         wrong += destination.pixel(x, y) != expected ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+}  // namespace
+}  // namespace glimmer
+
+namespace glimmer {
+namespace {
+
+// Stretches whose target is larger than the streaming threshold write their rows with streaming
+// stores (and make repeated rows anew rather than copying them): every pixel is still the one
+// under its centre.
+TEST(NearestStretch, TargetsBeyondTheStreamingSizeKeepThePixelUnderEachCentre) {
+  constexpr int kWidth = 2100;
+  constexpr int kHeight = 2000;
+  const Rect target{0, 0, kWidth, kHeight};
+  const StretchCase cases[] = {
+      {target, {0, 0, 3001, kHeight}, target},                 // shrink across by less than two
+      {target, {5, 7, 705, 507}, target},                      // enlarge both ways: rows repeat
+      {{-3, 0, kWidth, kHeight}, {0, 0, 9000, 1500}, target},  // shrink by more than four
+  };
+  const Bitmap32 source = randomBitmap(9000, 2000, 3);
+  for (const StretchCase& c : cases) {
+    SCOPED_TRACE(c.sourceRect.right);
+    Bitmap32 destination(kWidth, kHeight);
+    transferRect(destination, c.destinationRect, source, c.sourceRect, TransferMode{}, c.window);
+    std::vector<int> columns(kWidth);
+    for (int x = 0; x < kWidth; ++x) {
+      columns[static_cast<std::size_t>(x)] =
+          nearestIndex(x, c.destinationRect.left, c.destinationRect.width(), c.sourceRect.left,
+                       c.sourceRect.width());
+    }
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      const int sy = nearestIndex(y, c.destinationRect.top, c.destinationRect.height(),
+                                  c.sourceRect.top, c.sourceRect.height());
+      for (int x = 0; x < kWidth; ++x) {
+        wrong += destination.pixel(x, y) != source.pixel(columns[static_cast<std::size_t>(x)], sy)
+                     ? 1
+                     : 0;
       }
     }
     EXPECT_EQ(wrong, 0);

@@ -6,6 +6,7 @@
 
 #include "core/graphics/pixel_rows.h"
 #include "core/graphics/pixel_transfer.h"
+#include "core/graphics/row_stores.h"
 
 namespace glimmer {
 namespace {
@@ -42,7 +43,7 @@ void drawRowOver(Bitmap32& destination, const Bitmap32& source, int y, const Row
 // Where the background covers the blended source's whole part of the row, the two are mixed
 // straight into the destination, one read of each and one write.
 bool blendRowOnto(Bitmap32& destination, const Bitmap32& under, const Bitmap32& source, int y,
-                  const RowSpan& span) {
+                  const RowSpan& span, RowStores stores) {
   const int sourceEnd = span.endOf(source, y);
   const int underEnd = span.endOf(under, y);
   if (source.drawMode != DrawMode::Blend || sourceEnd == span.left || underEnd < sourceEnd) {
@@ -51,7 +52,7 @@ bool blendRowOnto(Bitmap32& destination, const Bitmap32& under, const Bitmap32& 
   Pixel32* out = destination.row(y);
   const Pixel32* background = under.row(y);
   blendPixelsOnto(out + span.left, background + span.left, source.row(y) + span.left,
-                  countBetween(span.left, sourceEnd), source.masterAlpha);
+                  countBetween(span.left, sourceEnd), source.masterAlpha, stores);
   copyPixels(out + sourceEnd, background + sourceEnd, countBetween(sourceEnd, underEnd));
   return true;
 }
@@ -71,8 +72,10 @@ void composeOver(Bitmap32& destination, const Rect& area, const Bitmap32& under,
   const Rect inside = intersectRects(area, destination.bounds());
   if (inside.isEmpty()) return;
   const RowSpan span{inside.left, inside.right};
+  // Only rows written in one pass stream; the others are read back while they are drawn over.
+  const AreaStores stores(inside);
   for (int y = inside.top; y < inside.bottom; ++y) {
-    if (blendRowOnto(destination, under, source, y, span)) continue;
+    if (blendRowOnto(destination, under, source, y, span, stores.rows())) continue;
     const std::size_t underCount = countBetween(span.left, span.endOf(under, y));
     if (underCount != 0) {
       copyPixels(destination.row(y) + span.left, under.row(y) + span.left, underCount);
@@ -90,13 +93,14 @@ void composeOverColor(Bitmap32& destination, const Rect& area, Pixel32 color,
   // every blended row is mixed from it straight into the destination.
   thread_local std::vector<Pixel32> colorRow;
   colorRow.assign(countBetween(span.left, span.right), color);
+  const AreaStores stores(inside);
   for (int y = inside.top; y < inside.bottom; ++y) {
     Pixel32* row = destination.row(y) + span.left;
     const std::size_t blendCount = countBetween(span.left, span.endOf(source, y));
     if (source.drawMode == DrawMode::Blend && blendCount != 0) {
       blendPixelsOnto(row, colorRow.data(), source.row(y) + span.left, blendCount,
-                      source.masterAlpha);
-      fillPixels(row + blendCount, colorRow.size() - blendCount, color);
+                      source.masterAlpha, stores.rows());
+      fillPixels(row + blendCount, colorRow.size() - blendCount, color, stores.rows());
       continue;
     }
     fillPixels(row, colorRow.size(), color);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/graphics/pixel_rows.h"
+#include "core/graphics/row_stores.h"
 
 namespace glimmer {
 namespace {
@@ -171,25 +172,41 @@ void transferStretched(Bitmap32& destination, const Rect& destinationRect, const
     spanEnd = *std::max_element(columns.far.begin(), columns.far.end()) + 1;
     mixed.resize(static_cast<std::size_t>(spanEnd - spanStart));
   }
+  const AreaStores stores({columns.first, rows.first, columns.last, rows.last});
   for (int y = rows.first; y < rows.last; ++y) {
     const auto r = static_cast<std::size_t>(y - rows.first);
     Pixel32* out = destination.row(y) + columns.first;
     if (mode.drawMode == DrawMode::Opaque && sameSourceAsRowAbove(rows, r, linear)) {
       // An enlarged picture repeats rows: the row above is already what this one would become.
-      copyPixels(out, destination.row(y - 1) + columns.first, count);
-      continue;
+      // A streamed row above has left the cache, so the row is made again from what is still
+      // there: the filtered line, or the source row.
+      if (stores.rows() == RowStores::Cached) {
+        copyPixels(out, destination.row(y - 1) + columns.first, count);
+        continue;
+      }
+      if (linear) {
+        copyPixels(out, line.data(), count);
+        continue;
+      }
     }
     if (!linear) {
       const Pixel32* in = source.row(rows.near[r]);
       if (mode.drawMode == DrawMode::Opaque) {
         // A stretched line fills, an unstretched row copies: both at memory speed.
         if (pattern == RowPattern::Repeat) {
-          fillPixels(out, count, in[columns.near.front()]);
+          fillPixels(out, count, in[columns.near.front()], stores.rows());
         } else if (pattern == RowPattern::Run) {
           copyPixels(out, in + columns.near.front(), count);
         } else {
+          // A part of a row (a door half) makes a new memory stream on every row, which the
+          // hardware prefetcher picks up late: the next row's start is asked for meanwhile.
+          if (r + 1 < rows.near.size()) {
+            const char* next =
+                reinterpret_cast<const char*>(source.row(rows.near[r + 1]) + columns.near.front());
+            for (int ahead = 0; ahead < 32; ++ahead) __builtin_prefetch(next + 64 * ahead);
+          }
           gatherPixels(out, in, static_cast<std::size_t>(source.width()), columns.near.data(),
-                       count);
+                       count, stores.rows());
         }
         continue;
       }
