@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/graphics/bitmap_draw.h"
+#include "core/text/draw_text_block.h"
 #include "headless/screen_png.h"
 
 namespace glimmer {
@@ -63,8 +64,20 @@ void FrameRecorder::finish() {
   if (writer_) writer_->finish();
 }
 
-void FrameRecorder::keepForSheet(const Bitmap32& screen) {
-  if (keepThumbnails_) thumbnails_.push_back(thumbnailOf(screen));
+void FrameRecorder::keepForSheet(const Bitmap32& screen, std::string_view label) {
+  if (!keepThumbnails_) return;
+  Bitmap32 thumbnail = thumbnailOf(screen);
+  TextBlockStyle style;
+  style.fontColor = 0xFFFFFFFF;
+  style.boxColor = 0xFF000000;
+  style.fontSize = 7;
+  style.code = 0;
+  try {
+    DrawTextBlock(thumbnail, label, style);
+  } catch (const std::runtime_error&) {
+    // Without a font the sheet still shows the screens.
+  }
+  thumbnails_.push_back(std::move(thumbnail));
 }
 
 Bitmap32 FrameRecorder::contactSheet(int tiles) const {

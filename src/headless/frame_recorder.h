@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/graphics/bitmap32.h"
@@ -25,7 +26,8 @@ class FrameRecorder {
   // Waits until every frame file is written; throws the first write error.
   void finish();
   int frameCount() const { return frames_; }
-  void keepForSheet(const Bitmap32& screen);
+  // `label` (time, item, effect) is written on the thumbnail's top left corner.
+  void keepForSheet(const Bitmap32& screen, std::string_view label);
 
   // A grid of at most `tiles` of the kept screens picked evenly over the run, the last included.
   Bitmap32 contactSheet(int tiles) const;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <iostream>
+#include <string>
 
 #include "core/app/front_end_support.h"
 #include "core/app/run_mode.h"
@@ -200,10 +202,19 @@ class HeadlessRun {
     }
     // The sheet shows each settled screen once.
     if ((keepForSheet || pendingSheetFrame_) && unkeptChange_) {
-      recorder_.keepForSheet(window_.surface().screen());
+      recorder_.keepForSheet(window_.surface().screen(), sheetLabel());
       unkeptChange_ = false;
     }
     pendingSheetFrame_ = false;
+  }
+
+  // What a thumbnail of the contact sheet shows beside the screen: when, which item, which effect.
+  std::string sheetLabel() const {
+    char label[96];
+    std::snprintf(label, sizeof label, "%.1f s  item %d  effect %s",
+                  static_cast<double>(clock_.now()) / 1000.0, static_cast<int>(sheetItem_),
+                  sheetEffect_ > 0 ? std::to_string(sheetEffect_).c_str() : "none");
+    return label;
   }
 
   void writeContactSheet() {
@@ -236,13 +247,22 @@ class HeadlessRun {
   bool pendingSheetFrame_ = false;
   std::uint64_t changeTime_ = 0;
   bool unkeptChange_ = false;
+  std::int32_t sheetItem_ = -1;
+  int sheetEffect_ = 0;
 
   // The event log, plus the contact sheet's settled screens: the last frame of a transition.
   class RunEvents : public SaverEvents {
    public:
     explicit RunEvents(HeadlessRun& run) : run_(run) {}
-    void itemShown(std::int32_t i, ItemKind k, bool t) override { run_.log_.itemShown(i, k, t); }
-    void transitionStarted(int e, int s) override { run_.log_.transitionStarted(e, s); }
+    void itemShown(std::int32_t i, ItemKind k, bool t) override {
+      run_.log_.itemShown(i, k, t);
+      run_.sheetItem_ = i;
+      if (!t) run_.sheetEffect_ = 0;
+    }
+    void transitionStarted(int e, int s) override {
+      run_.log_.transitionStarted(e, s);
+      run_.sheetEffect_ = e;
+    }
     void transitionEnded() override {
       run_.log_.transitionEnded();
       run_.pendingSheetFrame_ = true;
