@@ -19,12 +19,12 @@ constexpr int ListId = 200;
 
 // The buttons in tab order, with their places; the picture buttons carry a picture instead of a
 // caption.
-struct ButtonSpec {
+struct ButtonLayout {
   std::string_view name;
   Rect place;
   std::optional<ButtonPicture> picture;
 };
-constexpr std::array<ButtonSpec, 8> ButtonSpecs{{
+constexpr std::array<ButtonLayout, 8> ButtonLayouts{{
     {"btnMelodyAdd", {384, 16, 384 + 89, 16 + 25}, std::nullopt},
     {"btnMelodyDelete", {384, 48, 384 + 89, 48 + 25}, std::nullopt},
     {"btnMelodyDelAll", {384, 80, 384 + 89, 80 + 25}, std::nullopt},
@@ -66,11 +66,11 @@ void TPlaylistWindow::createControls() {
       createControl(window, L"LISTBOX", L"",
                     WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
                     {16, 16, 16 + 353, 16 + 289}, ListId, WS_EX_CLIENTEDGE);
-  for (std::size_t i = 0; i < ButtonSpecs.size(); ++i) {
-    const ButtonSpec& spec = ButtonSpecs[i];
-    const DWORD kind = spec.picture ? BS_PUSHBUTTON | BS_ICON : BS_PUSHBUTTON;
+  for (std::size_t i = 0; i < ButtonLayouts.size(); ++i) {
+    const ButtonLayout& button = ButtonLayouts[i];
+    const DWORD kind = button.picture ? BS_PUSHBUTTON | BS_ICON : BS_PUSHBUTTON;
     buttons_.push_back(
-        createControl(window, L"BUTTON", L"", WS_TABSTOP | kind, spec.place, idOf(i)));
+        createControl(window, L"BUTTON", L"", WS_TABSTOP | kind, button.place, idOf(i)));
     if (i == Down) {
       // The label sits between the arrows and the preview's buttons in tab order.
       lblSoundPreview_ = createControl(window, L"STATIC", L"", SS_NOPREFIX,
@@ -80,9 +80,9 @@ void TPlaylistWindow::createControls() {
   setChildFonts(window, font_.get());
   ::SendMessageW(lbMelodies_, LB_SETITEMHEIGHT, 0, RowHeight);
   std::size_t picture = 0;
-  for (std::size_t i = 0; i < ButtonSpecs.size(); ++i) {
-    if (!ButtonSpecs[i].picture) continue;
-    pictures_[picture] = buttonPictureIcon(*ButtonSpecs[i].picture);
+  for (std::size_t i = 0; i < ButtonLayouts.size(); ++i) {
+    if (!ButtonLayouts[i].picture) continue;
+    pictures_[picture] = buttonPictureIcon(*ButtonLayouts[i].picture);
     ::SendMessageW(buttons_[i], BM_SETIMAGE, IMAGE_ICON,
                    reinterpret_cast<LPARAM>(pictures_[picture].get()));
     ++picture;
@@ -100,8 +100,8 @@ void TPlaylistWindow::FormCreate() {
 }
 
 HWND TPlaylistWindow::button(std::string_view name) const {
-  for (std::size_t i = 0; i < ButtonSpecs.size(); ++i) {
-    if (ButtonSpecs[i].name == name) return buttons_[i];
+  for (std::size_t i = 0; i < ButtonLayouts.size(); ++i) {
+    if (ButtonLayouts[i].name == name) return buttons_[i];
   }
   return nullptr;
 }
