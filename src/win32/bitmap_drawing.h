@@ -7,7 +7,11 @@
 
 namespace glimmer {
 
-// Draws the whole picture with its top left corner at `topLeft` (its alpha is not used).
+// Draws `part` of the picture (clipped to it) with the part's top left corner at `at`; the
+// picture's alpha is not used.
+void drawBitmapPart(HDC context, Point at, const Bitmap32& picture, const Rect& part);
+
+// Draws the whole picture with its top left corner at `topLeft`.
 void drawBitmap(HDC context, Point topLeft, const Bitmap32& picture);
 
 }  // namespace glimmer

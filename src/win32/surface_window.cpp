@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/graphics/bitmap_draw.h"
+#include "core/graphics/pixel_transfer.h"
+#include "win32/bitmap_drawing.h"
 #include "win32/window_class.h"
 
 namespace glimmer {
@@ -18,14 +20,9 @@ Pixel32 opaquePixel(std::uint32_t colorRef) {
   return 0xFF000000u | (red << 16) | (green << 8) | blue;
 }
 
-Rect intersection(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
 // A screen has no alpha: what is copied onto it is opaque.
 void makeOpaque(Bitmap32& bitmap, const Rect& rect) {
-  const Rect area = intersection(rect, bitmap.bounds());
+  const Rect area = intersectRects(rect, bitmap.bounds());
   for (int y = area.top; y < area.bottom; ++y) {
     Pixel32* row = bitmap.row(y);
     for (int x = area.left; x < area.right; ++x) row[x] |= 0xFF000000u;
@@ -110,7 +107,7 @@ void SurfaceWindow::copyRect(const Rect& destinationRect, const Bitmap32& source
 
 bool SurfaceWindow::composeRect(const Rect& destinationRect, const FrameComposer& compose) {
   followClientSize();
-  const Rect area = intersection(destinationRect, screen_.bounds());
+  const Rect area = intersectRects(destinationRect, screen_.bounds());
   if (!area.isEmpty()) compose(screen_, area);
   showChanged(destinationRect);
   return true;
@@ -125,7 +122,7 @@ void SurfaceWindow::showChanged(const Rect& destinationRect) {
   }
   // Drawn now rather than at the next WM_PAINT: a transition's frames come faster than the
   // queue hands out paints.
-  const Rect changed = intersection(destinationRect, screen_.bounds());
+  const Rect changed = intersectRects(destinationRect, screen_.bounds());
   if (changed.isEmpty()) return;
   if (HDC context = ::GetDC(window_)) {
     drawPart(context, changed);
@@ -134,20 +131,7 @@ void SurfaceWindow::showChanged(const Rect& destinationRect) {
 }
 
 void SurfaceWindow::drawPart(HDC context, const Rect& part) {
-  const Rect drawn = intersection(part, screen_.bounds());
-  if (drawn.isEmpty()) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = screen_.width();
-  // Negative: the rows run from the top down, as the bitmap's do.
-  info.bmiHeader.biHeight = -screen_.height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  ::SetDIBitsToDevice(context, drawn.left, drawn.top, static_cast<DWORD>(drawn.width()),
-                      static_cast<DWORD>(drawn.height()), drawn.left,
-                      screen_.height() - drawn.bottom, 0, static_cast<UINT>(screen_.height()),
-                      screen_.pixels().data(), &info, DIB_RGB_COLORS);
+  drawBitmapPart(context, {part.left, part.top}, screen_, part);
 }
 
 void SurfaceWindow::paint() {

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "core/graphics/bitmap_draw.h"
+#include "win32/bitmap_drawing.h"
 #include "win32/modal_window.h"
 #include "win32/picture_button_icons.h"
 
@@ -137,17 +138,7 @@ void TExitWindow::paint() {
   PAINTSTRUCT paintInfo{};
   HDC context = ::BeginPaint(handle(), &paintInfo);
   if (context == nullptr) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = face_.width();
-  // Negative: the rows run from the top down, as the bitmap's do.
-  info.bmiHeader.biHeight = -face_.height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  ::SetDIBitsToDevice(
-      context, 0, 0, static_cast<DWORD>(face_.width()), static_cast<DWORD>(face_.height()), 0, 0, 0,
-      static_cast<UINT>(face_.height()), face_.pixels().data(), &info, DIB_RGB_COLORS);
+  drawBitmap(context, {0, 0}, face_);
   drawCloseMark(context, closeMark_.left, closeMark_.top);
   ::EndPaint(handle(), &paintInfo);
 }
