@@ -7,7 +7,6 @@
 
 #include "core/graphics/bitmap_draw.h"
 #include "core/text/draw_text_block.h"
-#include "headless/screen_png.h"
 
 namespace glimmer {
 namespace {
@@ -31,10 +30,6 @@ std::string frameName(int number) {
 }
 
 }  // namespace
-
-std::vector<std::uint8_t> screenPng(const Bitmap32& screen) {
-  return encodeScreenPng(screen);
-}
 
 void writeFileBytesOrThrow(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

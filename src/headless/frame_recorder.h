@@ -42,9 +42,6 @@ class FrameRecorder {
   std::unique_ptr<FrameWriter> writer_;
 };
 
-// PNG bytes of a screen state (the screen has no transparency: alpha is not stored).
-std::vector<std::uint8_t> screenPng(const Bitmap32& screen);
-
 void writeFileBytesOrThrow(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
 }  // namespace glimmer

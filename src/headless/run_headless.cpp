@@ -22,6 +22,7 @@
 #include "headless/headless_services.h"
 #include "headless/headless_window.h"
 #include "headless/input_script.h"
+#include "headless/screen_png.h"
 #include "headless/virtual_timers.h"
 
 namespace glimmer {
@@ -220,7 +221,7 @@ class HeadlessRun {
   void writeContactSheet() {
     if (!options_.contactSheet) return;
     writeFileBytesOrThrow(*options_.contactSheet,
-                          screenPng(recorder_.contactSheet(ContactSheetTiles)));
+                          encodeScreenPng(recorder_.contactSheet(ContactSheetTiles)));
   }
 
   const HeadlessOptions& options_;
