@@ -28,6 +28,9 @@ printf '</usr/share/alsa/alsa.conf>\npcm.!default { type null }\n' >"$scratch/al
 export ALSA_CONFIG_PATH="$scratch/alsa.conf"
 echo "test-windows: preparing a Wine prefix"
 wineboot -i >/dev/null 2>&1
+# A program that crashes would otherwise wait for a click on Wine's crash dialog until the test's
+# time runs out; without the dialog the debugger prints its backtrace and the program ends.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
 wineserver -w
 
 echo "test-windows: test programs under Wine"

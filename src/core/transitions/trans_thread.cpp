@@ -41,13 +41,12 @@ TTransThread::~TTransThread() {
 
 void TTransThread::Start(std::unique_ptr<TTransThread> thread) {
   TTransThread* running = thread.get();
+  const std::lock_guard gate(running->startGate_);
   running->worker_ = std::thread([running] {
-    running->started_.wait(false);  // worker_ is assigned before the body may touch it
+    { const std::lock_guard passed(running->startGate_); }  // worker_ is assigned by now
     running->Execute();
   });
   thread.release();  // the worker owns it now; terminate() hands it to the UI thread
-  running->started_.store(true);
-  running->started_.notify_one();
 }
 
 void TTransThread::Execute() {

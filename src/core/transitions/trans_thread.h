@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "core/graphics/bitmap32.h"
@@ -49,7 +49,11 @@ class TTransThread {
   int EffectNo;
   TransitionFrames frames_;
   std::thread worker_;
-  std::atomic<bool> started_{false};
+  // Held by Start until worker_ is assigned; the worker passes through it before its body runs.
+  // A mutex rather than an atomic wait: MinGW's C++ library (GCC 12) tests an atomic's value
+  // outside the lock its notification never takes, so a notification can fall between the test
+  // and the wait, and the worker waited for ever (seen under load under Wine).
+  std::mutex startGate_;
 };
 
 }  // namespace glimmer
