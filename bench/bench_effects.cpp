@@ -24,7 +24,13 @@ namespace {
 // inline, no pacing) into an offscreen window at 1920 x 1080 and 3840 x 2160 with the step
 // count of speed 4 ((W div 4) div 4 * 4). The cost of one frame, geometry and copies together,
 // is reported as ms_per_frame (wall) and cpu_ms_per_frame (processor time, steadier on a shared
-// machine) beside a full-frame memcpy timed in the same run; the frame budget is 9 ms.
+// machine); the frame budget is 9 ms.
+//
+// Each effect also times its own reference: copy_ms, a memcpy of the new picture into the
+// window's pixels, taken right after the effect in the same memory, and copy_ratio, the frame
+// against it. A reference taken once for the whole run made the ratios depend on which effects
+// ran before (where the pages of a fresh 33 MB picture came from, how warm the caches were);
+// one untimed transition before the timed one puts every effect's memory in the same state.
 
 class InlineUi final : public UiDispatcher {
  public:
@@ -85,6 +91,22 @@ void BM_MemcpyFrame(benchmark::State& state) {
   state.counters["cpu_ms_per_frame"] = processorSpent / static_cast<double>(state.iterations());
 }
 
+// The fastest of a few whole-frame copies from the picture into the window: what a frame that
+// writes every pixel of the window costs at least, in the memory the effect itself used. The
+// fastest, as a copy that the machine's other work interrupted says nothing about the copy.
+double referenceCopyMilliseconds(const Bitmap32& picture, Bitmap32& screen) {
+  const std::size_t bytes = picture.pixels().size_bytes();
+  double fastest = 0;
+  for (int copy = 0; copy < 8; ++copy) {
+    const auto start = std::chrono::steady_clock::now();
+    std::memcpy(screen.pixels().data(), picture.pixels().data(), bytes);
+    benchmark::ClobberMemory();
+    const double spent = millisecondsSince(start);
+    if (copy == 0 || spent < fastest) fastest = spent;
+  }
+  return fastest;
+}
+
 template <typename Window>
 void runEffectFrames(benchmark::State& state) {
   const auto effect = static_cast<int>(state.range(2));
@@ -96,6 +118,12 @@ void runEffectFrames(benchmark::State& state) {
   InlineUi ui;
   StoppedClock clock;
   const TransitionControl transitions;
+  const auto runOnce = [&] {
+    TransitionFrames frames(newPicture, oldPicture, window, ui, clock, transitions, 0,
+                            speedFourSteps(width));
+    RunEffect(frames, effect);
+  };
+  runOnce();
   std::int64_t frameCount = 0;
   double spent = 0;
   double processorSpent = 0;
@@ -112,9 +140,12 @@ void runEffectFrames(benchmark::State& state) {
     frameCount += frames.FrameNumber;
   }
   const auto perFrame = static_cast<double>(std::max<std::int64_t>(frameCount, 1));
+  const double copyMilliseconds = referenceCopyMilliseconds(newPicture, window.screen());
   state.counters["ms_per_frame"] = spent / perFrame;
   state.counters["cpu_ms_per_frame"] = processorSpent / perFrame;
   state.counters["frames"] = static_cast<double>(frameCount / state.iterations());
+  state.counters["copy_ms"] = copyMilliseconds;
+  state.counters["copy_ratio"] = spent / perFrame / copyMilliseconds;
 }
 
 void BM_Effect(benchmark::State& state) {
