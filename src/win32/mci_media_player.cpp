@@ -33,6 +33,23 @@ std::string errorText(MCIERROR error) {
   return utf8FromWide(text.data());
 }
 
+// Keeps the device type's driver module loaded for the rest of the process. Wine's drivers end
+// an asynchronous play on a thread of their own that still runs the driver's code for a moment
+// after the device reports it stopped; a close right then unloaded the driver under that thread
+// and the process crashed (an enter sound closed just after it began, under load). The driver
+// is the one the system itself chooses for the type, named in the registry.
+void keepDriverLoaded(const std::wstring& deviceType) {
+  std::array<wchar_t, MAX_PATH> driver{};
+  DWORD bytes = sizeof(driver);
+  if (::RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\MCI32",
+                     deviceType.c_str(), RRF_RT_REG_SZ, nullptr, driver.data(),
+                     &bytes) != ERROR_SUCCESS) {
+    return;
+  }
+  HMODULE module = nullptr;
+  ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, driver.data(), &module);
+}
+
 }  // namespace
 
 MediaResult mediaResultOfNotice(WPARAM flags) {
@@ -68,6 +85,7 @@ void MciMediaPlayer::open(const std::filesystem::path& file) {
   if (!type) throw MediaError("no media device plays " + file.string());
   send(L"open \"" + file.wstring() + L"\" type " + *type + L" alias " + alias_);
   open_ = true;
+  keepDriverLoaded(*type);
 }
 
 void MciMediaPlayer::close() {

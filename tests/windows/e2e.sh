@@ -4,7 +4,9 @@
 # started with /s shows the same first picture as the headless runtime and a key ends it; /p
 # draws inside a window of another program and ends with it; a copy named .exe shows its
 # toolbar and its Close button ends it; /c shows the dialog that Esc closes; /a ends at once; an
-# exit banner shows when the saver ends and its close mark ends the process; a damaged package shows its one message box and the process exits once it is closed. Screenshots are left in OUT for a look.
+# exit banner shows when the saver ends and its close mark ends the process; a damaged package
+# shows its one message box (its text also on standard error) and the process exits once it is
+# closed. Screenshots are left in OUT for a look.
 # Usage: e2e.sh WINDOWS_BUILD LINUX_BUILD OUT
 set -euo pipefail
 
@@ -42,6 +44,13 @@ wait_for_exit() {
     sleep 0.1
   done
   return 1
+}
+
+# Waits for the saver's window (captioned with the demo's name) to be on screen, so that what
+# follows reaches a program that is up, however slowly it started on a loaded machine.
+wait_for_window() {
+  wine "$probe" window "Glimmer Demo" >/dev/null || fail "the saver's window did not appear"
+  sleep 1
 }
 
 # The root-mean-square difference of two pictures, 0 (same) to 1.
@@ -88,7 +97,7 @@ echo "e2e: a copy named .exe presents with its toolbar"
 cp "$work/demo.scr" "$work/demo.exe"
 wine "$work/demo.exe" &
 saver_pid=$!
-sleep 3
+wait_for_window
 # Movement shows the toolbar in a presentation; it does not end it.
 xdotool mousemove 600 300 sleep 0.3 mousemove 640 360
 wine "$probe" button "P&ause" || fail "the presentation shows no toolbar"
@@ -124,10 +133,10 @@ jq '.Blocks.ExitBanner = "preview.bmp" | .Trailer.ExitBannerExt = ".bmp"' \
   "$linux_build/src/tools/glimmer-pack" build banner.json -o "$work/banner.scr" --runtime "$runtime" >/dev/null)
 wine "$work/banner.scr" /s &
 saver_pid=$!
-sleep 3
+wait_for_window
 xdotool key Escape
-read -r _ left top width height < <(wine "$probe" window "Exit Banner" | tr -d '\r') ||
-  fail "no exit banner after the saver ended"
+place=$(wine "$probe" window "Exit Banner" | tr -d '\r') || fail "no exit banner after the saver ended"
+read -r _ left top width height <<<"$place"
 echo "e2e: exit banner at $left,$top, $width x $height"
 # Centred on the 1280 x 720 screen.
 [[ $((left * 2 + width)) -le 1281 && $((left * 2 + width)) -ge 1279 &&
@@ -143,10 +152,13 @@ wait_for_exit || fail "a click on the close mark did not end the process"
 echo "e2e: a damaged package"
 cp "$work/demo.scr" "$work/damaged.scr"
 truncate -s -64 "$work/damaged.scr"
-wine "$work/damaged.scr" /s &
+wine "$work/damaged.scr" /s 2>"$work/damaged.err" &
 saver_pid=$!
 wine "$probe" message "Screen Saver" || fail "no message box for the damaged package"
 wait_for_exit || fail "the saver did not exit after its message"
 [[ $status == 1 ]] || fail "a damaged package ended with status $status, not 1"
+# The box's text also went to standard error, as on Linux.
+grep -q "^Screen Saver: " "$work/damaged.err" ||
+  fail "the message for the damaged package is not on standard error: $(cat "$work/damaged.err")"
 
 echo "e2e: every Windows end-to-end case passed"
