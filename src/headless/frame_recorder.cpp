@@ -96,4 +96,12 @@ Bitmap32 FrameRecorder::contactSheet(int tiles) const {
   return sheet;
 }
 
+std::string contactSheetLabel(std::uint64_t timeMs, std::int32_t item, int effect) {
+  char label[96];
+  std::snprintf(label, sizeof label, "%.1f s  item %d  effect %s",
+                static_cast<double>(timeMs) / 1000.0, static_cast<int>(item),
+                effect > 0 ? std::to_string(effect).c_str() : "none");
+  return label;
+}
+
 }  // namespace glimmer

@@ -14,6 +14,10 @@
 
 namespace glimmer {
 
+// What a thumbnail of the contact sheet shows beside the screen: when (virtual milliseconds),
+// which item, which effect ("none" for a screen shown without a transition).
+std::string contactSheetLabel(std::uint64_t timeMs, std::int32_t item, int effect);
+
 // Writes what the screen shows after every change as frame-NNNNNN.png, and keeps small copies
 // of the settled screens (an item fully shown) for the contact sheet.
 class FrameRecorder {

@@ -81,4 +81,15 @@ std::deque<ScriptedInput> readInputScript(const std::filesystem::path& file) {
   return inputs;
 }
 
+nlohmann::json inputLogFields(const ScriptedInput& input) {
+  nlohmann::json fields = {{"x", input.event.cursor.x}, {"y", input.event.cursor.y}};
+  if (input.minimize) fields["message"] = "Minimize";
+  if (input.toolbarAction) fields["action"] = input.action;
+  if (!input.minimize && !input.toolbarAction) {
+    fields["message"] = static_cast<std::uint32_t>(input.event.message);
+    fields["key"] = input.event.key;
+  }
+  return fields;
+}
+
 }  // namespace glimmer

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/app/input_filter.h"
@@ -26,5 +27,9 @@ struct ScriptedInput {
 // Lines come out sorted by time, keeping the file's order for equal times. Throws
 // std::invalid_argument naming the line of a malformed entry.
 std::deque<ScriptedInput> readInputScript(const std::filesystem::path& file);
+
+// The event log's fields for an input when it is delivered: the cursor, and the message and key,
+// or "Minimize", or the toolbar action.
+nlohmann::json inputLogFields(const ScriptedInput& input);
 
 }  // namespace glimmer

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <deque>
 #include <iostream>
 #include <string>
@@ -165,7 +164,7 @@ class HeadlessRun {
     const ScriptedInput input = inputs_.front();
     inputs_.pop_front();
     window_.moveCursor(input.event.cursor);
-    log_.write("input", inputFields(input));
+    log_.write("input", inputLogFields(input));
     if (input.minimize) {
       saver_->ApplicationEventsMinimize();
     } else if (input.toolbarAction) {
@@ -177,17 +176,6 @@ class HeadlessRun {
       saver_->DeactivateScrSaver(input.event);
     }
     return true;
-  }
-
-  static nlohmann::json inputFields(const ScriptedInput& input) {
-    nlohmann::json fields = {{"x", input.event.cursor.x}, {"y", input.event.cursor.y}};
-    if (input.minimize) fields["message"] = "Minimize";
-    if (input.toolbarAction) fields["action"] = input.action;
-    if (!input.minimize && !input.toolbarAction) {
-      fields["message"] = static_cast<std::uint32_t>(input.event.message);
-      fields["key"] = input.event.key;
-    }
-    return fields;
   }
 
   void flushScreen(bool keepForSheet) {
@@ -203,19 +191,11 @@ class HeadlessRun {
     }
     // The sheet shows each settled screen once.
     if ((keepForSheet || pendingSheetFrame_) && unkeptChange_) {
-      recorder_.keepForSheet(window_.surface().screen(), sheetLabel());
+      recorder_.keepForSheet(window_.surface().screen(),
+                             contactSheetLabel(clock_.now(), sheetItem_, sheetEffect_));
       unkeptChange_ = false;
     }
     pendingSheetFrame_ = false;
-  }
-
-  // What a thumbnail of the contact sheet shows beside the screen: when, which item, which effect.
-  std::string sheetLabel() const {
-    char label[96];
-    std::snprintf(label, sizeof label, "%.1f s  item %d  effect %s",
-                  static_cast<double>(clock_.now()) / 1000.0, static_cast<int>(sheetItem_),
-                  sheetEffect_ > 0 ? std::to_string(sheetEffect_).c_str() : "none");
-    return label;
   }
 
   void writeContactSheet() {
