@@ -48,7 +48,31 @@ install_debootstrap() {
     --no-install-recommends debootstrap >/dev/null
 }
 
-root=$(mktemp -d "${GLIMMER_FRESH_ROOT_PARENT:-/var/tmp}/glimmer-root.XXXXXX")
+parent=${GLIMMER_FRESH_ROOT_PARENT:-/var/tmp}
+
+# Every mount point at or below a folder, deepest first.
+mounts_under() {
+  findmnt -rn -o TARGET | awk -v dir="$1" 'index($0, dir "/") == 1 || $0 == dir' | sort -r
+}
+
+# A run that was killed outright could not undo its mounts: undo those of roots whose maker is gone.
+remove_stale_roots() {
+  local stale pid
+  for stale in "$parent"/glimmer-root.*; do
+    [ -d "$stale" ] || continue
+    [ -f "$stale.pid" ] || continue
+    pid=$(cat "$stale.pid")
+    ! kill -0 "$pid" 2>/dev/null || continue
+    mounts_under "$stale" | while read -r target; do umount -l "$target" 2>/dev/null || true; done
+    [ -n "$(mounts_under "$stale")" ] || rm -rf --one-file-system "$stale" "$stale.pid"
+  done
+}
+remove_stale_roots
+
+root=$(mktemp -d "$parent/glimmer-root.XXXXXX")
+# mktemp makes it private; as the new system's / it must be open to every user.
+chmod 755 "$root"
+echo $$ >"$root.pid"
 mounted=()
 cleanup() {
   local status=$? i
@@ -56,9 +80,11 @@ cleanup() {
     umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}" 2>/dev/null || true
   done
   if ((keep)); then
+    # Without its maker's number a kept root is never taken for a stale one.
+    rm -f "$root.pid"
     log "the root is kept at $root"
-  elif ! findmnt -R "$root" >/dev/null 2>&1; then
-    rm -rf --one-file-system "$root"
+  elif [ -z "$(mounts_under "$root")" ]; then
+    rm -rf --one-file-system "$root" "$root.pid"
   else
     log "mounts under $root could not be undone; left in place"
   fi
