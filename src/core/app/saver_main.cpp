@@ -15,7 +15,7 @@ TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path
       clock_(services_.timers, services_.events, [this] { TimerTimer(); }),
       toolbar_(services_, [this] { PresPanelHideTimerTimer(); }),
       players_(
-          services_, [this] { clock_.tickSoon(); }, [this] { flashStopped(); },
+          services_, [this] { clock_.tickSoon(); }, [this](FlashEnd end) { flashStopped(end); },
           [this](const Bitmap32& slide) { presenter_.showGifFrame(slide); }),
       presenter_(services_, players_, [this] { RestartTimer(); }),
       shutdown_(services_) {}
@@ -109,8 +109,8 @@ int TSSWindow::itemCount() const {
 }
 
 SlideshowMoment TSSWindow::slideshowMoment() const {
-  return {composer_ ? composer_->CurrentItemIndex : -1, players_.VideoPlaying(),
-          presenter_.transitionRunning(), presentationPaused()};
+  return {composer_ ? composer_->CurrentItemIndex : -1, players_.flashRunSeconds(),
+          players_.VideoPlaying(), presenter_.transitionRunning(), presentationPaused()};
 }
 
 bool TSSWindow::presentationPaused() const {
