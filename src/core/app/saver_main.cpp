@@ -76,7 +76,7 @@ bool TSSWindow::startSlideshow() {
   if (hasFlashItems()) players_.warmUpFlash();
   players_.startMusic();
   showFirstItem();
-  clock_.armAtStart(*package_, slideshowMoment());
+  clock_.armAtStart(*package_, slideshowMoment(), players_.flashRunSeconds());
   // Only the first item of a run starts from the desktop; the stored setting is untouched.
   package_->trailer.DesktopStart = false;
   return true;
@@ -109,8 +109,8 @@ int TSSWindow::itemCount() const {
 }
 
 SlideshowMoment TSSWindow::slideshowMoment() const {
-  return {composer_ ? composer_->CurrentItemIndex : -1, players_.flashRunSeconds(),
-          players_.VideoPlaying(), presenter_.transitionRunning(), presentationPaused()};
+  return {composer_ ? composer_->CurrentItemIndex : -1, players_.VideoPlaying(),
+          presenter_.transitionRunning(), presentationPaused()};
 }
 
 bool TSSWindow::presentationPaused() const {

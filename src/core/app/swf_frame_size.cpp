@@ -61,8 +61,8 @@ SwfHeaderCheck fromDecoded(const std::optional<std::vector<std::uint8_t>>& rect,
 SwfHeaderCheck CheckSwfHeader(std::span<const std::uint8_t> fileStart) {
   if (signatureIs(fileStart, "FWS")) {
     if (fileStart.size() < PlainBodyOffset) return failed("the movie's header is cut short");
-    return fromRect(fileStart.subspan(PlainBodyOffset).first(
-        std::min(RectBytes, fileStart.size() - PlainBodyOffset)));
+    return fromRect(fileStart.subspan(PlainBodyOffset)
+                        .first(std::min(RectBytes, fileStart.size() - PlainBodyOffset)));
   }
   if (signatureIs(fileStart, "CWS")) {
     if (fileStart.size() < ZlibBodyOffset) return failed("the movie's header is cut short");

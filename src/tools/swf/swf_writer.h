@@ -28,8 +28,8 @@ struct SwfStill {
   SwfEncoding encoding = SwfEncoding::Plain;
 };
 
-// A movie (version 8, or 13 with an LZMA body, the first to allow one): header with the frame size, SetBackgroundColor, one
-// DefineShape and PlaceObject2 per rectangle, ShowFrame per frame, End.
+// A movie (version 8, or 13 with an LZMA body, the first to allow one): header with the frame size,
+// SetBackgroundColor, one DefineShape and PlaceObject2 per rectangle, ShowFrame per frame, End.
 std::vector<std::uint8_t> WriteSwf(const SwfStill& movie);
 void WriteSwfFile(const SwfStill& movie, const std::filesystem::path& file);
 

@@ -35,8 +35,7 @@ void FlashItem::start(const TItemRecord& item, const std::filesystem::path& movi
   try {
     player_->loadMovie(movie);
     if (stage.exitMouseMove) panel_.setEnabled(false);
-    const Rect natural{0, 0, clampedPixels(header.size->width),
-                       clampedPixels(header.size->height)};
+    const Rect natural{0, 0, clampedPixels(header.size->width), clampedPixels(header.size->height)};
     const PanelBounds bounds = PlaceMoviePanel(natural, stage.sizeCode, stage.screenWidth,
                                                stage.screenHeight, stage.random);
     panel_.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);

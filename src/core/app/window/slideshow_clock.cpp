@@ -32,8 +32,7 @@ SlideshowClock::SlideshowClock(TimerFactory& timers, SaverEvents& events,
   Timer_->onArmed = [&events](std::uint32_t interval) { events.timerArmed(interval); };
 }
 
-std::uint32_t SlideshowClock::itemIntervalMs(const SaverPackage& package,
-                                             std::int32_t currentItem,
+std::uint32_t SlideshowClock::itemIntervalMs(const SaverPackage& package, std::int32_t currentItem,
                                              std::optional<std::int32_t> runSeconds) {
   std::uint32_t interval = secondsToInterval(package.trailer.Seconds);
   if (currentItem >= 0 && currentItem < itemCountOf(package)) {
@@ -51,14 +50,13 @@ bool SlideshowClock::loneFlashItem(const SaverPackage& package) {
 
 // A desktop start has only put the desktop on screen, so its first tick must come even for a
 // lone item; that tick then applies the one-item rule.
-void SlideshowClock::armAtStart(const SaverPackage& package, const SlideshowMoment& moment) {
+void SlideshowClock::armAtStart(const SaverPackage& package, const SlideshowMoment& moment,
+                                std::optional<std::int32_t> runSeconds) {
   const bool desktopStart = package.trailer.DesktopStart;
   const int count = itemCountOf(package);
   bool enabled = count > 0 && !moment.videoPlaying;
   if (enabled) {
-    Timer_->setInterval(desktopStart ? 1
-                                     : itemIntervalMs(package, moment.currentItem,
-                                                      moment.runSeconds));
+    Timer_->setInterval(desktopStart ? 1 : itemIntervalMs(package, moment.currentItem, runSeconds));
     if (count == 1 && !desktopStart) enabled = loneFlashItem(package);
   }
   if (moment.paused) enabled = false;

@@ -15,9 +15,6 @@ namespace glimmer {
 struct SlideshowMoment {
   // The item whose time is counted (the composer's current item), -1 for none.
   std::int32_t currentItem = -1;
-  // The current item's time for this showing when it is not its record's (see
-  // FlashItem::runSeconds).
-  std::optional<std::int32_t> runSeconds;
   bool videoPlaying = false;
   bool transitionRunning = false;
   // A presentation stopped with the toolbar's Pause.
@@ -33,7 +30,10 @@ class SlideshowClock {
   const SaverTimer& timer() const { return *Timer_; }
 
   // The first arming of a run, decided whole before the timer is switched so it counts once.
-  void armAtStart(const SaverPackage& package, const SlideshowMoment& moment);
+  // `runSeconds`, here and below: the current item's time for this showing when it is not its
+  // record's (see FlashItem::runSeconds).
+  void armAtStart(const SaverPackage& package, const SlideshowMoment& moment,
+                  std::optional<std::int32_t> runSeconds = std::nullopt);
   void setIntervalForItem(const SaverPackage& package, std::int32_t currentItem,
                           std::optional<std::int32_t> runSeconds = std::nullopt);
   // After an item went on screen: the timer waits while a transition, a video or a pause holds
