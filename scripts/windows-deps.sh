@@ -159,7 +159,10 @@ autotools_build() {
     CC=$host-gcc-posix CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib" \
     PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" "$@" >/dev/null &&
     make -C "$subdir" -j2 >/dev/null 2>&1 && make -C "$subdir" install >/dev/null &&
-    install -m 644 ./*.pc "$prefix/lib/pkgconfig/")
+    for pc in ./*.pc; do
+      # The build tree's own "-uninstalled" file would win over the installed one.
+      [[ $pc == *-uninstalled.pc ]] || install -m 644 "$pc" "$prefix/lib/pkgconfig/"
+    done)
 }
 
 build_libjpeg_turbo() {
