@@ -85,7 +85,10 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 kill -0 "$saver_pid" 2>/dev/null && fail "the saver still runs 5 s after the key press"
+status=0
+wait "$saver_pid" || status=$?
 saver_pid=
+[[ $status -eq 0 ]] || fail "the saver ended with status $status"
 
 reason="glimmer: the Flash movie of item 1 cannot be shown: not a Flash movie"
 said=$(grep -c "^$reason" "$work/saver.log" || true)
