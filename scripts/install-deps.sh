@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev nlohmann-json3-dev libcli11-dev
+  zlib1g-dev liblzma-dev nlohmann-json3-dev libcli11-dev
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev libdeflate-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpixman-1-dev
   libwmf-dev libwmf-0.2-7 libemf2svg-dev libemf2svg1 librsvg2-dev librsvg2-2

@@ -10,7 +10,7 @@ set -euo pipefail
 host=x86_64-w64-mingw32
 suite=bookworm
 # Debian source package name -> what core links from it.
-sources=(libjpeg-turbo libpng1.6 tiff giflib freetype pixman)
+sources=(libjpeg-turbo libpng1.6 tiff giflib freetype pixman xz-utils)
 # Header-only libraries are the same for every system: the machine's own copies are placed in the
 # prefix with their CMake package files, so a cross build finds them without seeing /usr/include.
 header_packages=(nlohmann-json3-dev libcli11-dev)
@@ -159,7 +159,10 @@ autotools_build() {
     CC=$host-gcc-posix CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib" \
     PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" "$@" >/dev/null &&
     make -C "$subdir" -j2 >/dev/null 2>&1 && make -C "$subdir" install >/dev/null &&
-    install -m 644 ./*.pc "$prefix/lib/pkgconfig/")
+    for pc in ./*.pc; do
+      # The build tree's own "-uninstalled" file would win over the installed one.
+      [[ $pc == *-uninstalled.pc ]] || install -m 644 "$pc" "$prefix/lib/pkgconfig/"
+    done)
 }
 
 build_libjpeg_turbo() {
@@ -194,6 +197,15 @@ build_freetype() {
 
 build_pixman() {
   autotools_build "$1" pixman --disable-gtk --disable-libpng --disable-openmp
+}
+
+# Only liblzma, which reads the frame size of LZMA-compressed Flash movies: no programs, scripts,
+# translations or threads (the movies' headers are decoded on the thread that shows them).
+build_xz_utils() {
+  (cd "$1" && ./configure --host=$host --prefix="$prefix" --enable-static --disable-shared \
+    CC=$host-gcc-posix --disable-xz --disable-xzdec --disable-lzmadec --disable-lzmainfo \
+    --disable-lzma-links --disable-scripts --disable-doc --disable-nls --disable-threads \
+    >/dev/null && make -C src/liblzma -j2 >/dev/null 2>&1 && make -C src/liblzma install >/dev/null)
 }
 
 copy_header_only_libraries() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ class RecordingPanel : public MoviePanel {
 
 // What the test tells the player, and what the player hands back.
 struct PlayerScript {
+  int created = 0;
+  int loaded = 0;
+  int stopped = 0;
+  bool throwOnPlay = false;
   bool playing = false;
   std::optional<FlashMovieInfo> info;
   std::function<void()> failed;
@@ -40,9 +45,15 @@ struct PlayerScript {
 class ScriptedPlayer : public FlashPlayer {
  public:
   explicit ScriptedPlayer(PlayerScript& script) : script_(script) {}
-  void loadMovie(const std::filesystem::path&) override {}
-  void play() override { script_.playing = true; }
-  void stop() override { script_.playing = false; }
+  void loadMovie(const std::filesystem::path&) override { ++script_.loaded; }
+  void play() override {
+    if (script_.throwOnPlay) throw FlashError("the player refuses the movie");
+    script_.playing = true;
+  }
+  void stop() override {
+    ++script_.stopped;
+    script_.playing = false;
+  }
   bool isPlaying() const override { return script_.playing; }
   std::optional<FlashMovieInfo> movieInfo() const override { return script_.info; }
   void onFailure(std::function<void()> failed) override { script_.failed = std::move(failed); }
@@ -54,6 +65,7 @@ class ScriptedPlayer : public FlashPlayer {
 class ScriptedPlayers : public FlashPlayerFactory {
  public:
   std::unique_ptr<FlashPlayer> createPlayer(MoviePanel&) override {
+    ++script.created;
     return std::make_unique<ScriptedPlayer>(script);
   }
   PlayerScript script;
@@ -85,7 +97,7 @@ struct FlashFixture {
   std::filesystem::path movie = dir / "movie.swf";
   IdleTimers timers;
   RecordingPanel panel;
-  int stops = 0;
+  std::vector<FlashEnd> ends;
   FlashStage stage{1024, 768, 2, true, [](int) { return 0; }};
 };
 
@@ -93,33 +105,39 @@ TEST(FlashItem, ItemSecondsDecideWhetherTheMovieEndIsWatched) {
   struct Case {
     std::int32_t seconds;
     bool polled;
-    std::int32_t secondsAfter;
+    std::optional<std::int32_t> runSeconds;
   };
   const Case cases[] = {
-      {12, true, 12},                         // its own time, or earlier when the movie stops
-      {0, true, 0},                           // the setting's time, or earlier
-      {-1, true, 86400},                      // until the movie stops
-      {-7, true, 86400}, {-2, false, 86400},  // a day, the movie's end not watched
+      {12, true, std::nullopt},                      // its own time, or earlier when it stops
+      {0, true, std::nullopt},                       // the setting's time, or earlier
+      {-1, true, 86400},                             // until the movie stops
+      {-7, true, 86400},        {-2, false, 86400},  // a day, the movie's end not watched
   };
   for (const Case& c : cases) {
     FlashFixture f;
     ScriptedPlayers players;
-    FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+    FlashItem flash(f.timers, players, f.panel, [&f](FlashEnd end) { f.ends.push_back(end); });
     TItemRecord item;
     item.ItemSeconds = c.seconds;
-    flash.start(item, f.movie, f.stage);
-    EXPECT_TRUE(flash.FlashShowing());
-    EXPECT_TRUE(players.playing);
-    EXPECT_EQ(flash.timer().enabled(), c.polled) << c.seconds;
-    EXPECT_EQ(flash.timer().interval(), FlashItem::PollIntervalMs);
-    EXPECT_EQ(item.ItemSeconds, c.secondsAfter) << c.seconds;
+    // The second showing of the item reads the same record as the first.
+    for (int showing = 0; showing < 2; ++showing) {
+      flash.start(item, f.movie, f.stage);
+      EXPECT_TRUE(flash.FlashShowing());
+      EXPECT_TRUE(players.playing);
+      EXPECT_EQ(flash.timer().enabled(), c.polled) << c.seconds;
+      EXPECT_EQ(flash.timer().interval(), FlashItem::PollIntervalMs);
+      EXPECT_EQ(flash.runSeconds(), c.runSeconds) << c.seconds;
+      EXPECT_EQ(item.ItemSeconds, c.seconds) << "the package's record stays as it is";
+      flash.CloseAndStopFlash();
+      EXPECT_EQ(flash.runSeconds(), std::nullopt);
+    }
   }
 }
 
 TEST(FlashItem, PollAsksForTheNextItemOnceTheMovieStoppedAndCloseHidesIt) {
   FlashFixture f;
   ScriptedPlayers players;
-  FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+  FlashItem flash(f.timers, players, f.panel, [&f](FlashEnd end) { f.ends.push_back(end); });
   TItemRecord item;
   item.ItemSeconds = -1;
   flash.start(item, f.movie, f.stage);
@@ -129,10 +147,10 @@ TEST(FlashItem, PollAsksForTheNextItemOnceTheMovieStoppedAndCloseHidesIt) {
   EXPECT_FALSE(f.panel.enabled) << "mouse input reaches the exit rules";
 
   flash.FlashTimerTimer();
-  EXPECT_EQ(f.stops, 0) << "still playing";
+  EXPECT_EQ(f.ends.size(), 0u) << "still playing";
   players.playing = false;
   flash.FlashTimerTimer();
-  EXPECT_EQ(f.stops, 1);
+  EXPECT_EQ(f.ends, std::vector<FlashEnd>{FlashEnd::Stopped});
   EXPECT_TRUE(flash.timer().enabled()) << "the poll goes on until the movie is closed";
 
   flash.CloseAndStopFlash();
@@ -140,7 +158,7 @@ TEST(FlashItem, PollAsksForTheNextItemOnceTheMovieStoppedAndCloseHidesIt) {
   EXPECT_FALSE(f.panel.visible);
   EXPECT_FALSE(flash.timer().enabled());
   flash.FlashTimerTimer();
-  EXPECT_EQ(f.stops, 1);
+  EXPECT_EQ(f.ends.size(), 1u);
 }
 
 TEST(FlashItem, AnItemThatWaitsForTheEndStopsWhenTheMovieFramesRunOut) {
@@ -161,17 +179,17 @@ TEST(FlashItem, AnItemThatWaitsForTheEndStopsWhenTheMovieFramesRunOut) {
     FlashFixture f;
     ScriptedPlayers players;
     players.script.info = c.info;
-    FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+    FlashItem flash(f.timers, players, f.panel, [&f](FlashEnd end) { f.ends.push_back(end); });
     TItemRecord item;
     item.ItemSeconds = c.seconds;
     flash.start(item, f.movie, f.stage);
     int polls = 0;
-    while (f.stops == 0 && polls < 100) {
+    while (f.ends.empty() && polls < 100) {
       flash.FlashTimerTimer();
       ++polls;
     }
     if (c.pollsBeforeTheEnd < 0) {
-      EXPECT_EQ(f.stops, 0) << c.label;
+      EXPECT_EQ(f.ends.size(), 0u) << c.label;
     } else {
       EXPECT_EQ(polls, c.pollsBeforeTheEnd) << c.label;
     }
@@ -182,44 +200,75 @@ TEST(FlashItem, AMovieThePlayerCannotShowEndsLikeAFailedStartWhateverTheItemTime
   for (std::int32_t seconds : {12, -1, -2}) {
     FlashFixture f;
     ScriptedPlayers players;
-    FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+    FlashItem flash(f.timers, players, f.panel, [&f](FlashEnd end) { f.ends.push_back(end); });
     TItemRecord item;
     item.ItemSeconds = seconds;
     flash.start(item, f.movie, f.stage);
     ASSERT_TRUE(players.script.failed) << seconds;
     players.script.failed();
+    ASSERT_EQ(f.ends, std::vector<FlashEnd>{FlashEnd::Failed}) << seconds;
     EXPECT_FALSE(flash.FlashShowing()) << seconds;
     EXPECT_FALSE(f.panel.visible) << seconds;
     EXPECT_FALSE(flash.timer().enabled()) << seconds;
-    EXPECT_EQ(f.stops, 1) << "the next item comes at once: " << seconds;
+    EXPECT_EQ(f.ends.size(), 1u) << "the next item comes at once: " << seconds;
   }
 }
 
-TEST(FlashItem, FailedStartsLeaveNothingOnScreenAndTheItemTimeAsItWas) {
+TEST(FlashItem, FailedStartsLeaveNothingOnScreenNoPlayerRunningAndTheItemTimeAsItWas) {
+  const std::string note = "This is a note, not a movie, whatever its name says.";
+  std::vector<unsigned char> noisy = movieHeader("CWS");
+  std::fill(noisy.begin() + 8, noisy.end(), 0xAB);
   struct Case {
     const char* label;
     bool playerAvailable;
-    std::string signature;
+    std::vector<unsigned char> movie;
+    bool playerRefuses;
+    int playersMade;  // refused before any player sees the file: none
   };
   const Case cases[] = {
-      {"no player", false, "FWS"},
-      {"compressed movie", true, "CWS"},
+      {"no player", false, movieHeader("FWS"), false, 0},
+      {"not a movie", true, {note.begin(), note.end()}, false, 0},
+      {"compressed noise", true, noisy, false, 0},
+      {"cut short", true, {'F', 'W', 'S', 8}, false, 0},
+      {"the player refuses it", true, movieHeader("FWS"), true, 1},
   };
   for (const Case& c : cases) {
     FlashFixture f;
-    test::writeFileBytes(f.movie, movieHeader(c.signature));
+    test::writeFileBytes(f.movie, c.movie);
     ScriptedPlayers scripted;
+    scripted.script.throwOnPlay = c.playerRefuses;
     UnavailableFlashPlayers unavailable;
     FlashPlayerFactory& players =
         c.playerAvailable ? static_cast<FlashPlayerFactory&>(scripted) : unavailable;
-    FlashItem flash(f.timers, players, f.panel, [&f] { ++f.stops; });
+    FlashItem flash(f.timers, players, f.panel, [&f](FlashEnd end) { f.ends.push_back(end); });
     TItemRecord item;
     item.ItemSeconds = -1;
     EXPECT_THROW(flash.start(item, f.movie, f.stage), FlashError) << c.label;
     EXPECT_FALSE(flash.FlashShowing()) << c.label;
     EXPECT_FALSE(f.panel.visible) << c.label;
     EXPECT_FALSE(flash.timer().enabled()) << c.label;
-    EXPECT_EQ(item.ItemSeconds, -1) << "the slideshow's own time applies: " << c.label;
+    EXPECT_EQ(flash.runSeconds(), std::nullopt) << "the slideshow's own time applies: " << c.label;
+    EXPECT_EQ(item.ItemSeconds, -1) << c.label;
+    EXPECT_EQ(scripted.script.created, c.playersMade) << c.label;
+    EXPECT_EQ(scripted.script.loaded, c.playersMade) << c.label;
+    EXPECT_EQ(scripted.script.stopped, c.playersMade) << "a player that saw it is stopped";
+    EXPECT_TRUE(f.ends.empty()) << c.label;
+  }
+}
+
+TEST(FlashItem, TheReasonOfARefusedMovieNamesWhatIsWrongWithIt) {
+  FlashFixture f;
+  const std::string note = "plain text";
+  test::writeFileBytes(f.movie, std::vector<unsigned char>(note.begin(), note.end()));
+  ScriptedPlayers players;
+  FlashItem flash(f.timers, players, f.panel, [](FlashEnd) {});
+  TItemRecord item;
+  try {
+    flash.start(item, f.movie, f.stage);
+    FAIL() << "a text file started as a movie";
+  } catch (const FlashError& error) {
+    EXPECT_NE(std::string(error.what()).find("not a Flash movie"), std::string::npos)
+        << error.what();
   }
 }
 

@@ -125,6 +125,34 @@ TEST_F(CheckScene, ValidateReadsTheSaverBackWithTheSameChecks) {
   }
 }
 
+// Real compressed movies pass (their rectangle comes out of the stream after its code tables);
+// one whose stream is damaged builds with a warning, on build and on validate.
+TEST_F(CheckScene, BuildAndValidateWarnOfAMovieWhoseFrameSizeCannotBeRead) {
+  const auto movies = std::filesystem::path(GLIMMER_SOURCE_DIR) / "tests" / "flash_movies";
+  Bytes damaged = readFileBytes(movies / "video-js.swf");
+  std::fill(damaged.begin() + 8, damaged.end(), 0xAB);
+  writeFileBytes(dir_ / "damaged.swf", damaged);
+  for (const char* name : {"video-js.swf", "zeroclipboard.swf"})
+    std::filesystem::copy_file(movies / name, dir_ / name);
+  const auto source = manifest("movies.json", R"({"Blocks": {"Preview": "preview.bmp"},
+      "Items": [{"File": "video-js.swf", "Extension": ".swf"},
+                {"File": "zeroclipboard.swf", "Extension": ".swf", "Packed": false},
+                {"File": "damaged.swf", "Extension": ".swf"}]})");
+  const std::string warning =
+      "the movie's frame size cannot be read (the movie's zlib header cannot be decoded), so it "
+      "will not play";
+  const ProgramResult built = runPack({"build", source, "-o", path("movies.scr")});
+  EXPECT_EQ(built.exitStatus, 0) << built.errorOutput;
+  EXPECT_EQ(built.errorLines(),
+            std::vector<std::string>{"glimmer-pack build: " + source +
+                                     ": warning: Items[2] (damaged.swf): " + warning});
+  const ProgramResult validated = runPack({"validate", path("movies.scr")});
+  EXPECT_EQ(validated.exitStatus, 1) << "validate fails on any finding";
+  EXPECT_EQ(validated.errorLines(),
+            std::vector<std::string>{"glimmer-pack validate: " + path("movies.scr") +
+                                     ": warning: Items[2]: " + warning});
+}
+
 TEST_F(CheckScene, ValidateNamesAnItemWhoseDataLiesOutsideTheFile) {
   PackageContents contents;
   contents.preview = bytesOf("BM preview");

@@ -126,6 +126,14 @@ const FindingCase kFindingCases[] = {
      "Melodies[0] (tune.mid): the file is not MP3 as its Extension .mp3 says but MIDI"},
     {"EnterSoundWithoutExtension", [](CheckedPackage& p) { p.enterSounds[0].Extension = ""; },
      Severity::Error, "EnterSounds[0] (chime.wav): Extension is missing"},
+    {"MovieWhoseFrameSizeCannotBeRead",
+     [](CheckedPackage& p) {
+       item(p).Extension = ".swf";
+       p.itemFiles[0] = fileWith("CWS\x0A\x40\x01\x01\x01 this is no zlib stream", "intro.swf");
+     },
+     Severity::Warning,
+     "Items[0] (intro.swf): the movie's frame size cannot be read (the movie's zlib header cannot "
+     "be decoded), so it will not play"},
     {"UnreadableData",
      [](CheckedPackage& p) {
        p.itemFiles[0] = {std::nullopt, "", "data runs past the end of the file"};

@@ -12,6 +12,7 @@
 #include "qt/qt_flash_players.h"
 #include "qt/qt_movie_panel.h"
 #include "qt_test_support.h"
+#include "tools/swf/swf_encoding.h"
 #include "tools/swf/swf_writer.h"
 
 namespace glimmer::test {
@@ -132,6 +133,75 @@ TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart
   EXPECT_TRUE(waitUntil([&] { return near(stage.screen().pixelColor(60, 45), Square); }, 60s))
       << "a failed movie does not spoil the page for the next";
   EXPECT_EQ(stage.failures, 0);
+}
+
+}  // namespace
+}  // namespace glimmer::test
+
+namespace glimmer::test {
+namespace {
+
+// Movies as they are published: compressed with zlib or LZMA. Each plays, with its picture where
+// it draws it, and the frame size read from its header is the one the emulator finds.
+TEST(FlashMovies, CompressedMoviesPlayAndTheirHeaderSizeIsTheEmulators) {
+  MovieWindow stage;
+  if (!stage.available())
+    GTEST_SKIP() << "built without the web engine, or the Flash emulator's files are missing "
+                    "(scripts/fetch-ruffle.sh)";
+  stage.players->warmUp(stage.panel);
+  ScratchDir dir;
+  struct Written {
+    const char* name;
+    SwfEncoding encoding;
+    std::uint32_t square;
+  };
+  for (const Written& w : {Written{"zlib.swf", SwfEncoding::Zlib, 0xFFCC00},
+                           Written{"lzma.swf", SwfEncoding::Lzma, 0x20E040}}) {
+    const auto movie = dir / w.name;
+    WriteSwfFile({.width = 160,
+                  .height = 120,
+                  .backgroundRgb = Backdrop,
+                  .rectangles = {{40, 30, 40, 30, w.square}},
+                  .frameRate = 24,
+                  .frameCount = 48,
+                  .encoding = w.encoding},
+                 movie);
+    ASSERT_EQ(ReadSwfFrameSize(movie), (SwfFrameSize{160, 120})) << w.name;
+    stage.failures = 0;
+    auto player = stage.start(movie, 160, 120);
+    QImage shown;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          shown = stage.screen();
+          return near(shown.pixelColor(60, 45), w.square) &&
+                 near(shown.pixelColor(10, 10), Backdrop);
+        },
+        60s))
+        << w.name << ": square " << shown.pixelColor(60, 45).name().toStdString();
+    EXPECT_EQ(stage.failures, 0) << w.name;
+    player->stop();
+  }
+
+  // Real movies (tests/flash_movies/README), zlib-compressed as published and recoded to LZMA.
+  const auto folder = std::filesystem::path(GLIMMER_SOURCE_DIR) / "tests" / "flash_movies";
+  for (const char* name : {"swfobject-expressInstall.swf", "video-js.swf"}) {
+    const auto published = readFileBytes(folder / name);
+    const auto lzma =
+        RecodeSwf(std::vector<std::uint8_t>(published.begin(), published.end()), SwfEncoding::Lzma);
+    writeFileBytes(dir / "lzma.swf", {lzma.begin(), lzma.end()});
+    for (const auto& movie : {folder / name, dir / "lzma.swf"}) {
+      const auto header = ReadSwfFrameSize(movie);
+      ASSERT_TRUE(header) << movie;
+      stage.failures = 0;
+      auto player =
+          stage.start(movie, static_cast<int>(header->width), static_cast<int>(header->height));
+      ASSERT_TRUE(waitUntil([&] { return player->movieInfo().has_value(); }, 30s)) << movie;
+      EXPECT_EQ(player->movieInfo()->frameWidth, static_cast<int>(header->width)) << movie;
+      EXPECT_EQ(player->movieInfo()->frameHeight, static_cast<int>(header->height)) << movie;
+      EXPECT_EQ(stage.failures, 0) << movie;
+      player->stop();
+    }
+  }
 }
 
 }  // namespace

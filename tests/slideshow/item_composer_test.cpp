@@ -444,8 +444,9 @@ TEST(ItemComposer, VideoAndFlashItemsOnlyReportTheirKindAndFile) {
     // The player reads the file, so it stays.
     ASSERT_TRUE(std::filesystem::exists(shown.mediaFile));
     EXPECT_EQ(readFileBytes(shown.mediaFile), bytesOf(index == 1 ? "video bytes" : "flash bytes"));
-    EXPECT_EQ(harness.composer().CurrentImageIndex, -1);
-    EXPECT_EQ(harness.composer().CurrentItemIndex, index);
+    // The item becomes the current one only once its player has started.
+    EXPECT_EQ(harness.composer().CurrentImageIndex, 0);
+    EXPECT_EQ(harness.composer().CurrentItemIndex, 0);
     EXPECT_EQ(harness.composer().ItemRect, stillRect);
   }
   EXPECT_EQ(harness.tempFiles(), (std::vector<std::string>{"SSIMG.SWF", "SSIMG.wmv"}));

@@ -15,7 +15,7 @@ TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path
       clock_(services_.timers, services_.events, [this] { TimerTimer(); }),
       toolbar_(services_, [this] { PresPanelHideTimerTimer(); }),
       players_(
-          services_, [this] { clock_.tickSoon(); }, [this] { flashStopped(); },
+          services_, [this] { clock_.tickSoon(); }, [this](FlashEnd end) { flashStopped(end); },
           [this](const Bitmap32& slide) { presenter_.showGifFrame(slide); }),
       presenter_(services_, players_, [this] { RestartTimer(); }),
       shutdown_(services_) {}
@@ -76,7 +76,7 @@ bool TSSWindow::startSlideshow() {
   if (hasFlashItems()) players_.warmUpFlash();
   players_.startMusic();
   showFirstItem();
-  clock_.armAtStart(*package_, slideshowMoment());
+  clock_.armAtStart(*package_, slideshowMoment(), players_.flashRunSeconds());
   // Only the first item of a run starts from the desktop; the stored setting is untouched.
   package_->trailer.DesktopStart = false;
   return true;

@@ -11,6 +11,7 @@
 #include "core/app/input_filter.h"
 #include "core/app/run_mode.h"
 #include "core/app/saver_services.h"
+#include "core/app/window/flash_failures.h"
 #include "core/app/window/image_control.h"
 #include "core/app/window/item_players.h"
 #include "core/app/window/item_presenter.h"
@@ -148,7 +149,7 @@ class TSSWindow final : private FinishActions {
   bool startVideo(const ComposedItem& composed, std::int32_t index);
   bool startFlash(const ComposedItem& composed, std::int32_t index);
   bool hasFlashItems() const;
-  void flashStopped();
+  void flashStopped(FlashEnd end);
 
   // Input.
   InputFilterState filterState() const;
@@ -185,6 +186,7 @@ class TSSWindow final : private FinishActions {
   SlideshowClock clock_;
   PresentationToolbar toolbar_;
   ItemPlayers players_;
+  FlashFailures flashFailures_{services_.events};
   ItemPresenter presenter_;
   SaverShutdown shutdown_;
 

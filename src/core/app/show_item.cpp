@@ -67,13 +67,13 @@ void TSSWindow::showMovieItem(ComposedItem& composed, std::int32_t index) {
 bool TSSWindow::startFlash(const ComposedItem& composed, std::int32_t index) {
   const TPackageTrailer& trailer = package_->trailer;
   const Size screen = services_.window.clientSize();
-  TItemRecord& item = package_->items[static_cast<std::size_t>(index)];
+  const TItemRecord& item = package_->items[static_cast<std::size_t>(index)];
   const FlashStage stage{screen.width, screen.height, EffectiveStretch(item, trailer.Stretch),
                          trailer.ExitMouseMove, [](int n) { return randomNumber(n); }};
   try {
     players_.startFlash(item, composed.mediaFile, stage);
   } catch (const FlashError& error) {
-    services_.events.flashStartFailed(index, error.what());
+    flashFailures_.report(index, error.what());
     return false;
   }
   composer_->CurrentImageIndex = -1;
@@ -89,9 +89,18 @@ bool TSSWindow::hasFlashItems() const {
   });
 }
 
-// A watched movie stopped: the next slideshow tick closes it and shows the next item.
-void TSSWindow::flashStopped() {
-  clock_.tickSoon();
+// A watched movie stopped: the next slideshow tick closes it and shows the next item. A movie the
+// player could not show after all is reported, and when it is also the next item it waits
+// before it is tried again.
+void TSSWindow::flashStopped(FlashEnd end) {
+  if (end == FlashEnd::Failed && composer_ && sequencer_) {
+    const std::int32_t failed = composer_->CurrentItemIndex;
+    flashFailures_.report(failed, "the Flash player cannot show the movie");
+    clock_.tickAfter(flashFailures_.retryDelayMs(failed, sequencer_->ItemCounter));
+  } else {
+    flashFailures_.played();
+    clock_.tickSoon();
+  }
   presenter_.repaint();
 }
 

@@ -30,7 +30,7 @@ void TSSWindow::TimerTimer() {
   }
   LoadImage(sequencer_->ItemCounter, false);
   ChooseNextCounter();
-  clock_.setIntervalForItem(*package_, composer_->CurrentItemIndex);
+  clock_.setIntervalForItem(*package_, composer_->CurrentItemIndex, players_.flashRunSeconds());
   clock_.enableUnlessHeld(*package_, slideshowMoment());
 }
 

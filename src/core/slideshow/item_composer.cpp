@@ -78,10 +78,10 @@ ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) 
     ahead_.cancel();
     const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
     ExtractRecordFile(package_, item, file);
-    // Their players read the file; it stays until the player is done with it.
+    // Their players read the file; it stays until the player is done with it. The item becomes
+    // the current one only once its player has started: a movie that fails leaves the previous
+    // item's time to count.
     result.mediaFile = file;
-    CurrentImageIndex = -1;
-    CurrentItemIndex = index;
   } else {
     composeStill(item, index, scene, result);
   }

@@ -179,14 +179,16 @@ int main(int argc, char** argv) {
   writeBmp(folder / "rings.bmp", 800, 600, rings(0.0));
   writeBmp(folder / "waves.bmp", 640, 480, rings(2.0));
   writeAnimatedGif(folder / "spinner.gif", 160, 6);
-  // A still Flash movie: a night sky with a moon and three houses.
+  // A still Flash movie: a night sky with a moon and three houses, zlib-compressed as nearly
+  // every published movie is.
   glimmer::WriteSwfFile({.width = 320,
                          .height = 240,
                          .backgroundRgb = 0x102040,
                          .rectangles = {{240, 30, 40, 40, 0xF0E8C0},
                                         {30, 150, 70, 90, 0x804020},
                                         {120, 130, 80, 110, 0xA05030},
-                                        {220, 160, 60, 80, 0x603018}}},
+                                        {220, 160, 60, 80, 0x603018}},
+                         .encoding = glimmer::SwfEncoding::Zlib},
                         folder / "night.swf");
   writeBmp(folder / "preview.bmp", 160, 120, landscape(0.5));
   writeBmp(folder / "mask.bmp", 800, 600, [](int x, int y) {

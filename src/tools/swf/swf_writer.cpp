@@ -168,7 +168,9 @@ std::vector<std::uint8_t> WriteSwf(const SwfStill& movie) {
   const auto length = static_cast<std::uint32_t>(out.size());
   for (int i = 0; i < 4; ++i)
     out[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
-  return out;
+  if (movie.encoding == SwfEncoding::Plain) return out;
+  if (movie.encoding == SwfEncoding::Lzma) out[3] = 13;
+  return RecodeSwf(out, movie.encoding);
 }
 
 void WriteSwfFile(const SwfStill& movie, const std::filesystem::path& file) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "tools/swf/swf_encoding.h"
+
 namespace glimmer {
 
 // A filled rectangle in pixels, inside the movie's frame.
@@ -23,10 +25,11 @@ struct SwfStill {
   std::vector<SwfRectangle> rectangles;
   std::uint8_t frameRate = 12;
   std::uint16_t frameCount = 1;
+  SwfEncoding encoding = SwfEncoding::Plain;
 };
 
-// An uncompressed movie (version 8): header with the frame size, SetBackgroundColor, one
-// DefineShape and PlaceObject2 per rectangle, ShowFrame per frame, End.
+// A movie (version 8, or 13 with an LZMA body, the first to allow one): header with the frame size,
+// SetBackgroundColor, one DefineShape and PlaceObject2 per rectangle, ShowFrame per frame, End.
 std::vector<std::uint8_t> WriteSwf(const SwfStill& movie);
 void WriteSwfFile(const SwfStill& movie, const std::filesystem::path& file);
 

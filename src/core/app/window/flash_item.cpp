@@ -15,7 +15,7 @@ int clampedPixels(std::uint32_t value) {
 }  // namespace
 
 FlashItem::FlashItem(TimerFactory& timers, FlashPlayerFactory& players, MoviePanel& panel,
-                     std::function<void()> movieStopped)
+                     std::function<void(FlashEnd)> movieStopped)
     : FlashTimer_(std::make_unique<SaverTimer>(timers.createTimer([this] { FlashTimerTimer(); }))),
       players_(players),
       panel_(panel),
@@ -23,30 +23,34 @@ FlashItem::FlashItem(TimerFactory& timers, FlashPlayerFactory& players, MoviePan
   FlashTimer_->setInterval(PollIntervalMs);
 }
 
-void FlashItem::start(TItemRecord& item, const std::filesystem::path& movie,
+void FlashItem::start(const TItemRecord& item, const std::filesystem::path& movie,
                       const FlashStage& stage) {
+  // A file that is not a movie, or whose size cannot be read, never reaches the player: a player
+  // that is slow to start is not started for it, and nothing needs stopping afterwards.
+  const SwfHeaderCheck header = CheckSwfHeader(movie);
+  if (!header.size) throw FlashError(header.problem);
   if (player_) player_->stop();
   player_.reset();
   player_ = players_.createPlayer(panel_);
-  player_->loadMovie(movie);
-  if (stage.exitMouseMove) panel_.setEnabled(false);
-  const auto size = ReadSwfFrameSize(movie);
-  if (!size) throw FlashError("the movie's frame size cannot be read");
-  const Rect natural{0, 0, clampedPixels(size->width), clampedPixels(size->height)};
-  const PanelBounds bounds =
-      PlaceMoviePanel(natural, stage.sizeCode, stage.screenWidth, stage.screenHeight, stage.random);
-  panel_.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-  panel_.show();
-  FlashShowing_ = true;
-  if (item.ItemSeconds != MovieEndNotWatched) FlashTimer_->setEnabled(true);
-  untilMovieEnds_ = item.ItemSeconds < 0 && item.ItemSeconds != MovieEndNotWatched;
-  playedMs_ = 0;
-  if (item.ItemSeconds < 0) item.ItemSeconds = UntilMovieEndsSeconds;
   try {
+    player_->loadMovie(movie);
+    if (stage.exitMouseMove) panel_.setEnabled(false);
+    const Rect natural{0, 0, clampedPixels(header.size->width), clampedPixels(header.size->height)};
+    const PanelBounds bounds = PlaceMoviePanel(natural, stage.sizeCode, stage.screenWidth,
+                                               stage.screenHeight, stage.random);
+    panel_.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+    panel_.show();
+    FlashShowing_ = true;
+    if (item.ItemSeconds != MovieEndNotWatched) FlashTimer_->setEnabled(true);
+    untilMovieEnds_ = item.ItemSeconds < 0 && item.ItemSeconds != MovieEndNotWatched;
+    playedMs_ = 0;
+    // The package's record keeps its own time, so the next showing of the item reads it again.
+    runSeconds_ = item.ItemSeconds < 0 ? std::optional(UntilMovieEndsSeconds) : std::nullopt;
     player_->onFailure([this] { movieFailed(); });
     player_->play();
   } catch (...) {
     CloseAndStopFlash();
+    player_.reset();
     throw;
   }
 }
@@ -54,7 +58,7 @@ void FlashItem::start(TItemRecord& item, const std::filesystem::path& movie,
 void FlashItem::FlashTimerTimer() {
   if (!FlashShowing_ || !player_) return;
   if (player_->isPlaying() && !movieLengthReached()) return;
-  movieStopped_();
+  movieStopped_(FlashEnd::Stopped);
 }
 
 bool FlashItem::movieLengthReached() {
@@ -68,13 +72,14 @@ bool FlashItem::movieLengthReached() {
 void FlashItem::movieFailed() {
   if (!FlashShowing_) return;
   CloseAndStopFlash();
-  movieStopped_();
+  movieStopped_(FlashEnd::Failed);
 }
 
 void FlashItem::CloseAndStopFlash() {
   if (player_) player_->stop();
   panel_.hide();
   FlashShowing_ = false;
+  runSeconds_.reset();
   FlashTimer_->setEnabled(false);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/package/package_records.h"
 #include "core/platform/flash_player.h"
@@ -24,17 +25,22 @@ struct FlashStage {
   RandomFunction random;
 };
 
+// How a movie on screen ended: it stopped playing (or its time ran out), or the player found,
+// after it had started, that it cannot show the movie.
+enum class FlashEnd { Stopped, Failed };
+
 // A Flash item on screen: the movie plays in the movie panel and, unless the item says
 // otherwise, its end moves the slideshow on.
 class FlashItem {
  public:
-  // `movieStopped` runs when the poll finds the movie no longer playing: the slideshow's next
-  // tick should come at once.
+  // `movieStopped` runs when the poll finds the movie no longer playing, or when the player
+  // reports that it cannot show it: the slideshow's next tick should come.
   FlashItem(TimerFactory& timers, FlashPlayerFactory& players, MoviePanel& panel,
-            std::function<void()> movieStopped);
+            std::function<void(FlashEnd)> movieStopped);
 
-  // Starts `movie` for `item`; throws when the movie cannot be shown, leaving nothing on screen.
-  void start(TItemRecord& item, const std::filesystem::path& movie, const FlashStage& stage);
+  // Starts `movie` for `item`; throws FlashError when the movie cannot be shown, leaving nothing
+  // on screen and no player running. The movie's header is checked before any player sees it.
+  void start(const TItemRecord& item, const std::filesystem::path& movie, const FlashStage& stage);
   void FlashTimerTimer();
   void CloseAndStopFlash();
   // The player found that the movie cannot be shown after all: it ends as a failed start does,
@@ -42,6 +48,9 @@ class FlashItem {
   void movieFailed();
 
   bool FlashShowing() const { return FlashShowing_; }
+  // The slideshow time of the movie on screen when it is not its item's own: an item that waits
+  // for the movie's end (or does not watch it) stays up to a day.
+  std::optional<std::int32_t> runSeconds() const { return runSeconds_; }
   const SaverTimer& timer() const { return *FlashTimer_; }
 
   // The item time that stands for "until the movie ends" (one day).
@@ -53,7 +62,7 @@ class FlashItem {
   std::unique_ptr<SaverTimer> FlashTimer_;
   FlashPlayerFactory& players_;
   MoviePanel& panel_;
-  std::function<void()> movieStopped_;
+  std::function<void(FlashEnd)> movieStopped_;
   bool movieLengthReached();
 
   std::unique_ptr<FlashPlayer> player_;
@@ -62,6 +71,7 @@ class FlashItem {
   // the end is where its frames at its frame rate run out.
   bool untilMovieEnds_ = false;
   std::uint64_t playedMs_ = 0;
+  std::optional<std::int32_t> runSeconds_;
 };
 
 }  // namespace glimmer

@@ -25,7 +25,8 @@ class ItemPlayers {
   // watched Flash movie stopped playing; `showGifFrame` puts a finished GIF slide on screen (see
   // GifAnimation).
   ItemPlayers(const SaverServices& services, std::function<void()> videoEnded,
-              std::function<void()> flashStopped, std::function<void(const Bitmap32&)> showGifFrame)
+              std::function<void(FlashEnd)> flashStopped,
+              std::function<void(const Bitmap32&)> showGifFrame)
       : events_(services.events),
         gif_(services.timers, services.events, std::move(showGifFrame)),
         music_(services.media, services.events, Random),
@@ -50,7 +51,8 @@ class ItemPlayers {
   // A slow Flash player starts while the first items show.
   void warmUpFlash() { flashPlayers_.warmUp(moviePanel_); }
   // Throws FlashError when the movie cannot start; nothing is left on screen then.
-  void startFlash(TItemRecord& item, const std::filesystem::path& movie, const FlashStage& stage) {
+  void startFlash(const TItemRecord& item, const std::filesystem::path& movie,
+                  const FlashStage& stage) {
     flash_.start(item, movie, stage);
   }
   void CloseAndStopFlash() { flash_.CloseAndStopFlash(); }
@@ -71,6 +73,7 @@ class ItemPlayers {
 
   bool VideoPlaying() const { return video_.VideoPlaying(); }
   bool FlashShowing() const { return flash_.FlashShowing(); }
+  std::optional<std::int32_t> flashRunSeconds() const { return flash_.runSeconds(); }
   std::int32_t CurrentMelody() const { return music_.CurrentMelody(); }
 
  private:

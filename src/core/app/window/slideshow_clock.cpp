@@ -32,12 +32,12 @@ SlideshowClock::SlideshowClock(TimerFactory& timers, SaverEvents& events,
   Timer_->onArmed = [&events](std::uint32_t interval) { events.timerArmed(interval); };
 }
 
-std::uint32_t SlideshowClock::itemIntervalMs(const SaverPackage& package,
-                                             std::int32_t currentItem) {
+std::uint32_t SlideshowClock::itemIntervalMs(const SaverPackage& package, std::int32_t currentItem,
+                                             std::optional<std::int32_t> runSeconds) {
   std::uint32_t interval = secondsToInterval(package.trailer.Seconds);
   if (currentItem >= 0 && currentItem < itemCountOf(package)) {
     const std::int32_t itemSeconds =
-        package.items[static_cast<std::size_t>(currentItem)].ItemSeconds;
+        runSeconds.value_or(package.items[static_cast<std::size_t>(currentItem)].ItemSeconds);
     if (itemSeconds > 0) interval = secondsToInterval(itemSeconds);
   }
   return interval;
@@ -50,20 +50,22 @@ bool SlideshowClock::loneFlashItem(const SaverPackage& package) {
 
 // A desktop start has only put the desktop on screen, so its first tick must come even for a
 // lone item; that tick then applies the one-item rule.
-void SlideshowClock::armAtStart(const SaverPackage& package, const SlideshowMoment& moment) {
+void SlideshowClock::armAtStart(const SaverPackage& package, const SlideshowMoment& moment,
+                                std::optional<std::int32_t> runSeconds) {
   const bool desktopStart = package.trailer.DesktopStart;
   const int count = itemCountOf(package);
   bool enabled = count > 0 && !moment.videoPlaying;
   if (enabled) {
-    Timer_->setInterval(desktopStart ? 1 : itemIntervalMs(package, moment.currentItem));
+    Timer_->setInterval(desktopStart ? 1 : itemIntervalMs(package, moment.currentItem, runSeconds));
     if (count == 1 && !desktopStart) enabled = loneFlashItem(package);
   }
   if (moment.paused) enabled = false;
   Timer_->setEnabled(enabled);
 }
 
-void SlideshowClock::setIntervalForItem(const SaverPackage& package, std::int32_t currentItem) {
-  Timer_->setInterval(itemIntervalMs(package, currentItem));
+void SlideshowClock::setIntervalForItem(const SaverPackage& package, std::int32_t currentItem,
+                                        std::optional<std::int32_t> runSeconds) {
+  Timer_->setInterval(itemIntervalMs(package, currentItem, runSeconds));
 }
 
 void SlideshowClock::enableUnlessHeld(const SaverPackage& package, const SlideshowMoment& moment) {
@@ -76,8 +78,8 @@ void SlideshowClock::resumeAfterTransition(bool paused) {
   if (!paused) Timer_->setEnabled(true);
 }
 
-void SlideshowClock::tickSoon() {
-  Timer_->setInterval(1);
+void SlideshowClock::tickAfter(std::uint32_t intervalMs) {
+  Timer_->setInterval(intervalMs);
   Timer_->setEnabled(true);
 }
 

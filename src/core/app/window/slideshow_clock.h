@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/app/saver_events.h"
 #include "core/package/saver_package.h"
@@ -29,19 +30,25 @@ class SlideshowClock {
   const SaverTimer& timer() const { return *Timer_; }
 
   // The first arming of a run, decided whole before the timer is switched so it counts once.
-  void armAtStart(const SaverPackage& package, const SlideshowMoment& moment);
-  void setIntervalForItem(const SaverPackage& package, std::int32_t currentItem);
+  // `runSeconds`, here and below: the current item's time for this showing when it is not its
+  // record's (see FlashItem::runSeconds).
+  void armAtStart(const SaverPackage& package, const SlideshowMoment& moment,
+                  std::optional<std::int32_t> runSeconds = std::nullopt);
+  void setIntervalForItem(const SaverPackage& package, std::int32_t currentItem,
+                          std::optional<std::int32_t> runSeconds = std::nullopt);
   // After an item went on screen: the timer waits while a transition, a video or a pause holds
   // the show, and a lone item is not repeated.
   void enableUnlessHeld(const SaverPackage& package, const SlideshowMoment& moment);
   // A transition ended: the count goes on unless the presentation is paused.
   void resumeAfterTransition(bool paused);
   // The next tick as soon as possible (toolbar steps).
-  void tickSoon();
+  void tickSoon() { tickAfter(1); }
+  void tickAfter(std::uint32_t intervalMs);
   void stop() { Timer_->setEnabled(false); }
   void start() { Timer_->setEnabled(true); }
 
-  static std::uint32_t itemIntervalMs(const SaverPackage& package, std::int32_t currentItem);
+  static std::uint32_t itemIntervalMs(const SaverPackage& package, std::int32_t currentItem,
+                                      std::optional<std::int32_t> runSeconds = std::nullopt);
   // A Flash movie as the package's only item is restarted after its time.
   static bool loneFlashItem(const SaverPackage& package);
 

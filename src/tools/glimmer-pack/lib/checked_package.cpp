@@ -17,6 +17,9 @@ using Bytes = std::vector<std::uint8_t>;
 // nothing after this much input is judged by what it gave.
 constexpr std::int64_t MaxHeadInput = 1 << 20;
 constexpr std::size_t HeadInputChunk = 4096;
+// Items keep more than the sniffing needs: a compressed movie's frame rectangle comes out of its
+// stream after the code tables of the first block, a few hundred bytes in.
+constexpr std::size_t ItemHeadSize = std::max<std::size_t>(SniffedHeadSize, 4096);
 
 std::string fileNameAt(const nlohmann::json& manifest, const char* list, std::size_t index) {
   if (!manifest.is_object() || !manifest.contains(list) || !manifest[list].is_array()) return {};
@@ -29,7 +32,8 @@ std::string fileNameAt(const nlohmann::json& manifest, const char* list, std::si
 
 template <class Record>
 std::vector<CheckedFile> filesOfEntries(const std::vector<EmbeddedEntry<Record>>& entries,
-                                        const nlohmann::json& manifest, const char* list) {
+                                        const nlohmann::json& manifest, const char* list,
+                                        std::size_t headSize = SniffedHeadSize) {
   std::vector<CheckedFile> files;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     CheckedFile file;
@@ -37,7 +41,7 @@ std::vector<CheckedFile> filesOfEntries(const std::vector<EmbeddedEntry<Record>>
       const auto& data = *entries[i].data;
       file.head =
           Bytes(data.begin(),
-                data.begin() + static_cast<std::ptrdiff_t>(std::min(data.size(), SniffedHeadSize)));
+                data.begin() + static_cast<std::ptrdiff_t>(std::min(data.size(), headSize)));
     }
     file.name = fileNameAt(manifest, list, i);
     files.push_back(std::move(file));
@@ -102,12 +106,13 @@ Bytes packedHead(const ReadOnlyFile& file, const EmbeddedData& record, std::int6
 
 template <class Record>
 std::vector<CheckedFile> filesOfRecords(const ReadOnlyFile& file,
-                                        const std::vector<Record>& records, std::int64_t base) {
+                                        const std::vector<Record>& records, std::int64_t base,
+                                        std::size_t headSize = SniffedHeadSize) {
   std::vector<CheckedFile> files;
   for (const auto& record : records) {
     CheckedFile checked;
     try {
-      checked.head = embeddedFileHead(file, record, base + record.DataOffset, SniffedHeadSize);
+      checked.head = embeddedFileHead(file, record, base + record.DataOffset, headSize);
     } catch (const DamagedPackage& damage) {
       checked.unreadable = damage.what();
     }
@@ -133,7 +138,7 @@ CheckedPackage checkedFromContents(const PackageContents& contents,
   checked.masks = recordsOf(contents.masks);
   checked.enterSounds = recordsOf(contents.enterSounds);
   checked.melodies = recordsOf(contents.melodies);
-  checked.itemFiles = filesOfEntries(contents.items, manifest, "Items");
+  checked.itemFiles = filesOfEntries(contents.items, manifest, "Items", ItemHeadSize);
   checked.maskFiles = filesOfEntries(contents.masks, manifest, "Masks");
   checked.enterSoundFiles = filesOfEntries(contents.enterSounds, manifest, "EnterSounds");
   checked.melodyFiles = filesOfEntries(contents.melodies, manifest, "Melodies");
@@ -150,7 +155,7 @@ CheckedPackage checkedFromSaver(const SaverPackage& package) {
   checked.enterSounds = package.enterSounds;
   checked.melodies = package.melodies;
   const ReadOnlyFile file(package.path);
-  checked.itemFiles = filesOfRecords(file, package.items, package.packageStart());
+  checked.itemFiles = filesOfRecords(file, package.items, package.packageStart(), ItemHeadSize);
   checked.maskFiles = filesOfRecords(file, package.masks, package.packageStart());
   checked.enterSoundFiles = filesOfRecords(file, package.enterSounds, package.packageStart());
   checked.melodyFiles = filesOfRecords(file, package.melodies, package.melodyBlockStart());

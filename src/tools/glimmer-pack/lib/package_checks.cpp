@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/app/swf_frame_size.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {
@@ -95,6 +96,18 @@ void checkItemSeconds(std::int32_t seconds, const std::string& where, FindingLis
             std::to_string(MaxDisplaySeconds));
 }
 
+// A movie whose frame size cannot be read is refused when it is due, so it never plays.
+void checkMovieHeader(const std::string& extension, const CheckedFile& file,
+                      const std::string& where, FindingList& out) {
+  if (contentKindOfExtension(extension) != ContentKind::Swf || !file.head) return;
+  if (sniffContent(*file.head) != ContentKind::Swf) return;  // an error already
+  const SwfHeaderCheck header = CheckSwfHeader(*file.head);
+  if (!header.size) {
+    out.warning(where + ": the movie's frame size cannot be read (" + header.problem +
+                "), so it will not play");
+  }
+}
+
 void checkCaptionVisible(const TItemRecord& item, const std::string& where, FindingList& out) {
   if (item.CaptionText.empty()) return;
   const auto points = std::llabs(static_cast<long long>(item.CaptionFontSize));
@@ -113,6 +126,7 @@ void checkItem(const CheckedPackage& package, std::size_t index, FindingList& ou
   const CheckedFile& file = fileAt(package.itemFiles, index);
   const std::string where = recordName("Items", index, file);
   checkExtension(item.Extension, file, where, out);
+  checkMovieHeader(item.Extension, file, where, out);
   checkCaptionVisible(item, where, out);
   checkItemSeconds(item.ItemSeconds, where, out);
   checkTableIndex(item.MaskIndex, package.masks.size(), "MaskIndex", "masks", where, out);

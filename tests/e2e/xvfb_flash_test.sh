@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# End-to-end run of a saver with Flash movies on an X server (run it through `xvfb-run -a`): a
+# zlib-compressed and an LZMA-compressed movie each put their picture on the screen, so does a
+# real published movie (tests/flash_movies), and an item that is a text file named .swf is
+# refused, its reason said once on standard error.
+# Usage: xvfb_flash_test.sh GLIMMER_PACK GLIMMER_RUNTIME WRITE_TEST_MOVIE
+# Exits 77 (skipped) when the Flash emulator's files are not beside the runtime.
+set -euo pipefail
+
+glimmer_pack=$1
+runtime=$2
+write_movie=$3
+: "${DISPLAY:?needs an X display: run through xvfb-run -a}"
+if [[ ! -e $(dirname "$runtime")/ruffle/ruffle.js ]]; then
+  echo "SKIP: no Flash emulator beside $runtime (scripts/fetch-ruffle.sh)"
+  exit 77
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-e2e-XXXXXX")
+saver_pid=
+cleanup() {
+  if [[ -n $saver_pid ]] && kill -0 "$saver_pid" 2>/dev/null; then kill "$saver_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f $work/saver.log ]] && sed 's/^/saver: /' "$work/saver.log" >&2
+  exit 1
+}
+
+# Each movie fills the screen (Stretch 1); its square covers the middle of the frame.
+"$write_movie" "$work/zlib.swf" zlib 160 120 3366CC FFCC00
+"$write_movie" "$work/lzma.swf" lzma 160 120 3366CC 20E040
+echo "This is a note, not a movie, whatever its name says." >"$work/note.swf"
+# Its stage is white, and it draws nothing at the middle.
+cp "$(dirname "$0")/../flash_movies/swfobject-expressInstall.swf" "$work/real.swf"
+cat >"$work/manifest.json" <<JSON
+{
+  "Trailer": {"Seconds": 2, "Stretch": 1, "ExitKeyboard": true, "ExitESC": true},
+  "Strings": {"SaverName": "Flash End To End"},
+  "Items": [{"File": "zlib.swf", "Extension": ".swf", "ItemSeconds": 3},
+            {"File": "note.swf", "Extension": ".swf"},
+            {"File": "lzma.swf", "Extension": ".swf", "ItemSeconds": 3},
+            {"File": "real.swf", "Extension": ".swf", "ItemSeconds": 3}]
+}
+JSON
+# The text file is an error to the builder: built all the same, as a saver may have been made.
+"$glimmer_pack" build "$work/manifest.json" -o "$work/test.scr" --runtime "$runtime" --warn-only \
+  >/dev/null 2>"$work/build.log" || fail "glimmer-pack: $(cat "$work/build.log")"
+chmod +x "$work/test.scr"
+
+export XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME="$work/data"
+export QT_QPA_PLATFORM=xcb
+"$work/test.scr" /s >"$work/saver.log" 2>&1 &
+saver_pid=$!
+
+centre_pixel() {
+  import -window root "$work/screen.png" 2>/dev/null || return 0
+  convert "$work/screen.png" -format '%[pixel:p{320,240}]' info: 2>/dev/null || true
+}
+
+# Waits until the centre of the screen shows the colour `$1` (srgb(r,g,b)), give or take a little.
+wait_for_colour() {
+  local want=$1 r g b pixel
+  IFS=, read -r r g b <<<"${want//[^0-9,]/}"
+  for _ in $(seq 300); do
+    kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended before showing $want"
+    pixel=$(centre_pixel)
+    # ImageMagick names a grey pixel by its one level.
+    [[ $pixel =~ ^gray\(([0-9]+)\)$ ]] && pixel="srgb(${BASH_REMATCH[1]},${BASH_REMATCH[1]},${BASH_REMATCH[1]})"
+    if [[ $pixel =~ ^srgb\(([0-9]+),([0-9]+),([0-9]+)\)$ ]]; then
+      local dr=$((BASH_REMATCH[1] - r)) dg=$((BASH_REMATCH[2] - g)) db=$((BASH_REMATCH[3] - b))
+      if ((dr * dr < 100 && dg * dg < 100 && db * db < 100)); then return 0; fi
+    fi
+    sleep 0.1
+  done
+  fail "the screen never showed $want (centre pixel: ${pixel:-none})"
+}
+
+wait_for_colour 'srgb(255,204,0)'
+cp "$work/screen.png" "${GLIMMER_E2E_SCREENSHOT_DIR:-$work}/zlib-movie.png" 2>/dev/null || true
+wait_for_colour 'srgb(32,224,64)'
+cp "$work/screen.png" "${GLIMMER_E2E_SCREENSHOT_DIR:-$work}/lzma-movie.png" 2>/dev/null || true
+wait_for_colour 'srgb(255,255,255)'
+cp "$work/screen.png" "${GLIMMER_E2E_SCREENSHOT_DIR:-$work}/real-movie.png" 2>/dev/null || true
+
+xdotool key a
+for _ in $(seq 50); do
+  kill -0 "$saver_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$saver_pid" 2>/dev/null && fail "the saver still runs 5 s after the key press"
+status=0
+wait "$saver_pid" || status=$?
+saver_pid=
+[[ $status -eq 0 ]] || fail "the saver ended with status $status"
+
+reason="glimmer: the Flash movie of item 1 cannot be shown: not a Flash movie"
+said=$(grep -c "^$reason" "$work/saver.log" || true)
+[[ $said -eq 1 ]] || fail "the refused item was reported $said times instead of once"
+failed=$(grep "cannot be shown" "$work/saver.log" | grep -v -c "of item 1 " || true)
+[[ $failed -eq 0 ]] || fail "a movie that plays was reported as failing"
+echo "PASS: a zlib, an LZMA and a real movie played, the text file was refused once with its reason"
