@@ -135,8 +135,8 @@ TEST(Win32ConfigurationRun, TheDialogIsModalToTheWindowNamedAfterC) {
   deleteSettingsKey();
   ScratchDir dir;
   const auto saver = writeSaver(dir, dialogSaver());
-  HandlerWindow host({WS_OVERLAPPEDWINDOW, 0, nullptr, {40, 40, 440, 340}}, L"Screen Saver Settings",
-                     {});
+  HandlerWindow host({WS_OVERLAPPEDWINDOW, 0, nullptr, {40, 40, 440, 340}},
+                     L"Screen Saver Settings", {});
   ::ShowWindow(host.handle(), SW_SHOWNA);
   const std::vector<std::string> arguments{
       "/c:" + std::to_string(reinterpret_cast<std::uintptr_t>(host.handle()))};

@@ -118,9 +118,20 @@ TEST_F(Win32ConfigurationPanelTest, ControlsEditTheirSettings) {
   click("rbMixed");
   click("cbMute");
   click("rbPlayMyOwn");
+  // A number beyond the spin box's range is taken as its highest, and the field shows that.
+  ::SetWindowTextW(control("edSeconds"), L"99");
+  EXPECT_EQ(model_.edSeconds, 60);
+  EXPECT_EQ(text("edSeconds"), L"60");
+  // One below it waits while it is typed (0 may become 05) and is the lowest once left.
+  ::SetWindowTextW(control("edSeconds"), L"0");
+  EXPECT_EQ(model_.edSeconds, 60);
+  EXPECT_EQ(text("edSeconds"), L"0");
+  ::SendMessageW(::GetParent(control("edSeconds")), WM_COMMAND,
+                 MAKEWPARAM(::GetDlgCtrlID(control("edSeconds")), EN_KILLFOCUS),
+                 reinterpret_cast<LPARAM>(control("edSeconds")));
+  EXPECT_EQ(model_.edSeconds, 1);
+  EXPECT_EQ(text("edSeconds"), L"1");
   ::SetWindowTextW(control("edSeconds"), L"12");
-  // A number beyond the spin box's range is not taken while it is typed.
-  ::SetWindowTextW(control("edSeconds"), L"75");
   // The track bar moved by the keyboard, as a user does.
   ::SendMessageW(control("tbEffectSpeed"), WM_KEYDOWN, VK_END, 0);
   EXPECT_EQ(model_.gbOrderTag, 2);
