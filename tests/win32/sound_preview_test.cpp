@@ -23,6 +23,7 @@ namespace glimmer {
 namespace {
 
 using namespace std::chrono_literals;
+using test::RecordedMessages;
 
 constexpr int PlayButtonId = 206;
 
