@@ -274,6 +274,7 @@ TEST_F(Win32ConfigurationPanelTest, OneMelodyWithoutOwnPlaylistLeavesMuteAndRepe
 // The shown controls of a page in the page's pixels, with whether each is a group box (which
 // lies around the controls of its group).
 struct PlacedControl {
+  HWND window;
   std::wstring name;
   RECT place;
   bool groupBox;
@@ -294,13 +295,19 @@ std::vector<PlacedControl> shownControls(HWND page) {
     ::MapWindowPoints(HWND_DESKTOP, page, reinterpret_cast<POINT*>(&place), 2);
     const bool groupBox =
         std::wstring(className) == L"Button" && (style & BS_TYPEMASK) == BS_GROUPBOX;
-    controls.push_back({std::wstring(className) + L" \"" + text + L"\"", place, groupBox});
+    controls.push_back({child, std::wstring(className) + L" \"" + text + L"\"", place, groupBox});
   }
   return controls;
 }
 
 bool overlap(const RECT& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// An up-down control lies over its field's right edge by the system's own design.
+bool upDownOf(const PlacedControl& upDown, const PlacedControl& field) {
+  return upDown.name.starts_with(UPDOWN_CLASSW) &&
+         reinterpret_cast<HWND>(::SendMessageW(upDown.window, UDM_GETBUDDY, 0, 0)) == field.window;
 }
 
 bool contains(const RECT& outer, const RECT& inner) {
@@ -335,7 +342,8 @@ TEST_F(Win32ConfigurationPanelTest, NoTwoControlsOnAPageOverlap) {
           const PlacedControl& b = controls[j];
           if (!overlap(a.place, b.place)) continue;
           const bool held = (a.groupBox && !b.groupBox && contains(a.place, b.place)) ||
-                            (b.groupBox && !a.groupBox && contains(b.place, a.place));
+                            (b.groupBox && !a.groupBox && contains(b.place, a.place)) ||
+                            upDownOf(a, b) || upDownOf(b, a);
           EXPECT_TRUE(held) << "on the page of " << onPage << " with " << shape.melodies
                             << " melodies: " << testing::PrintToString(a.name) << " and "
                             << testing::PrintToString(b.name) << " overlap";

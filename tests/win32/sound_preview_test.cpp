@@ -63,8 +63,8 @@ PreviewRun previewOnce(HWND owner, PlaylistEditor& editor, SettingsStore& store)
       ::SendMessageW(::GetDlgItem(modal, PlayButtonId), BM_CLICK, 0, 0);
       return;
     }
-    // The sound lasts 300 ms; its device has long ended it after a second.
-    if (elapsed < 1200ms) return;
+    // The sound lasts 300 ms; its device has ended it well before this.
+    if (elapsed < 900ms) return;
     run.windowStayedAfterTheSound = ::IsWindow(modal) && ::IsWindowVisible(modal);
     ::PostMessageW(modal, WM_CLOSE, 0, 0);
   });
