@@ -16,13 +16,11 @@ namespace {
 
 constexpr UINT Throw = WM_APP + 7;
 
-// A plain top-level window of the test, standing for the dialog that opens a modal window. A
-// tool window: Wine waits up to two seconds for a window manager to hide a window it would
-// manage, and the test's display has none.
+// A plain top-level window of the test, standing for the dialog that opens a modal window.
 class Window {
  public:
   explicit Window(HWND owner = nullptr, HandlerWindow::Handler handler = {})
-      : window_({WS_POPUP, WS_EX_TOOLWINDOW, owner, {100, 100, 300, 200}}, L"Test",
+      : window_({WS_POPUP | WS_CAPTION, 0, owner, {100, 100, 300, 200}}, L"Test",
                 std::move(handler)) {}
   HWND handle() const { return window_.handle(); }
 
