@@ -31,6 +31,9 @@ wineboot -i >/dev/null 2>&1
 # A program that crashes would otherwise wait for a click on Wine's crash dialog until the test's
 # time runs out; without the dialog the debugger prints its backtrace and the program ends.
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+# The X display has no window manager: a window Wine leaves to one waits two seconds for it each
+# time it is hidden (every modal window of the front end), so Wine manages the windows itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
 wineserver -w
 
 echo "test-windows: test programs under Wine"

@@ -77,7 +77,7 @@ class HeadlessPlayer : public MediaPlayer {
     if (!std::exchange(notifying_, false)) return;
     lastResult_ = MediaResult::Successful;
     log("media_completed", {{"result", mediaResultName(lastResult_)}});
-    completed_();
+    if (completed_) completed_();
   }
 
   // A play cut short reports later, as the message a device sends would arrive.
@@ -87,7 +87,7 @@ class HeadlessPlayer : public MediaPlayer {
       if (!*alive) return;
       lastResult_ = result;
       log("media_completed", {{"result", mediaResultName(result)}});
-      completed_();
+      if (completed_) completed_();
     });
   }
 

@@ -8,6 +8,7 @@
 #include "core/transitions/effect_captions.h"
 #include "qt/configuration_panel.h"
 #include "qt/qt_text.h"
+#include "qt/seconds_spin_box.h"
 
 // The five tabs of the configuration panel, each with its controls bound to the model's handlers.
 namespace glimmer {
@@ -23,9 +24,8 @@ QWidget* ConfigurationPanel::makeGeneralTab() {
   auto* GroupBox3 = groupBox(page, "GroupBox3");
   auto* duration = new QHBoxLayout(GroupBox3);
   auto* Label12 = label(GroupBox3, "Label12");
-  edSeconds_ = new QSpinBox(GroupBox3);
+  edSeconds_ = new SecondsSpinBox(GroupBox3);
   edSeconds_->setObjectName("edSeconds");
-  edSeconds_->setRange(SettingsPanel::SecondsMin, SettingsPanel::SecondsMax);
   Label12->setBuddy(edSeconds_);
   duration->addWidget(Label12);
   duration->addWidget(edSeconds_);

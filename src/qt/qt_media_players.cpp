@@ -131,7 +131,7 @@ class QtPlayer final : public MediaPlayer {
   void playEnded(MediaResult result) {
     if (!std::exchange(notifying_, false)) return;
     lastResult_ = result;
-    completed_();
+    if (completed_) completed_();
   }
 
   // A play cut short reports later, from the event loop, as a device's message would arrive.
@@ -139,7 +139,7 @@ class QtPlayer final : public MediaPlayer {
     notifying_ = false;
     QTimer::singleShot(0, &context_, [this, result] {
       lastResult_ = result;
-      completed_();
+      if (completed_) completed_();
     });
   }
 

@@ -19,9 +19,10 @@ inline constexpr int GroupWidth = 375;
 constexpr Rect group(int top, int height) {
   return fromSize(GroupLeft, top, GroupWidth, height);
 }
-// The row-th check box or radio button of a group whose first row is at `top`.
-constexpr Rect row(int top, int row) {
-  return fromSize(RowLeft, top + RowStep * row, RowWidth, RowHeight);
+// The row-th check box or radio button of a group whose first row is at `top`; a row with a
+// control beside it is narrower, so that the two take their own clicks.
+constexpr Rect row(int top, int row, int width = RowWidth) {
+  return fromSize(RowLeft, top + RowStep * row, width, RowHeight);
 }
 
 // General
@@ -61,6 +62,8 @@ inline constexpr int gbPlaylistTop = 58;
 // Inside gbPlaylist: the playlist choice from the group's top, the check boxes from its bottom.
 inline constexpr int PlaylistChoiceFirstRow = 20;
 inline constexpr Rect btnPlaylistEditor = fromSize(240, 38, 130, 25);
+// "Use my own playlist" ends before the button on its row.
+inline constexpr int PlaylistChoiceWidth = btnPlaylistEditor.left - 8 - RowLeft;
 inline constexpr int PlaylistBoxesFromBottom = 70;
 
 // Behavior

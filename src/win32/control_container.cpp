@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "win32/event_boundary.h"
 #include "win32/window_class.h"
 
 namespace glimmer {
@@ -41,7 +42,9 @@ LRESULT CALLBACK ControlContainer::procedure(HWND window, UINT message, WPARAM w
     ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     self->window_ = nullptr;
   } else if (self->onMessage) {
-    if (const auto result = self->onMessage(message, wParam, lParam)) return *result;
+    const auto result =
+        answerAtEventBoundary([&] { return self->onMessage(message, wParam, lParam); });
+    if (result) return *result;
   }
   return ::DefWindowProcW(window, message, wParam, lParam);
 }

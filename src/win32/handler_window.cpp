@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "win32/event_boundary.h"
 #include "win32/window_class.h"
 
 namespace glimmer {
@@ -52,7 +53,9 @@ LRESULT CALLBACK HandlerWindow::procedure(HWND window, UINT message, WPARAM wPar
     return ::DefWindowProcW(window, message, wParam, lParam);
   }
   if (self->handler_) {
-    if (const auto result = self->handler_(message, wParam, lParam)) return *result;
+    const auto result =
+        answerAtEventBoundary([&] { return self->handler_(message, wParam, lParam); });
+    if (result) return *result;
   }
   return ::DefWindowProcW(window, message, wParam, lParam);
 }

@@ -201,7 +201,7 @@ void MciMediaPlayer::reportLater(MediaResult result) {
 
 LRESULT MciMediaPlayer::deliverReport(WPARAM result) {
   lastResult_ = static_cast<MediaResult>(result);
-  completed_();
+  if (completed_) completed_();
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "win32/event_boundary.h"
 #include "win32/window_class.h"
 
 namespace glimmer {
@@ -33,8 +34,11 @@ LRESULT CALLBACK MessageWindow::procedure(HWND window, UINT message, WPARAM wPar
   }
   auto* self = reinterpret_cast<MessageWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self != nullptr && message >= self->firstMessage_ && message <= self->lastMessage_ &&
-      self->handler_)
-    return self->handler_(message, wParam, lParam);
+      self->handler_) {
+    const auto answer = answerAtEventBoundary(
+        [&]() -> std::optional<LRESULT> { return self->handler_(message, wParam, lParam); });
+    return answer.value_or(0);
+  }
   return ::DefWindowProcW(window, message, wParam, lParam);
 }
 

@@ -6,6 +6,7 @@
 #include "core/graphics/bitmap_draw.h"
 #include "core/graphics/pixel_transfer.h"
 #include "win32/bitmap_drawing.h"
+#include "win32/event_boundary.h"
 #include "win32/window_class.h"
 
 namespace glimmer {
@@ -151,7 +152,8 @@ void SurfaceWindow::paint() {
 LRESULT SurfaceWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND window = window_;
   if (onMessage) {
-    if (const auto result = onMessage(message, wParam, lParam)) return *result;
+    const auto result = answerAtEventBoundary([&] { return onMessage(message, wParam, lParam); });
+    if (result) return *result;
   }
   switch (message) {
     case WM_PAINT:

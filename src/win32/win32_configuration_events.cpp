@@ -1,4 +1,5 @@
 #include <charconv>
+#include <string>
 
 #include "win32/bitmap_drawing.h"
 #include "win32/dialog_controls.h"
@@ -9,17 +10,23 @@
 namespace glimmer {
 namespace {
 
-std::optional<int> secondsTyped(HWND edit) {
-  wchar_t text[8]{};
-  const int length = ::GetWindowTextW(edit, text, 8);
-  std::string digits;
-  for (int i = 0; i < length; ++i) {
-    if (text[i] < L'0' || text[i] > L'9') return std::nullopt;
-    digits.push_back(static_cast<char>(text[i]));
-  }
+// The field's text as core reads it: digits stay, anything else becomes a character that is
+// not one.
+std::string fieldText(HWND edit) {
+  wchar_t text[32]{};
+  const int length = ::GetWindowTextW(edit, text, 32);
+  std::string ascii;
+  for (int i = 0; i < length; ++i)
+    ascii.push_back(text[i] >= L'0' && text[i] <= L'9' ? static_cast<char>(text[i]) : '?');
+  return ascii;
+}
+
+// The number the field shows exactly (no limit), to tell whether it shows the model's value.
+std::optional<int> secondsShown(HWND edit) {
+  const std::string text = fieldText(edit);
   int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
@@ -37,18 +44,18 @@ void Win32ConfigurationPanel::lbEffectsClick(int index) {
   preview_->lbEffectsClick();
 }
 
-// A number being typed reaches the model once it is one the spin box takes; leaving the field
-// shows the model's value again.
+// A number being typed reaches the model limited to the spin box's range, and the field shows
+// the limited value at once (99 becomes 60); leaving the field shows the model's value again.
 void Win32ConfigurationPanel::secondsEdited(WORD notification) {
   if (syncing_ || model_ == nullptr) return;
-  if (notification == EN_KILLFOCUS) {
+  if (notification != EN_CHANGE && notification != EN_KILLFOCUS) return;
+  const bool leaving = notification == EN_KILLFOCUS;
+  const auto seconds = SettingsPanel::secondsOfTypedText(fieldText(edSeconds_), leaving);
+  if (seconds) {
+    change([value = *seconds](SettingsPanel& m) { m.setSeconds(value); });
+  } else if (leaving) {
     syncFromModel();
-    return;
   }
-  if (notification != EN_CHANGE) return;
-  const auto typed = secondsTyped(edSeconds_);
-  if (!typed || *typed < SettingsPanel::SecondsMin || *typed > SettingsPanel::SecondsMax) return;
-  change([value = *typed](SettingsPanel& m) { m.setSeconds(value); });
 }
 
 std::optional<LRESULT> Win32ConfigurationPanel::handleMessage(UINT message, WPARAM wParam,
@@ -124,8 +131,13 @@ void Win32ConfigurationPanel::syncFromModel() {
   const auto check = [this](const char* name, bool checked) {
     setButtonChecked(control(name), checked);
   };
-  if (secondsTyped(edSeconds_) != m.edSeconds)
-    ::SetWindowTextW(edSeconds_, std::to_wstring(m.edSeconds).c_str());
+  if (secondsShown(edSeconds_) != m.edSeconds) {
+    const std::wstring shown = std::to_wstring(m.edSeconds);
+    ::SetWindowTextW(edSeconds_, shown.c_str());
+    // Typing goes on after the value shown.
+    const auto end = static_cast<WPARAM>(shown.size());
+    ::SendMessageW(edSeconds_, EM_SETSEL, end, static_cast<LPARAM>(end));
+  }
   check("rbSequential", m.order == OrderButton::Sequential);
   check("rbRandom", m.order == OrderButton::Random);
   check("rbMixed", m.order == OrderButton::Mixed);

@@ -119,8 +119,8 @@ void Win32ConfigurationPanel::makeSoundPage(HWND page) {
   const int choiceTop = page_layout::gbPlaylistTop + page_layout::PlaylistChoiceFirstRow;
   radioButton(page, "rbPlayBuiltIn", page_layout::row(choiceTop, 0), true,
               [](SettingsPanel& m) { m.rbPlayMyOwn = false; });
-  radioButton(page, "rbPlayMyOwn", page_layout::row(choiceTop, 1), false,
-              [](SettingsPanel& m) { m.rbPlayMyOwn = true; });
+  radioButton(page, "rbPlayMyOwn", page_layout::row(choiceTop, 1, page_layout::PlaylistChoiceWidth),
+              false, [](SettingsPanel& m) { m.rbPlayMyOwn = true; });
   Rect editor = page_layout::btnPlaylistEditor;
   editor.top += page_layout::gbPlaylistTop;
   editor.bottom += page_layout::gbPlaylistTop;

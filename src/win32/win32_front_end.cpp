@@ -165,6 +165,11 @@ void Win32FrontEnd::showPlaylistEditor(HWND owner) {
 bool Win32FrontEnd::start() {
   // A preview whose host window is gone would be an orphan nobody can see or end.
   if (layout_.placement == WindowPlacement::ParentGone) return false;
+  // A second full-screen saver of the session ends at once, before it reads its package.
+  if (layout_.placement == WindowPlacement::FullScreen && mode_.role == RunRole::FullScreen) {
+    instanceLock_ = std::make_unique<SaverInstanceLock>();
+    if (!instanceLock_->held()) return false;
+  }
   if (!saver_.FormCreate()) return false;
   started_ = true;
   if (mode_.role == RunRole::Configuration) prepareConfigurationDialog();

@@ -11,6 +11,7 @@
 #include "core/windows/playlist_editor.h"
 #include "win32/message_pump.h"
 #include "win32/saver_input_filter.h"
+#include "win32/saver_instance_lock.h"
 #include "win32/win32_exit_window.h"
 #include "win32/win32_message_boxes.h"
 #include "win32/win32_saver_window.h"
@@ -80,6 +81,7 @@ class Win32FrontEnd {
   std::unique_ptr<MediaPlayer> previewPlayer_;
   std::unique_ptr<PlaylistEditor> playlistEditor_;
   std::unique_ptr<TimerBackend> terminationWatch_;
+  std::unique_ptr<SaverInstanceLock> instanceLock_;
   // The links of the configuration dialog's buttons; a website link keeps the scheme it gets.
   std::string websiteUrl_;
   std::string bannerUrl_;

@@ -11,18 +11,20 @@ namespace {
 constexpr UINT_PTR FollowParentTimer = 1;
 constexpr UINT FollowParentMs = 250;
 
+HWND windowOf(std::optional<std::uint64_t> handle) {
+  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle.value_or(0)));
+}
+
 SurfaceWindowStyle styleFor(const WindowLayout& layout) {
   switch (layout.placement) {
     case WindowPlacement::FullScreen:
       // No task bar button, above every other window.
       return {WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, layout.geometry};
     case WindowPlacement::Embedded:
-      return {WS_CHILD, 0,
-              reinterpret_cast<HWND>(static_cast<std::uintptr_t>(layout.parentWindow.value_or(0))),
-              layout.geometry};
+      return {WS_CHILD, 0, windowOf(layout.parentWindow), layout.geometry};
     case WindowPlacement::Dialog:
-      return {WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_DLGMODALFRAME, nullptr,
-              layout.geometry};
+      return {WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_DLGMODALFRAME,
+              windowOf(layout.parentWindow), layout.geometry};
     case WindowPlacement::ParentGone:
       return {WS_POPUP, WS_EX_TOOLWINDOW, nullptr, {0, 0, 1, 1}};
     case WindowPlacement::Windowed:
@@ -105,6 +107,9 @@ void Win32SaverWindow::show() {
   if (window == nullptr) return;
   ::ShowWindow(window, layout_.placement == WindowPlacement::Embedded ? SW_SHOWNA : SW_SHOW);
   if (layout_.placement == WindowPlacement::Embedded) return;
+  // A dialog with an owner is modal to it, as the system's own dialogs are, until it goes.
+  if (isDialog() && layout_.parentWindow && !ownerDisabled_)
+    ownerDisabled_ = std::make_unique<DisabledOwner>(windowOf(layout_.parentWindow));
   ::SetForegroundWindow(window);
   if (configuration_) ::SetFocus(configuration_->control("btnClose"));
 }
@@ -255,6 +260,8 @@ void Win32SaverWindow::destroyWindow() {
   // Its windows go with the main window; the panel itself stays until this object goes, since
   // the close may have come from one of its own buttons.
   if (configuration_) configuration_->stopEffectPreview();
+  // The owner comes back before the dialog goes, so that the system activates it again.
+  if (ownerDisabled_) ownerDisabled_->release();
   main_.destroy();
   if (handlers.destroyed) handlers.destroyed();
 }

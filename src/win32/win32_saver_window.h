@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/platform/saver_window.h"
+#include "win32/modal_window.h"
 #include "win32/pres_panel.h"
 #include "win32/surface_window.h"
 #include "win32/win32_configuration_panel.h"
@@ -81,6 +82,7 @@ class Win32SaverWindow final : public SaverWindow {
   PresPanel panel_;
   std::unique_ptr<Win32ConfigurationPanel> configuration_;
   std::unique_ptr<SurfaceWindow> mirror_;
+  std::unique_ptr<DisabledOwner> ownerDisabled_;
   std::wstring title_ = L"Screen Saver";
   bool singleMonitor_ = false;
   bool cursorHidden_ = false;

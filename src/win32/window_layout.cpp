@@ -9,6 +9,13 @@ Rect centredIn(const Rect& area, Size size) {
   return {left, top, left + size.width, top + size.height};
 }
 
+// The window when it exists (it has a client area), else none.
+std::optional<std::uint64_t> existingWindow(std::optional<std::uint64_t> window,
+                                            const DesktopFacts& desktop) {
+  if (!window || !desktop.windowClientSize || !desktop.windowClientSize(*window)) return {};
+  return window;
+}
+
 WindowLayout previewLayout(const RunMode& mode, const DesktopFacts& desktop) {
   if (!mode.targetWindow) {
     return {WindowPlacement::StandalonePreview,
@@ -36,6 +43,8 @@ WindowLayout layoutForRole(const RunMode& mode, const DesktopFacts& desktop) {
     case RunRole::Preview:
       return previewLayout(mode, desktop);
     case RunRole::Configuration:
+      return {WindowPlacement::Dialog, centredIn(desktop.workArea, DialogClientSize),
+              existingWindow(mode.targetWindow, desktop)};
     case RunRole::PasswordChange:
       break;
   }

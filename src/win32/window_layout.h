@@ -31,7 +31,8 @@ struct WindowLayout {
   // The client area: in screen pixels for a top-level window, in the parent's client pixels for
   // an embedded one.
   Rect geometry;
-  // The window an embedded main window goes into.
+  // The window an embedded main window goes into, or the one that owns the dialog (the Screen
+  // Saver control panel's, /c:HWND): the dialog is modal to it.
   std::optional<std::uint64_t> parentWindow;
 
   bool operator==(const WindowLayout&) const = default;

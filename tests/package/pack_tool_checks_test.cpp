@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/package/damaged_package.h"
+#include "core/package/package_reader.h"
 #include "package/package_fixture.h"
 #include "support/program_run.h"
 
@@ -168,6 +169,43 @@ TEST_F(CheckScene, ValidateNamesAnItemWhoseDataLiesOutsideTheFile) {
             std::vector<std::string>{"glimmer-pack validate: " + saver.string() +
                                      ": error: Items[0]: the data cannot be read: data lies "
                                      "outside the file"});
+}
+
+// An item whose packed stream is damaged past the first bytes that are sniffed cannot be shown
+// by the runtime either: validate reads every stream to its end.
+TEST_F(CheckScene, ValidateNamesAnItemWhosePackedStreamIsDamagedPastItsHead) {
+  PackageContents contents;
+  contents.executable = fakeProgram();
+  contents.preview = bytesOf("BM preview");
+  Bytes picture = bytesOf("\x89PNG\r\n\x1A\n");
+  // Bytes that do not repeat, so the stream stays long and its end lies far past the head.
+  for (std::uint32_t i = 0; picture.size() < 20000; ++i)
+    picture.push_back(static_cast<std::uint8_t>((i * 2654435761u) >> 24));
+  TItemRecord item;
+  item.Extension = ".png";
+  contents.items = {{item, picture, true}};
+  const auto saver = writeSaver(dir_, contents, "stream.scr");
+  EXPECT_EQ(runPack({"validate", saver.string()}).exitStatus, 0) << "the saver as written";
+
+  const SaverPackage package = readSaverPackage(saver, PackageReadForm::Slideshow);
+  ASSERT_EQ(package.items.size(), 1u);
+  const TItemRecord& written = package.items[0];
+  ASSERT_TRUE(written.isPacked());
+  ASSERT_GT(written.PackedSize, 1000);
+  Bytes file = readFileBytes(saver);
+  // Spoil the stream's second half: its first bytes still inflate to a PNG's signature.
+  const auto streamStart = static_cast<std::size_t>(package.packageStart() + written.DataOffset);
+  for (std::size_t i = static_cast<std::size_t>(written.PackedSize) / 2;
+       i < static_cast<std::size_t>(written.PackedSize); ++i)
+    file[streamStart + i] = 0xFF;
+  writeFileBytes(saver, file);
+
+  const ProgramResult result = runPack({"validate", saver.string()});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.errorLines(),
+            std::vector<std::string>{"glimmer-pack validate: " + saver.string() +
+                                     ": error: Items[0]: the data cannot be read: packed stream "
+                                     "is damaged"});
 }
 
 TEST_F(CheckScene, AListManifestRebuildsFromItsExtractionByteForByte) {

@@ -17,7 +17,6 @@
 namespace glimmer {
 namespace {
 
-using test::imageMagickAvailable;
 using test::normalised;
 
 constexpr std::uint8_t kR = 0, kG = 1, kB = 2, kY = 4, kT = 3;
@@ -62,7 +61,6 @@ GifImage threeFrames(const GifCase& c) {
 }
 
 TEST(GifCoalesce, ComposedFramesMatchImageMagick) {
-  if (!imageMagickAvailable()) GTEST_SKIP() << "ImageMagick is not installed";
   const GifCase cases[] = {
       {"looping, previous then background",
        true,
@@ -74,22 +72,20 @@ TEST(GifCoalesce, ComposedFramesMatchImageMagick) {
        true,
        {GifDisposal::Previous, GifDisposal::Background, GifDisposal::Leave}},
   };
+  int index = 0;
   for (const GifCase& c : cases) {
     test::ScratchDir dir;
     const GifImage written = threeFrames(c);
     test::writeFileBytes(dir / "in.gif", encodeGif(written));
-    const auto result = test::runProgram({"/usr/bin/convert", (dir / "in.gif").string(),
-                                          "-coalesce", "PNG32:" + (dir / "out-%d.png").string()});
-    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
+    const auto expected =
+        test::coalescedFrames(dir / "in.gif", "coalesce-" + std::to_string(index++), 3);
 
     GifResult decoded = loadGifFile(dir / "in.gif");
     ASSERT_TRUE(decoded.ok()) << decoded.error();
     EXPECT_EQ(decoded.value().loops, c.loops) << c.label;
     GifAnimator animator(std::make_shared<GifImage>(decoded.value()));
     for (int k = 0; k < 3; ++k) {
-      PictureResult expected = loadPictureFile(dir / ("out-" + std::to_string(k) + ".png"));
-      ASSERT_TRUE(expected.ok()) << expected.error();
-      EXPECT_EQ(normalised(animator.renderFrame(k)), normalised(expected.value().bitmap))
+      EXPECT_EQ(normalised(animator.renderFrame(k)), expected[static_cast<std::size_t>(k)])
           << c.label << ", frame " << k;
     }
   }

@@ -1,5 +1,6 @@
 // The pictures of giflib's own source package: every one decodes, and its first frame as the
-// animator renders it matches ImageMagick's rendering of the same file (`convert X.gif -coalesce`).
+// animator renders it matches ImageMagick's rendering of the same file (`convert X.gif -coalesce`),
+// live where ImageMagick is installed and as recorded everywhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 namespace glimmer {
 namespace {
 
-using test::imageMagickAvailable;
 using test::normalised;
 
 const std::filesystem::path kSamples =
@@ -48,23 +48,13 @@ TEST(GiflibSamples, EveryPictureDecodesWithItsFrames) {
 }
 
 TEST(GiflibSamples, FirstFrameMatchesImageMagick) {
-  if (!imageMagickAvailable()) GTEST_SKIP() << "ImageMagick is not installed";
   for (const auto& picture : samplePictures()) {
     SCOPED_TRACE(picture.filename().string());
-    test::ScratchDir dir;
-    const auto result = test::runProgram({"/usr/bin/convert", picture.string(), "-coalesce",
-                                          "PNG32:" + (dir / "frame-%d.png").string()});
-    ASSERT_EQ(result.exitStatus, 0) << result.errorOutput;
-    PictureResult expected = loadPictureFile(dir / "frame-0.png");
-    ASSERT_TRUE(expected.ok()) << expected.error();
-
+    const auto expected = test::coalescedFrames(picture, picture.stem().string(), 1);
     GifResult decoded = loadGifFile(picture);
     ASSERT_TRUE(decoded.ok()) << decoded.error();
     GifAnimator animator(std::make_shared<GifImage>(decoded.value()));
-    const Bitmap32 first = animator.renderFrame(0);
-    ASSERT_EQ(first.width(), expected.value().bitmap.width());
-    ASSERT_EQ(first.height(), expected.value().bitmap.height());
-    EXPECT_EQ(normalised(first), normalised(expected.value().bitmap));
+    EXPECT_EQ(normalised(animator.renderFrame(0)), expected[0]);
   }
 }
 

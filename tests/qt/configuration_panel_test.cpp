@@ -82,6 +82,26 @@ TEST_F(ConfigurationPanelTest, ControlsEditTheirSettings) {
   EXPECT_EQ(control<QSpinBox>("edSeconds").maximum(), 60);
 }
 
+// Typed as a user types: 99 is past the range and shows 60 at once (it once kept the 9), and 0
+// becomes 1 when the field is left.
+TEST_F(ConfigurationPanelTest, TypedSecondsAreLimitedToTheRangeAndShownSo) {
+  bind();
+  auto& seconds = control<QSpinBox>("edSeconds");
+  seconds.setFocus();
+  seconds.selectAll();
+  QTest::keyClicks(&seconds, "99");
+  EXPECT_EQ(seconds.text(), "60");
+  EXPECT_EQ(model_.edSeconds, 60);
+  seconds.selectAll();
+  QTest::keyClicks(&seconds, "0");
+  QTest::keyClick(&seconds, Qt::Key_Return);
+  EXPECT_EQ(seconds.text(), "1");
+  EXPECT_EQ(model_.edSeconds, 1);
+  seconds.selectAll();
+  QTest::keyClicks(&seconds, "7");
+  EXPECT_EQ(model_.edSeconds, 7);
+}
+
 TEST_F(ConfigurationPanelTest, SelectAllAndNoneCheckTheWholeEffectList) {
   bind();
   QListWidget& list = panel_.effectList();

@@ -339,3 +339,38 @@ TEST(FileSettingsStore, GarbledFileIsAnErrorNotSilence) {
 
 }  // namespace
 }  // namespace glimmer::test
+
+namespace glimmer {
+namespace {
+
+// The seconds field as it is typed: a number past the range is the highest value at once (the
+// field shows 60 for 99 instead of keeping the 9), one below it the lowest once the field is
+// left, and what is not a number changes nothing.
+TEST(SettingsPanelSeconds, TypedTextIsLimitedToTheSpinBoxRange) {
+  const struct {
+    const char* text;
+    bool leaving;
+    std::optional<std::int32_t> seconds;
+  } cases[] = {
+      {"9", false, 9},
+      {"99", false, 60},
+      {"60", false, 60},
+      {"61", false, 60},
+      {"05", false, 5},
+      {"0", false, std::nullopt},
+      {"0", true, 1},
+      {"00", true, 1},
+      {"", false, std::nullopt},
+      {"", true, std::nullopt},
+      {"1a", false, std::nullopt},
+      {"-5", true, std::nullopt},
+      {"99999999999999999999", false, 60},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SettingsPanel::secondsOfTypedText(c.text, c.leaving), c.seconds)
+        << '"' << c.text << '"' << (c.leaving ? " leaving" : "");
+  }
+}
+
+}  // namespace
+}  // namespace glimmer

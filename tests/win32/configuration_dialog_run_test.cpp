@@ -2,12 +2,15 @@
 // window's logic, the Windows services with the registry as the settings store.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/pictures/picture_writers.h"
 #include "core/settings/saver_settings.h"
 #include "package/package_fixture.h"
 #include "platform/win32/registry_settings_store.h"
+#include "win32/handler_window.h"
 #include "win32/win32_front_end.h"
 
 namespace glimmer::test {
@@ -125,6 +128,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DialogCloseCase>& testCase) {
       return std::string(testCase.param.name);
     });
+
+// The Screen Saver control panel opens the settings with its own window after the letter
+// (/c:HWND): the dialog is that window's, modal to it, and gives it back when it closes.
+TEST(Win32ConfigurationRun, TheDialogIsModalToTheWindowNamedAfterC) {
+  deleteSettingsKey();
+  ScratchDir dir;
+  const auto saver = writeSaver(dir, dialogSaver());
+  HandlerWindow host({WS_OVERLAPPEDWINDOW, 0, nullptr, {40, 40, 440, 340}},
+                     L"Screen Saver Settings", {});
+  ::ShowWindow(host.handle(), SW_SHOWNA);
+  const std::vector<std::string> arguments{
+      "/c:" + std::to_string(reinterpret_cast<std::uintptr_t>(host.handle()))};
+  {
+    Win32FrontEnd run(DecideRunMode("saver.scr", arguments), saver);
+    ASSERT_TRUE(run.start());
+    ASSERT_EQ(run.layout().placement, WindowPlacement::Dialog);
+    EXPECT_EQ(::GetWindow(run.window().handle(), GW_OWNER), host.handle());
+    EXPECT_FALSE(::IsWindowEnabled(host.handle())) << "the owner waits while the dialog runs";
+    pressKey(run, VK_ESCAPE);
+    run.runUntilClosed();
+    EXPECT_TRUE(run.window().isDestroyed());
+    EXPECT_TRUE(::IsWindowEnabled(host.handle())) << "the owner comes back once the dialog closes";
+  }
+  EXPECT_TRUE(::IsWindowEnabled(host.handle()));
+  deleteSettingsKey();
+}
 
 }  // namespace
 }  // namespace glimmer::test

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/config/config_preparation.h"
 #include "core/platform/system_tick_clock.h"
@@ -117,9 +118,20 @@ TEST_F(Win32ConfigurationPanelTest, ControlsEditTheirSettings) {
   click("rbMixed");
   click("cbMute");
   click("rbPlayMyOwn");
+  // A number beyond the spin box's range is taken as its highest, and the field shows that.
+  ::SetWindowTextW(control("edSeconds"), L"99");
+  EXPECT_EQ(model_.edSeconds, 60);
+  EXPECT_EQ(text("edSeconds"), L"60");
+  // One below it waits while it is typed (0 may become 05) and is the lowest once left.
+  ::SetWindowTextW(control("edSeconds"), L"0");
+  EXPECT_EQ(model_.edSeconds, 60);
+  EXPECT_EQ(text("edSeconds"), L"0");
+  ::SendMessageW(::GetParent(control("edSeconds")), WM_COMMAND,
+                 MAKEWPARAM(::GetDlgCtrlID(control("edSeconds")), EN_KILLFOCUS),
+                 reinterpret_cast<LPARAM>(control("edSeconds")));
+  EXPECT_EQ(model_.edSeconds, 1);
+  EXPECT_EQ(text("edSeconds"), L"1");
   ::SetWindowTextW(control("edSeconds"), L"12");
-  // A number beyond the spin box's range is not taken while it is typed.
-  ::SetWindowTextW(control("edSeconds"), L"75");
   // The track bar moved by the keyboard, as a user does.
   ::SendMessageW(control("tbEffectSpeed"), WM_KEYDOWN, VK_END, 0);
   EXPECT_EQ(model_.gbOrderTag, 2);
@@ -257,6 +269,88 @@ TEST_F(Win32ConfigurationPanelTest, OneMelodyWithoutOwnPlaylistLeavesMuteAndRepe
   EXPECT_FALSE(hidden("cbMute"));
   EXPECT_EQ(group.bottom - placed("cbLoop").top, designedGroup.bottom - designed.top)
       << "the check boxes keep their distance to the group's bottom edge";
+}
+
+// The shown controls of a page in the page's pixels, with whether each is a group box (which
+// lies around the controls of its group).
+struct PlacedControl {
+  HWND window;
+  std::wstring name;
+  RECT place;
+  bool groupBox;
+};
+
+std::vector<PlacedControl> shownControls(HWND page) {
+  std::vector<PlacedControl> controls;
+  for (HWND child = ::GetWindow(page, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const auto style = ::GetWindowLongPtrW(child, GWL_STYLE);
+    if ((style & WS_VISIBLE) == 0) continue;
+    wchar_t className[32]{};
+    ::GetClassNameW(child, className, 32);
+    wchar_t text[64]{};
+    ::GetWindowTextW(child, text, 64);
+    RECT place{};
+    ::GetWindowRect(child, &place);
+    ::MapWindowPoints(HWND_DESKTOP, page, reinterpret_cast<POINT*>(&place), 2);
+    const bool groupBox =
+        std::wstring(className) == L"Button" && (style & BS_TYPEMASK) == BS_GROUPBOX;
+    controls.push_back({child, std::wstring(className) + L" \"" + text + L"\"", place, groupBox});
+  }
+  return controls;
+}
+
+bool overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// An up-down control lies over its field's right edge by the system's own design.
+bool upDownOf(const PlacedControl& upDown, const PlacedControl& field) {
+  return upDown.name.starts_with(UPDOWN_CLASSW) &&
+         reinterpret_cast<HWND>(::SendMessageW(upDown.window, UDM_GETBUDDY, 0, 0)) == field.window;
+}
+
+bool contains(const RECT& outer, const RECT& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// No control lies over another, so each takes its own clicks (the user's own playlist's radio
+// button once lay over most of "Edit My Playlist..."); a group box holds its controls whole.
+// Every page, in each shape the package gives the sound page.
+TEST_F(Win32ConfigurationPanelTest, NoTwoControlsOnAPageOverlap) {
+  struct Shape {
+    int melodies;
+    bool ownPlaylist;
+    int monitors;
+  };
+  for (const Shape shape :
+       {Shape{2, true, 1}, Shape{1, false, 2}, Shape{0, true, 1}, Shape{3, false, 1}}) {
+    trailer_.MelodyCount = shape.melodies;
+    trailer_.AllowCustomPlaylist = shape.ownPlaylist;
+    SurfaceWindow host{{WS_POPUP, WS_EX_TOOLWINDOW, nullptr, {0, 0, 513, 366}}, L"dialog"};
+    Win32ConfigurationPanel panel{host.handle()};
+    SettingsPanel model;
+    panel.bind(model, PrepareConfigPanel(trailer_, strings_, shape.monitors, model));
+    for (const char* onPage : {"edSeconds", "gbSize", "lbEffects", "cbMute", "GroupBox12"}) {
+      ASSERT_NE(panel.control(onPage), nullptr) << onPage;
+      const auto controls = shownControls(::GetParent(panel.control(onPage)));
+      EXPECT_GT(controls.size(), 2u) << onPage;
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+          const PlacedControl& a = controls[i];
+          const PlacedControl& b = controls[j];
+          if (!overlap(a.place, b.place)) continue;
+          const bool held = (a.groupBox && !b.groupBox && contains(a.place, b.place)) ||
+                            (b.groupBox && !a.groupBox && contains(b.place, a.place)) ||
+                            upDownOf(a, b) || upDownOf(b, a);
+          EXPECT_TRUE(held) << "on the page of " << onPage << " with " << shape.melodies
+                            << " melodies: " << testing::PrintToString(a.name) << " and "
+                            << testing::PrintToString(b.name) << " overlap";
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Win32ConfigurationPanelTest, NoMelodiesLeaveOnlyTheOwnPlaylist) {

@@ -14,36 +14,15 @@
 #include "support/test_support.h"
 #include "win32/mci_device_type.h"
 #include "win32/mci_media_player_factory.h"
+#include "win32/short_wave.h"
 #include "win32/win32_movie_panel.h"
 
 namespace glimmer {
 namespace {
 
 using namespace std::chrono_literals;
-
-void appendLittleEndian(std::vector<unsigned char>& bytes, std::uint32_t value, int size) {
-  for (int byte = 0; byte < size; ++byte) bytes.push_back((value >> (8 * byte)) & 0xFF);
-}
-
-// 300 ms of an 8-bit mono square wave at 8000 samples a second.
-std::vector<unsigned char> shortWave() {
-  constexpr std::uint32_t samples = 2400;
-  std::vector<unsigned char> bytes{'R', 'I', 'F', 'F'};
-  appendLittleEndian(bytes, 36 + samples, 4);
-  bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  appendLittleEndian(bytes, 16, 4);
-  appendLittleEndian(bytes, 1, 2);     // PCM
-  appendLittleEndian(bytes, 1, 2);     // mono
-  appendLittleEndian(bytes, 8000, 4);  // samples a second
-  appendLittleEndian(bytes, 8000, 4);  // bytes a second
-  appendLittleEndian(bytes, 1, 2);     // block size
-  appendLittleEndian(bytes, 8, 2);     // bits a sample
-  bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
-  appendLittleEndian(bytes, samples, 4);
-  for (std::uint32_t sample = 0; sample < samples; ++sample)
-    bytes.push_back((sample / 10) % 2 != 0 ? 160 : 96);
-  return bytes;
-}
+using test::appendLittleEndian;
+using test::shortWave;
 
 // One note of half a beat (250 ms at the default tempo), format 0.
 std::vector<unsigned char> shortMidi() {
@@ -121,8 +100,8 @@ std::vector<unsigned char> shortVideo() {
   return file;
 }
 
-// Handles the UI thread's messages until `done` or the time is up.
-void pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+// Handles the UI thread's messages until `done` or the time is up; whether `done` came.
+bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   MSG message;
   while (!done() && std::chrono::steady_clock::now() < deadline) {
@@ -132,6 +111,7 @@ void pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     }
     ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   }
+  return done();
 }
 
 // The reports a player gave, with the thread each came on.
@@ -279,6 +259,20 @@ TEST_F(MciMediaPlayerTest, VideoPlaysInTheMoviePanelAndReplaysWhenRewound) {
     player_->close();
   }
   ::DestroyWindow(parent);
+}
+
+// A player made without a handler (the playlist editor's preview, which nobody follows) takes
+// its device's notices, whatever they say, and tells nobody: no call of an empty handler.
+TEST_F(MciMediaPlayerTest, APlayerNobodyFollowsTakesItsNoticesQuietly) {
+  const auto quiet = factory_.createPlayer({});
+  quiet->open(wave_);
+  quiet->play();
+  quiet->close();
+  ASSERT_TRUE(pumpUntil([&] { return quiet->lastResult() == MediaResult::Aborted; }, 10s));
+  quiet->open(wave_);
+  quiet->play();
+  EXPECT_TRUE(pumpUntil([&] { return quiet->lastResult() != MediaResult::Aborted; }, 10s))
+      << "the end of the play was never taken";
 }
 
 TEST_F(MciMediaPlayerTest, FilesNoDeviceCanOpenFailTheOpen) {

@@ -31,7 +31,9 @@ TEST(Win32WindowLayout, RolesFromTheCommandLine) {
       {{"/s"}, "demo.scr", {WindowPlacement::FullScreen, {0, 0, 1280, 720}, std::nullopt}},
       {{"/S"}, "demo.scr", {WindowPlacement::FullScreen, {0, 0, 1280, 720}, std::nullopt}},
       {{"/c"}, "demo.scr", {WindowPlacement::Dialog, {480, 312, 800, 368}, std::nullopt}},
-      {{"/c:4242"}, "demo.scr", {WindowPlacement::Dialog, {480, 312, 800, 368}, std::nullopt}},
+      // The control panel's window owns the dialog; one that does not exist owns nothing.
+      {{"/c:4242"}, "demo.scr", {WindowPlacement::Dialog, {480, 312, 800, 368}, HostWindow}},
+      {{"/c:77"}, "demo.scr", {WindowPlacement::Dialog, {480, 312, 800, 368}, std::nullopt}},
       {{}, "demo.scr", {WindowPlacement::Dialog, {480, 312, 800, 368}, std::nullopt}},
       {{"/p", "4242"}, "demo.scr", {WindowPlacement::Embedded, {0, 0, 200, 150}, HostWindow}},
       {{"/P", "4242"}, "demo.scr", {WindowPlacement::Embedded, {0, 0, 200, 150}, HostWindow}},
@@ -65,7 +67,7 @@ TEST(Win32WindowLayout, RunModeReadsTheHostLetters) {
       {{"/p", "1234"}, RunRole::Preview, 1234},
       {{"/p:1234"}, RunRole::Preview, std::nullopt},
       {{"/c"}, RunRole::Configuration, std::nullopt},
-      {{"/C:1234"}, RunRole::Configuration, std::nullopt},
+      {{"/C:1234"}, RunRole::Configuration, 1234},
       {{"/a", "99"}, RunRole::PasswordChange, 99},
       {{"/A"}, RunRole::PasswordChange, std::nullopt},
   };

@@ -86,6 +86,9 @@ for _ in $(seq 150); do
 done
 echo "e2e: screen against the headless frame: RMSE $best"
 awk -v s="$best" 'BEGIN { exit !(s < 0.02) }' || fail "the first item differs from the headless frame"
+echo "e2e: a second /s while the first runs ends at once"
+timeout 30 wine "$work/demo.scr" /s || fail "the second saver did not end at once with status 0 ($?)"
+kill -0 "$saver_pid" 2>/dev/null || fail "the first saver ended when a second one started"
 xdotool key Escape
 wait_for_exit || fail "the saver did not end on a key"
 [[ $status == 0 ]] || fail "the saver ended with status $status"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "core/app/window/custom_playlist.h"
 #include "core/package/translation.h"
@@ -15,25 +16,35 @@ namespace {
 
 const std::string Key = "\\Software\\Glimmerbox\\Saver\\PlayList";
 
+// The completion switch holds for the next command only, as every real player keeps it.
 class PreviewPlayer : public SilentMediaPlayer {
  public:
   void open(const std::filesystem::path& f) override {
+    takeNotify();
     if (refuse) throw MediaError("the device cannot open this file");
     opened = f;
     SilentMediaPlayer::open(f);
   }
   void close() override {
+    takeNotify();
     ++closes;
     playing = false;
   }
-  void play() override { playing = true; }
-  void setNotify(bool n) override { notify = n; }
+  void play() override {
+    playReports = takeNotify();
+    playing = true;
+  }
+  void setNotify(bool n) override { notify_ = n; }
 
   std::filesystem::path opened;
   bool playing = false;
-  bool notify = true;
+  bool playReports = true;
   bool refuse = false;
   int closes = 0;
+
+ private:
+  bool takeNotify() { return std::exchange(notify_, true); }
+  bool notify_ = true;
 };
 
 class Messages : public MessageBoxes {
@@ -169,7 +180,7 @@ TEST_F(EditorFixture, PlayOnAMissingFileShowsTheMessageAndPlaysNothing) {
   editor.btnPlayClick();
   EXPECT_TRUE(player.playing);
   EXPECT_EQ(player.fileName(), "/here.wav");
-  EXPECT_FALSE(player.notify) << "the preview's end is not followed";
+  EXPECT_FALSE(player.playReports) << "the preview's end is not followed";
   editor.btnStopClick();
   EXPECT_FALSE(player.playing);
 }

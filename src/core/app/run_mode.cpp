@@ -137,6 +137,12 @@ char hostLetterOf(const std::vector<std::string_view>& hostArguments) {
   return upperAscii(hostArguments.front()[1]);
 }
 
+// "/c:4711": the number after the host letter's colon.
+std::optional<std::uint64_t> ownerAfterColon(std::string_view argument) {
+  if (argument.size() < 3 || argument[2] != ':') return std::nullopt;
+  return parseDecimalHandle(argument.substr(3));
+}
+
 void applyHostLetter(RunMode& mode, const std::vector<std::string_view>& hostArguments) {
   std::optional<std::uint64_t> secondArgumentHandle;
   if (hostArguments.size() > 1) secondArgumentHandle = parseDecimalHandle(hostArguments[1]);
@@ -151,6 +157,12 @@ void applyHostLetter(RunMode& mode, const std::vector<std::string_view>& hostArg
     case 'A':
       mode.role = RunRole::PasswordChange;
       mode.targetWindow = secondArgumentHandle.value_or(0);
+      break;
+    case 'C':
+      // The Screen Saver control panel names the dialog's owner after a colon ("/c:HWND").
+      mode.role = RunRole::Configuration;
+      mode.targetWindow = ownerAfterColon(hostArguments.front());
+      if (!mode.targetWindow) mode.targetWindow = secondArgumentHandle;
       break;
     default:
       mode.role = RunRole::Configuration;

@@ -34,7 +34,8 @@ struct RunMode {
   // depend on it later, not only on the role.
   char hostLetter = '\0';
   // Window to draw into: the preview's parent (/p, -window-id), the password dialog's owner (/a,
-  // 0 when not a number) or the xscreensaver window given with -root. Absent: no parent.
+  // 0 when not a number), the configuration dialog's owner (/c:HWND, or /c HWND) or the
+  // xscreensaver window given with -root. Absent: no parent.
   std::optional<std::uint64_t> targetWindow;
   // -root: full screen on the X root window (or on XSCREENSAVER_WINDOW when that is set).
   bool rootWindow = false;

@@ -13,7 +13,7 @@
 namespace glimmer {
 namespace {
 
-void copyAsIs(const ExtractionRequest& request) {
+void copyAsIs(const ExtractionRequest& request, const EmbeddedDataSink& sink) {
   const ReadOnlyFile source(request.source);
   if (request.position < 0 || request.position > source.size()) {
     throw DamagedPackage("position outside the file");
@@ -24,17 +24,15 @@ void copyAsIs(const ExtractionRequest& request) {
   if (count < 0 || count > source.size() - request.position) {
     throw DamagedPackage("data runs past the end of the file");
   }
-  PendingFile target(request.target);
   std::vector<std::uint8_t> buffer(
       static_cast<std::size_t>(std::min<std::int64_t>(count, ExtractionChunkSize)));
   for (std::int64_t done = 0; done < count;) {
     const auto chunk =
         static_cast<std::size_t>(std::min<std::int64_t>(count - done, ExtractionChunkSize));
     source.readInto(request.position + done, std::span(buffer).first(chunk));
-    target.write(std::span(buffer).first(chunk));
+    sink(std::span(buffer).first(chunk));
     done += static_cast<std::int64_t>(chunk);
   }
-  target.commit();
 }
 
 class Inflater {
@@ -54,13 +52,12 @@ class Inflater {
 // Inflates chunk by chunk so that memory stays bounded whatever the sizes claim. The stream may
 // end before dataSize bytes (the file is then shorter); it is cut at dataSize bytes; a damaged or
 // truncated stream writes nothing.
-void inflatePacked(const ExtractionRequest& request) {
+void inflatePacked(const ExtractionRequest& request, const EmbeddedDataSink& sink) {
   const ReadOnlyFile source(request.source);
   if (request.storedSize < 0 || request.dataSize < 0 || request.position < 0 ||
       request.position > source.size() || request.storedSize > source.size() - request.position) {
     throw DamagedPackage("packed data lies outside the file");
   }
-  PendingFile target(request.target);
   Inflater inflater;
   z_stream& stream = inflater.stream();
   std::vector<std::uint8_t> input(ExtractionChunkSize);
@@ -90,21 +87,27 @@ void inflatePacked(const ExtractionRequest& request) {
     if (status == Z_BUF_ERROR && got == 0 && stream.avail_in != 0) {
       throw DamagedPackage("packed stream makes no progress");
     }
-    target.write(std::span(output).first(got));
+    sink(std::span(output).first(got));
     produced += static_cast<std::int64_t>(got);
   }
-  target.commit();
 }
 
 }  // namespace
 
+void readEmbeddedData(const ExtractionRequest& request, const EmbeddedDataSink& sink) {
+  if (request.packed) {
+    inflatePacked(request, sink);
+  } else {
+    copyAsIs(request, sink);
+  }
+}
+
 void extractEmbeddedFileOrThrow(const ExtractionRequest& request) {
   try {
-    if (request.packed) {
-      inflatePacked(request);
-    } else {
-      copyAsIs(request);
-    }
+    PendingFile target(request.target);
+    readEmbeddedData(request,
+                     [&target](std::span<const std::uint8_t> piece) { target.write(piece); });
+    target.commit();
   } catch (...) {
     // A failed extraction leaves no target, never a stale one from an earlier run.
     removeFileQuietly(request.target);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 
 namespace glimmer {
 
@@ -22,6 +24,13 @@ inline constexpr std::size_t ExtractionChunkSize = 512 * 1024;
 // appears complete: the data goes to a temporary name beside it and is renamed into place.
 // Returns whether the file was written, for callers and tests that care.
 bool ExtractEmbeddedFile(const ExtractionRequest& request) noexcept;
+
+using EmbeddedDataSink = std::function<void(std::span<const std::uint8_t>)>;
+
+// Reads the embedded file as the extraction does, handing it to `sink` piece by piece instead of
+// writing it: throws DamagedPackage wherever the extraction would fail, so a check can tell
+// whether the runtime could read a record without writing it anywhere.
+void readEmbeddedData(const ExtractionRequest& request, const EmbeddedDataSink& sink);
 
 // The same for tools that must tell the failures apart: throws DamagedPackage when the package
 // data cannot be read (outside the file, a damaged stream) and std::system_error naming the

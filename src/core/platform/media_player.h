@@ -59,7 +59,8 @@ class MediaPlayer {
 class MediaPlayerFactory {
  public:
   virtual ~MediaPlayerFactory() = default;
-  // `completed` runs on the UI thread after each completion report, with lastResult() set.
+  // `completed` runs on the UI thread after each completion report, with lastResult() set; an
+  // empty one (a player nobody follows, such as the playlist editor's preview) is never called.
   virtual std::unique_ptr<MediaPlayer> createPlayer(std::function<void()> completed) = 0;
 };
 

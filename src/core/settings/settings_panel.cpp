@@ -8,6 +8,19 @@ void SettingsPanel::setSeconds(std::int32_t seconds) {
   edSeconds = std::clamp<std::int32_t>(seconds, SecondsMin, SecondsMax);
 }
 
+std::optional<std::int32_t> SettingsPanel::secondsOfTypedText(std::string_view text, bool leaving) {
+  if (text.empty()) return std::nullopt;
+  std::int32_t value = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    // Past the highest value, further digits cannot bring it back.
+    value = std::min<std::int32_t>(value * 10 + (digit - '0'), SecondsMax + 1);
+  }
+  if (value > SecondsMax) return SecondsMax;
+  if (value < SecondsMin) return leaving ? std::optional<std::int32_t>(SecondsMin) : std::nullopt;
+  return value;
+}
+
 void SettingsPanel::setEffectSpeed(std::int32_t speed) {
   tbEffectSpeed = std::clamp<std::int32_t>(speed, SpeedMin, SpeedMax);
 }

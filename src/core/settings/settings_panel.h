@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "core/settings/effect_set.h"
 
@@ -41,7 +43,12 @@ struct SettingsPanel {
   static constexpr int SpeedMin = 1;
   static constexpr int SpeedMax = 10;
 
-  void setSeconds(std::int32_t seconds);    // limited to the spin box's range
+  void setSeconds(std::int32_t seconds);  // limited to the spin box's range
+  // The seconds a field's text stands for while it is typed, limited to the range: digits above
+  // it give the highest value at once (the field then shows it, rather than refusing the last
+  // key), digits below it the lowest once the field is left (`leaving`: a first 0 may still
+  // become 05). No digits, or anything else, stand for nothing and change nothing.
+  static std::optional<std::int32_t> secondsOfTypedText(std::string_view text, bool leaving);
   void setEffectSpeed(std::int32_t speed);  // limited to the track bar's range
   void rbSizeResizeClick();
   void rbPosCenterClick();

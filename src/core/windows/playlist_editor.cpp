@@ -88,15 +88,16 @@ void PlaylistEditor::btnMelodyDownClick() {
 void PlaylistEditor::btnPlayClick() {
   if (!selected_) return;
   const std::filesystem::path file = pathFromUtf8(rows_[*selected_]);
-  if (!fileExists_(file)) {
+  if (!(fileExists_ ? fileExists_(file) : defaultFileExists(file))) {
     messages_.showError(applicationTitle_, MissingPreviewFileMessage);
     return;
   }
-  // The preview's end is not followed: nothing comes after it.
+  // The preview's end is not followed: nothing comes after it. The switch holds for one
+  // command only, so it goes right before the play.
   try {
     preview_.close();
-    preview_.setNotify(false);
     preview_.open(file);
+    preview_.setNotify(false);
     preview_.play();
   } catch (const MediaError& error) {
     messages_.showError(applicationTitle_, error.what());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/package/damaged_package.h"
+#include "core/package/extraction.h"
 #include "core/package/read_only_file.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
 
@@ -104,15 +105,32 @@ Bytes packedHead(const ReadOnlyFile& file, const EmbeddedData& record, std::int6
   return head;
 }
 
+// A packed stream may be damaged past the head that was sniffed: it is read to the end, as the
+// runtime reads it when it shows the record, and the data is dropped as it comes.
+void readWholeStream(const std::filesystem::path& saver, const EmbeddedData& record,
+                     std::int64_t position) {
+  if (!record.isPacked()) return;
+  ExtractionRequest request;
+  request.source = saver;
+  request.packed = true;
+  request.storedSize = record.PackedSize;
+  request.dataSize = record.DataSize;
+  request.position = position;
+  readEmbeddedData(request, [](std::span<const std::uint8_t>) {});
+}
+
 template <class Record>
-std::vector<CheckedFile> filesOfRecords(const ReadOnlyFile& file,
+std::vector<CheckedFile> filesOfRecords(const std::filesystem::path& saver,
+                                        const ReadOnlyFile& file,
                                         const std::vector<Record>& records, std::int64_t base,
                                         std::size_t headSize = SniffedHeadSize) {
   std::vector<CheckedFile> files;
   for (const auto& record : records) {
     CheckedFile checked;
     try {
-      checked.head = embeddedFileHead(file, record, base + record.DataOffset, headSize);
+      const std::int64_t position = base + record.DataOffset;
+      checked.head = embeddedFileHead(file, record, position, headSize);
+      readWholeStream(saver, record, position);
     } catch (const DamagedPackage& damage) {
       checked.unreadable = damage.what();
     }
@@ -155,10 +173,13 @@ CheckedPackage checkedFromSaver(const SaverPackage& package) {
   checked.enterSounds = package.enterSounds;
   checked.melodies = package.melodies;
   const ReadOnlyFile file(package.path);
-  checked.itemFiles = filesOfRecords(file, package.items, package.packageStart(), ItemHeadSize);
-  checked.maskFiles = filesOfRecords(file, package.masks, package.packageStart());
-  checked.enterSoundFiles = filesOfRecords(file, package.enterSounds, package.packageStart());
-  checked.melodyFiles = filesOfRecords(file, package.melodies, package.melodyBlockStart());
+  checked.itemFiles =
+      filesOfRecords(package.path, file, package.items, package.packageStart(), ItemHeadSize);
+  checked.maskFiles = filesOfRecords(package.path, file, package.masks, package.packageStart());
+  checked.enterSoundFiles =
+      filesOfRecords(package.path, file, package.enterSounds, package.packageStart());
+  checked.melodyFiles =
+      filesOfRecords(package.path, file, package.melodies, package.melodyBlockStart());
   checked.hasPreview = package.trailer.PreviewSize > 0;
   return checked;
 }
