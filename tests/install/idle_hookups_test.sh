@@ -103,6 +103,22 @@ wait_for_end() {
   fail "the saver (pid $pid) still runs 30 s after the key"
 }
 
+# xscreensaver holds the keyboard itself and, in the first moments after it blanked (longer on a
+# loaded machine), can let a key pass unheeded: the key is pressed again every few seconds until
+# the saver ends. The saver's own exit rule is not in play here, xscreensaver's is.
+press_until_end() {
+  local pid=$1 deadline=$((SECONDS + 30)) next=0
+  while ((SECONDS < deadline)); do
+    has_ended "$pid" && return 0
+    if ((SECONDS >= next)); then
+      xdotool key a
+      next=$((SECONDS + 3))
+    fi
+    sleep 0.1
+  done
+  fail "the saver (pid $pid) still runs 30 s after the first key"
+}
+
 # Waits a little for a host told to quit, then stops it.
 stop_host() {
   local pid=$1
@@ -167,8 +183,7 @@ run_xscreensaver() {
   grep -q -- '--root' <<<"$(tr '\0' ' ' <"/proc/$pid/cmdline")" || fail "the saver was not given --root"
   grep -q '^XSCREENSAVER_WINDOW=0x' <<<"$(tr '\0' '\n' <"/proc/$pid/environ")" ||
     fail "the saver was not given XSCREENSAVER_WINDOW"
-  xdotool key a
-  wait_for_end "$pid"
+  press_until_end "$pid"
   [[ $(centre_pixel) != "$item_color" ]] || fail "the screen still shows the saver after the key"
   xscreensaver-command -exit >/dev/null || true
   stop_host "$daemon"
