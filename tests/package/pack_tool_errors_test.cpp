@@ -182,8 +182,30 @@ TEST(PackToolUsage, UsageErrorsExitWithTwoInOneLine) {
     EXPECT_EQ(result.exitStatus, 2) << call.size() << ": " << result.errorOutput;
     EXPECT_EQ(result.errorLines().size(), 1u) << result.errorOutput;
   }
-  EXPECT_EQ(runProgram({GLIMMER_PACK_EXE, "--help"}).exitStatus, 0);
 }
+
+// Help names the program as a user types it, whatever path started it.
+TEST(PackToolUsage, HelpNamesTheProgramNotItsPath) {
+  const ProgramResult result = runProgram({GLIMMER_PACK_EXE, "--help"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_NE(result.output.find("glimmer-pack build"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find(GLIMMER_PACK_EXE), std::string::npos) << result.output;
+}
+
+#ifdef GLIMMER_DEMO_MEDIA_EXE
+// An option is never taken for the folder to write the media into.
+TEST(DemoMediaUsage, HelpAndOptionsPrintUsage) {
+  for (const auto& [argument, status] :
+       {std::pair<std::string, int>{"--help", 0}, {"-h", 0}, {"--folder", 2}}) {
+    const ProgramResult result = runProgram({GLIMMER_DEMO_MEDIA_EXE, argument});
+    EXPECT_EQ(result.exitStatus, status) << argument;
+    EXPECT_NE((result.output + result.errorOutput).find("Usage: glimmer-demo-media FOLDER"),
+              std::string::npos)
+        << argument;
+    EXPECT_FALSE(std::filesystem::exists(argument)) << argument;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace glimmer::test

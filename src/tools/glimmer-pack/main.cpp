@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
   ::_setmode(::_fileno(stdout), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);
 #endif
-  CLI::App app{"Builds, checks, inspects and unpacks Glimmer saver packages"};
+  // Named here, so that help shows the name rather than the path it was started by.
+  CLI::App app{"Builds, checks, inspects and unpacks Glimmer saver packages", "glimmer-pack"};
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("glimmer-pack ") + GLIMMER_VERSION,
                        "Print the version and exit");
