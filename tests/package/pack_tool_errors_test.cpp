@@ -38,7 +38,9 @@ class ToolScene {
     std::filesystem::create_directory(dir_ / "folder");
     std::ofstream(dir_ / "dot.json") << R"({"Items": [{"File": "."}]})";
     std::ofstream(dir_ / "pipe.json") << R"({"Blocks": {"Preview": "pipe"}})";
-    std::ofstream(dir_ / "empty.json") << "{}";
+    writeFileBytes(dir_ / "photo.png", bytesOf("\x89PNG\r\n\x1A\n picture"));
+    std::ofstream(dir_ / "one-item.json")
+        << R"({"Items": [{"File": "photo.png", "Extension": ".png"}]})";
   }
   std::string operator/(const std::string& name) const {
     return (dir_ / name).string();
@@ -88,18 +90,18 @@ const FailingCall kFailingCalls[] = {
      1, [](const ToolScene& s) { return s / "pipe"; }},
     {"RuntimeIsAFolder",
      [](const ToolScene& s) {
-       return std::vector<std::string>{"build",       s / "empty.json", "-o",
-                                       s / "out.scr", "--runtime",      s / "folder"};
+       return std::vector<std::string>{"build",       s / "one-item.json", "-o",
+                                       s / "out.scr", "--runtime",         s / "folder"};
      },
      1, [](const ToolScene& s) { return s / "folder"; }},
     {"OutputInAMissingFolder",
      [](const ToolScene& s) {
-       return std::vector<std::string>{"build", s / "empty.json", "-o", s / "nowhere/out.scr"};
+       return std::vector<std::string>{"build", s / "one-item.json", "-o", s / "nowhere/out.scr"};
      },
      1, [](const ToolScene& s) { return s / "nowhere/out.scr"; }},
     {"OutputIsAFolder",
      [](const ToolScene& s) {
-       return std::vector<std::string>{"build", s / "empty.json", "-o", s / "folder"};
+       return std::vector<std::string>{"build", s / "one-item.json", "-o", s / "folder"};
      },
      1, [](const ToolScene& s) { return s / "folder"; }},
     {"InspectAPipe",
@@ -188,7 +190,8 @@ TEST(PackToolUsage, UsageErrorsExitWithTwoInOneLine) {
 TEST(PackToolUsage, HelpNamesTheProgramNotItsPath) {
   const ProgramResult result = runProgram({GLIMMER_PACK_EXE, "--help"});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_NE(result.output.find("glimmer-pack build"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("Usage: glimmer-pack [OPTIONS]"), std::string::npos)
+      << result.output;
   EXPECT_EQ(result.output.find(GLIMMER_PACK_EXE), std::string::npos) << result.output;
 }
 

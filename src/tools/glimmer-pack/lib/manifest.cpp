@@ -1,5 +1,6 @@
 #include "tools/glimmer-pack/lib/manifest.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <type_traits>
@@ -47,6 +48,15 @@ constexpr std::array<BlockSlot, 6> kBlockSlots = {{
     {"Logo", &PackageContents::logo},
     {"Background", &PackageContents::background},
 }};
+
+constexpr std::array<std::string_view, kBlockSlots.size()> kBlockNames = [] {
+  std::array<std::string_view, kBlockSlots.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kBlockSlots[i].name;
+  return names;
+}();
+
+constexpr std::array<std::string_view, 8> kSections = {
+    "Executable", "Trailer", "Strings", "Blocks", "Items", "Masks", "EnterSounds", "Melodies"};
 
 // Input files are read like saver files: a pipe, a device or a folder is refused at once instead
 // of blocking the build or failing somewhere inside a stream.
@@ -176,10 +186,9 @@ void blocksFromJson(const json& object, const std::filesystem::path& base,
 
 PackageContents contentsFromManifest(const json& manifest, const std::filesystem::path& base) {
   requireObject(manifest, "The manifest");
-  static const std::set<std::string, std::less<>> topLevel = {
-      "Executable", "Trailer", "Strings", "Blocks", "Items", "Masks", "EnterSounds", "Melodies"};
   for (const auto& [name, value] : manifest.items()) {
-    if (!topLevel.contains(name)) throwManifestError(name + " is not a section of a manifest");
+    if (std::ranges::find(kSections, name) == kSections.end())
+      throwManifestError(name + " is not a section of a manifest");
   }
   PackageContents contents;
   if (manifest.contains("Executable")) {
@@ -194,6 +203,18 @@ PackageContents contentsFromManifest(const json& manifest, const std::filesystem
   contents.enterSounds = entriesFromJson(enterSoundRecordLayout(), manifest, "EnterSounds", base);
   contents.melodies = entriesFromJson(melodyRecordLayout(), manifest, "Melodies", base);
   return contents;
+}
+
+std::span<const std::string_view> manifestSections() {
+  return kSections;
+}
+
+std::span<const std::string_view> manifestBlockNames() {
+  return kBlockNames;
+}
+
+bool isDerivedTrailerField(std::string_view name) {
+  return kDerivedTrailerFields.contains(name);
 }
 
 PackageContents loadManifestFile(const std::filesystem::path& manifestPath) {

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/package/package_writer.h"
 #include "core/package/saver_package.h"
@@ -27,6 +29,13 @@ nlohmann::json readManifestJson(const std::filesystem::path& manifestPath);
 
 PackageContents contentsFromManifest(const nlohmann::ordered_json& manifest,
                                      const std::filesystem::path& baseFolder);
+
+// The manifest's sections, and the names of its blocks (`Blocks`), as the reader takes them.
+std::span<const std::string_view> manifestSections();
+std::span<const std::string_view> manifestBlockNames();
+// Trailer fields the writer derives from the contents (sizes and counts); a manifest may carry
+// them, but they are recomputed.
+bool isDerivedTrailerField(std::string_view name);
 
 // Every field of a read package by name, in file order; a valid manifest apart from file paths.
 // Effect sets (`EffectSet`, `ItemEffect`) are written as lists of effect numbers.

@@ -159,7 +159,10 @@ void checkShowable(const CheckedPackage& package, FindingList& out) {
     return itemKindFromExtension(item.Extension) != ItemKind::StillPicture ||
            pictureFormatForExtension(item.Extension) != PictureFormat::Unknown;
   });
-  if (!anyShowable) {
+  // A missing Extension is an error of its own already.
+  const bool anyWithoutExtension = std::ranges::any_of(
+      package.items, [](const TItemRecord& item) { return item.Extension.empty(); });
+  if (!anyShowable && !anyWithoutExtension) {
     out.error("none of the " + std::to_string(package.items.size()) +
               " items is of a kind the runtime shows (by its Extension: a picture, an animated "
               "GIF, a video or a Flash movie)");
