@@ -15,10 +15,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/package/atomic_file_write.h"
 #include "core/package/damaged_package.h"
 #include "core/package/package_reader.h"
 #include "tools/glimmer-pack/lib/build_progress.h"
 #include "tools/glimmer-pack/lib/checked_package.h"
+#include "tools/glimmer-pack/lib/folder_manifest.h"
 #include "tools/glimmer-pack/lib/manifest.h"
 #include "tools/glimmer-pack/lib/package_export.h"
 
@@ -137,6 +139,29 @@ int build(const std::string& manifest, const std::string& output, const std::str
   }
 }
 
+// A manifest for a folder's media, written beside them unless named; an existing manifest is kept.
+int newManifest(const std::string& folder, std::string output, bool captions) {
+  namespace fs = std::filesystem;
+  try {
+    if (output.empty()) output = (fs::path(folder) / "manifest.json").string();
+    std::error_code error;
+    if (fs::exists(output, error))
+      throw std::runtime_error(output + ": already exists; remove it or name another with -o");
+    const fs::path manifestFolder = fs::path(output).parent_path();
+    const auto manifest = pack::manifestForFolder(
+        folder, manifestFolder.empty() ? fs::path(".") : manifestFolder, {.captions = captions});
+    const std::string text = manifest.dump(2) + "\n";
+    writeFileAtomically(output,
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    std::cout << "wrote " << output << " (" << manifest["Items"].size() << " items, "
+              << (manifest.contains("Melodies") ? manifest["Melodies"].size() : 0)
+              << " melodies)\n";
+    return 0;
+  } catch (const std::exception& error) {
+    return reportFailure("new", error.what());
+  }
+}
+
 template <class Action>
 int withPackage(std::string_view command, const std::string& file, PackageReadForm form,
                 Action action) {
@@ -201,6 +226,14 @@ int main(int argc, char** argv) {
   extractCommand->add_option("file", file, "Saver file")->required();
   extractCommand->add_option("folder", folder, "Folder to write into")->required();
 
+  bool captions = false;
+  auto* newCommand =
+      app.add_subcommand("new", "Write a manifest for the pictures, videos and music in a folder");
+  newCommand->add_option("folder", folder, "Folder of pictures, videos and music")->required();
+  newCommand->add_option("-o,--output", output,
+                         "Manifest to write (default: FOLDER/manifest.json)");
+  newCommand->add_flag("--captions", captions, "Caption each item with its file's name");
+
   auto* validateCommand =
       app.add_subcommand("validate", "Run the builder's checks on an existing saver");
   validateCommand->add_option("file", file, "Saver file")->required();
@@ -214,6 +247,7 @@ int main(int argc, char** argv) {
   }
 
   if (*buildCommand) return build(manifest, output, runtime, warnOnly);
+  if (*newCommand) return newManifest(folder, output, captions);
   if (*validateCommand) {
     return withPackage("validate", file, PackageReadForm::Slideshow,
                        [&](const SaverPackage& package) {

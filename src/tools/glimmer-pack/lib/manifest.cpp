@@ -9,6 +9,7 @@
 #include "core/package/read_only_file.h"
 #include "tools/glimmer-pack/lib/effect_set_json.h"
 #include "tools/glimmer-pack/lib/json_fields.h"
+#include "tools/glimmer-pack/lib/picture_conversion.h"
 
 namespace glimmer::pack {
 namespace {
@@ -126,6 +127,21 @@ std::string itemEffectFromJson(const json& value, const std::string& where) {
   return effects;
 }
 
+// The runtime reads only its own picture formats and shows pixels as stored: other formats are
+// converted and JPEGs turned upright here, before the checks see the item.
+void prepareItemPicture(EmbeddedEntry<TItemRecord>& entry, const std::string& where) {
+  if (!entry.data) return;
+  std::optional<PreparedPicture> prepared;
+  try {
+    prepared = preparePicture(*entry.data, entry.record.Extension);
+  } catch (const std::runtime_error& error) {
+    throwManifestError(where + ": " + error.what());
+  }
+  if (!prepared) return;
+  entry.data = std::move(prepared->bytes);
+  if (!prepared->extension.empty()) entry.record.Extension = prepared->extension;
+}
+
 template <class Record>
 EmbeddedEntry<Record> entryFromJson(std::span<const FieldSpec<Record>> layout, const json& object,
                                     const std::filesystem::path& base, const std::string& where) {
@@ -148,6 +164,7 @@ EmbeddedEntry<Record> entryFromJson(std::span<const FieldSpec<Record>> layout, c
       throwManifestError(fieldWhere + " is not a field of this record");
     }
   }
+  if constexpr (std::is_same_v<Record, TItemRecord>) prepareItemPicture(entry, where);
   // Without an explicit choice, a record keeps the storage its stored fields describe.
   entry.pack = packed.value_or(!object.contains("PackedSize") || entry.record.PackedSize > 0);
   return entry;
