@@ -68,46 +68,29 @@ int jpegOrientation(std::span<const std::uint8_t> jpeg) {
 }
 
 Bitmap32 orientBitmap(const Bitmap32& stored, int orientation) {
+  // Where each upright pixel comes from: across and down swapped, then mirrored either way.
+  struct Turn {
+    bool swap, mirrorX, mirrorY;
+  };
+  constexpr std::array<Turn, 9> kTurns = {{{false, false, false},
+                                           {false, false, false},
+                                           {false, true, false},
+                                           {false, true, true},
+                                           {false, false, true},
+                                           {true, false, false},
+                                           {true, false, true},
+                                           {true, true, true},
+                                           {true, true, false}}};
+  const Turn turn = kTurns[orientation >= 1 && orientation <= 8 ? orientation : 1];
   const int w = stored.width();
   const int h = stored.height();
-  const bool swapped = orientation >= 5;
-  Bitmap32 upright(swapped ? h : w, swapped ? w : h);
+  Bitmap32 upright(turn.swap ? h : w, turn.swap ? w : h);
   for (int y = 0; y < upright.height(); ++y) {
     Pixel32* row = upright.row(y);
     for (int x = 0; x < upright.width(); ++x) {
-      int sx = x;
-      int sy = y;
-      switch (orientation) {
-        case 2:
-          sx = w - 1 - x;
-          break;
-        case 3:
-          sx = w - 1 - x;
-          sy = h - 1 - y;
-          break;
-        case 4:
-          sy = h - 1 - y;
-          break;
-        case 5:
-          sx = y;
-          sy = x;
-          break;
-        case 6:
-          sx = y;
-          sy = h - 1 - x;
-          break;
-        case 7:
-          sx = w - 1 - y;
-          sy = h - 1 - x;
-          break;
-        case 8:
-          sx = w - 1 - y;
-          sy = x;
-          break;
-        default:
-          break;
-      }
-      row[x] = stored.row(sy)[sx];
+      const int u = turn.swap ? y : x;
+      const int v = turn.swap ? x : y;
+      row[x] = stored.row(turn.mirrorY ? h - 1 - v : v)[turn.mirrorX ? w - 1 - u : u];
     }
   }
   return upright;

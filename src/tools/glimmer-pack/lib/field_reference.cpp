@@ -64,6 +64,15 @@ std::string typeOf(FieldEncoding encoding, std::size_t width, std::string_view n
   return "";
 }
 
+// "`value`". Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of `"`" + text` when
+// optimising.
+std::string inBackticks(std::string_view text) {
+  std::string out(1, '`');
+  out.append(text);
+  out.push_back('`');
+  return out;
+}
+
 // The value a record made without this field holds, as a manifest would write it.
 template <class Record>
 std::string defaultOf(const FieldSpec<Record>& field) {
@@ -76,9 +85,9 @@ std::string defaultOf(const FieldSpec<Record>& field) {
           return value ? "`true`" : "`false`";
         } else if constexpr (std::is_same_v<Value, std::string>) {
           if (value.empty()) return isEffectSet(field.name) ? "`[]`" : "empty";
-          return "`\"" + value + "\"`";
+          return inBackticks("\"" + value + "\"");
         } else {
-          return "`" + std::to_string(value) + "`";
+          return inBackticks(std::to_string(value));
         }
       },
       field.member);
