@@ -45,7 +45,7 @@ flash_deb=$(realpath "$flash_deb")
 echo "package-test: $deb $flash_deb"
 
 # What a distribution checks: not one error or warning (notes and pedantic hints aside).
-lintian --fail-on error,warning --suppress-tags arch-dep-package-has-big-usr-share -I \
+lintian --fail-on error,warning -I \
   "$deb" "$flash_deb" || fail "lintian finds errors or warnings"
 
 # True when PACKAGE is one of the names in the field of DEB (alternatives and versions aside).
