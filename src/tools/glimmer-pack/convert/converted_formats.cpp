@@ -1,12 +1,13 @@
-// The builder's picture conversions where their libraries are at hand (libwebp, librsvg,
-// TurboJPEG and libexif): WebP and SVG become PNG, a JPEG with an EXIF orientation is turned
-// upright.
+// The builder's picture conversions where their libraries are at hand (libwebp, libheif,
+// librsvg, TurboJPEG and libexif): WebP, HEIC, AVIF and SVG become PNG, a JPEG with an EXIF
+// orientation is turned upright.
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "core/pictures/picture_format.h"
 #include "core/pictures/picture_writers.h"
+#include "tools/glimmer-pack/convert/heif_picture.h"
 #include "tools/glimmer-pack/convert/jpeg_orientation.h"
 #include "tools/glimmer-pack/convert/svg_picture.h"
 #include "tools/glimmer-pack/convert/webp_picture.h"
@@ -34,13 +35,16 @@ PreparedPicture asPng(const Bitmap32& picture, std::string_view from) {
 }  // namespace
 
 bool isConvertedPictureExtension(std::string_view extension) {
-  return lowerCase(extension) == ".webp" || isSvgExtension(extension);
+  const std::string lower = lowerCase(extension);
+  return lower == ".webp" || lower == ".heic" || lower == ".heif" || lower == ".avif" ||
+         isSvgExtension(extension);
 }
 
 std::optional<PreparedPicture> preparePicture(std::span<const std::uint8_t> bytes,
                                               std::string_view extension) {
   // The content decides, whatever the extension claims; an SVG has no signature of its own.
   if (isWebp(bytes)) return asPng(decodeWebp(bytes), "WebP");
+  if (const auto heif = heifFormatName(bytes); !heif.empty()) return asPng(decodeHeif(bytes), heif);
   if (isSvgExtension(extension)) return asPng(drawSvg(bytes), "SVG");
   if (pictureFormatForExtension(extension) == PictureFormat::Jpeg) return uprightJpeg(bytes);
   return std::nullopt;
