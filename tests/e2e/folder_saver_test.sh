@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A saver from a folder of photos as a phone and a desktop leave them: `glimmer-pack new` on a WebP,
-# an SVG, a JPEG stored sideways with its EXIF orientation, a HEIC, an AVIF, a video and an Ogg
-# melody, then
+# an SVG, a JPEG stored sideways with its EXIF orientation, a HEIC, an AVIF, a JPEG XL, a video and
+# an Ogg melody, then
 # `build`, then a headless run whose frames show every picture upright (top and bottom halves in
 # their own colours) and whose log shows the video and the melody played.
 # Usage: folder_saver_test.sh GLIMMER_PACK GLIMMER_RUNTIME
@@ -37,15 +37,17 @@ upright 'rgb(250,250,250)' 'rgb(20,20,20)' "$work/heic.png"
 convert "$work/heic.png" -quality 90 "$photos/4 lake.heic"
 upright 'rgb(250,140,0)' 'rgb(0,120,60)' "$work/avif.png"
 convert "$work/avif.png" -quality 90 "$photos/5 hill.avif"
+upright 'rgb(120,60,200)' 'rgb(200,200,120)' "$work/jxl.png"
+cjxl --quiet -d 0 "$work/jxl.png" "$photos/6 field.jxl" >/dev/null 2>&1
 gst-launch-1.0 -q videotestsrc num-buffers=10 ! video/x-raw,width=160,height=128 ! jpegenc ! \
-  avimux ! filesink location="$photos/6 waves.avi" >/dev/null
+  avimux ! filesink location="$photos/7 waves.avi" >/dev/null
 gst-launch-1.0 -q audiotestsrc num-buffers=20 ! audioconvert ! vorbisenc ! oggmux ! \
   filesink location="$photos/music.ogg" >/dev/null
 echo "not media" >"$photos/notes.txt"
 
 "$glimmer_pack" new "$photos" --captions >/dev/null || fail "glimmer-pack new failed"
 manifest="$photos/manifest.json"
-[[ $(jq -r '[.Items[].File] | join(",")' "$manifest") == "1 garden.webp,2 sky.svg,3 harbour.jpg,4 lake.heic,5 hill.avif,6 waves.avi" ]] ||
+[[ $(jq -r '[.Items[].File] | join(",")' "$manifest") == "1 garden.webp,2 sky.svg,3 harbour.jpg,4 lake.heic,5 hill.avif,6 field.jxl,7 waves.avi" ]] ||
   fail "the items are not the folder's media by name: $(jq -c '.Items' "$manifest")"
 [[ $(jq -r '.Melodies[0].File' "$manifest") == music.ogg ]] || fail "the melody is missing"
 [[ $(jq -r '.Items[2].CaptionText' "$manifest") == "3 harbour" ]] || fail "no caption from the name"
@@ -57,7 +59,7 @@ jq '.Items[] |= del(.CaptionText) | .Strings.EffectSet = [] | .Trailer.Seconds =
 "$glimmer_pack" build "$photos/plain.json" -o "$work/trip.scr" >/dev/null 2>"$work/build.log" ||
   fail "the build failed: $(cat "$work/build.log")"
 
-"$runtime" --headless --size 320x256 --until 18 --file "$work/trip.scr" --frames "$work/frames" \
+"$runtime" --headless --size 320x256 --until 20 --file "$work/trip.scr" --frames "$work/frames" \
   --events "$work/events.jsonl" >/dev/null || fail "the saver did not run"
 
 # The first frame after each item appears.
@@ -89,9 +91,10 @@ check_upright 1 'rgb(0,200,220)' 'rgb(220,0,200)'
 check_upright 2 'rgb(220,30,30)' 'rgb(30,30,220)'
 check_upright 3 'rgb(250,250,250)' 'rgb(20,20,20)'
 check_upright 4 'rgb(250,140,0)' 'rgb(0,120,60)'
-grep '"event":"item_shown"' "$work/events.jsonl" | grep '"index":5,' | grep -q '"kind":"video"' ||
-  fail "item 5 was not shown as a video"
+check_upright 5 'rgb(120,60,200)' 'rgb(200,200,120)'
+grep '"event":"item_shown"' "$work/events.jsonl" | grep '"index":6,' | grep -q '"kind":"video"' ||
+  fail "item 6 was not shown as a video"
 grep '"event":"media_started"' "$work/events.jsonl" | grep -q '"file":"SSIMG.avi"' ||
   fail "the video did not play: $(grep media_ "$work/events.jsonl" | head -5)"
 grep -q '"event":"melody_started"' "$work/events.jsonl" || fail "the melody did not start"
-echo "PASS: a folder's WebP, SVG, turned JPEG, HEIC, AVIF, video and Ogg melody play, pictures upright"
+echo "PASS: a folder's WebP, SVG, turned JPEG, HEIC, AVIF, JPEG XL, video and Ogg melody play, pictures upright"

@@ -1,6 +1,6 @@
-// The builder's picture conversions where their libraries are at hand (libwebp, libheif,
-// librsvg, TurboJPEG and libexif): WebP, HEIC, AVIF and SVG become PNG, a JPEG with an EXIF
-// orientation is turned upright.
+// The builder's picture conversions where their libraries are at hand (libwebp, libheif, libjxl,
+// librsvg, TurboJPEG and libexif): WebP, HEIC, AVIF, JPEG XL and SVG become PNG, a JPEG with an
+// EXIF orientation is turned upright.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -9,6 +9,7 @@
 #include "core/pictures/picture_writers.h"
 #include "tools/glimmer-pack/convert/heif_picture.h"
 #include "tools/glimmer-pack/convert/jpeg_orientation.h"
+#include "tools/glimmer-pack/convert/jxl_picture.h"
 #include "tools/glimmer-pack/convert/svg_picture.h"
 #include "tools/glimmer-pack/convert/webp_picture.h"
 #include "tools/glimmer-pack/lib/picture_conversion.h"
@@ -37,7 +38,7 @@ PreparedPicture asPng(const Bitmap32& picture, std::string_view from) {
 bool isConvertedPictureExtension(std::string_view extension) {
   const std::string lower = lowerCase(extension);
   return lower == ".webp" || lower == ".heic" || lower == ".heif" || lower == ".avif" ||
-         isSvgExtension(extension);
+         lower == ".jxl" || isSvgExtension(extension);
 }
 
 std::optional<PreparedPicture> preparePicture(std::span<const std::uint8_t> bytes,
@@ -45,6 +46,7 @@ std::optional<PreparedPicture> preparePicture(std::span<const std::uint8_t> byte
   // The content decides, whatever the extension claims; an SVG has no signature of its own.
   if (isWebp(bytes)) return asPng(decodeWebp(bytes), "WebP");
   if (const auto heif = heifFormatName(bytes); !heif.empty()) return asPng(decodeHeif(bytes), heif);
+  if (isJpegXl(bytes)) return asPng(decodeJpegXl(bytes), "JPEG XL");
   if (isSvgExtension(extension)) return asPng(drawSvg(bytes), "SVG");
   if (pictureFormatForExtension(extension) == PictureFormat::Jpeg) return uprightJpeg(bytes);
   return std::nullopt;
