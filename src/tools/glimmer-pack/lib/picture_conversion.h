@@ -24,8 +24,8 @@ std::optional<PreparedPicture> preparePicture(std::span<const std::uint8_t> byte
                                               std::string_view extension);
 
 // Extensions (with the dot, any case) of picture formats the builder converts, so that a folder's
-// pictures in them become items: ".webp", ".heic", ".heif", ".avif", ".jxl", ".svg", ".svgz". None where
-// the builder has no converters.
+// pictures in them become items: ".webp", ".heic", ".heif", ".avif", ".jxl", ".svg", ".svgz". None
+// where the builder has no converters.
 bool isConvertedPictureExtension(std::string_view extension);
 
 }  // namespace glimmer::pack
