@@ -56,8 +56,10 @@ manifest="$photos/manifest.json"
 # The check below looks at whole halves: no caption, no transition, each item 2 s.
 jq '.Items[] |= del(.CaptionText) | .Strings.EffectSet = [] | .Trailer.Seconds = 2' \
   "$manifest" >"$photos/plain.json"
-"$glimmer_pack" build "$photos/plain.json" -o "$work/trip.scr" >/dev/null 2>"$work/build.log" ||
+"$glimmer_pack" build "$photos/plain.json" -o "$work/trip.scr" >"$work/built.txt" 2>"$work/build.log" ||
   fail "the build failed: $(cat "$work/build.log")"
+grep -q 'Items\[2\] (3 harbour.jpg): turned upright (EXIF orientation 6, losslessly)' "$work/built.txt" ||
+  fail "the build does not say it turned the JPEG losslessly: $(cat "$work/built.txt")"
 
 "$runtime" --headless --size 320x256 --until 20 --file "$work/trip.scr" --frames "$work/frames" \
   --events "$work/events.jsonl" >/dev/null || fail "the saver did not run"

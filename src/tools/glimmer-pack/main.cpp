@@ -78,6 +78,7 @@ void makeRunnable(const std::string& output) {
 struct ManifestContents {
   nlohmann::json manifest;
   PackageContents contents;
+  pack::ManifestNotes notes;  // the pictures converted on the way
 };
 
 // Problems of the manifest or the files it names; the message names the field and the file.
@@ -86,8 +87,8 @@ ManifestContents readContents(const std::string& manifest, const std::string& ru
   PackageContents& contents = read.contents;
   try {
     read.manifest = pack::readManifestJson(manifest);
-    contents =
-        pack::contentsFromManifest(read.manifest, std::filesystem::path(manifest).parent_path());
+    contents = pack::contentsFromManifest(
+        read.manifest, std::filesystem::path(manifest).parent_path(), &read.notes);
   } catch (const std::exception& error) {
     throw std::runtime_error(manifest + ": " + error.what());
   }
@@ -119,7 +120,7 @@ bool hasErrors(const std::vector<pack::Finding>& findings) {
 int build(const std::string& manifest, const std::string& output, const std::string& runtime,
           bool warnOnly) {
   try {
-    const auto [json, contents] = readContents(manifest, runtime);
+    const auto [json, contents, notes] = readContents(manifest, runtime);
     const auto findings = pack::checkPackage(pack::checkedFromContents(contents, json));
     if (hasErrors(findings) && !warnOnly) {
       reportFindings("build", manifest, findings, false);
@@ -132,6 +133,7 @@ int build(const std::string& manifest, const std::string& output, const std::str
     }
     if (!contents.executable.empty()) makeRunnable(output);
     std::cout << "wrote " << output << "\n";
+    for (const auto& note : notes) std::cout << "  " << note << "\n";
     reportFindings("build", manifest, findings, warnOnly);
     return 0;
   } catch (const std::exception& error) {

@@ -153,7 +153,7 @@ const std::map<std::string, std::string, std::less<>>& manifestFieldDescriptions
       {"Items.Extension",
        "the file's extension with its dot: `.swf` and `.fla` are Flash movies, `.asf`, `.wmv`, "
        "`.avi`, `.mpeg` and `.mpg` videos, `.gif` an animated GIF, any other a still picture "
-       "decoded by it"},
+       "decoded by it (a converted picture's becomes `.png`)"},
       {"Items.CaptionPosition", std::string("where the caption lies: ") + kPlacementCodes},
       {"Items.CaptionColor", std::string("colour of the caption's text: ") + kColour},
       {"Items.CaptionX",

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/package/package_writer.h"
 #include "core/package/saver_package.h"
@@ -18,11 +19,18 @@ class ManifestError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What the reader changed on the way, one line each: "Items[2] (x.webp): converted from WebP to
+// PNG".
+using ManifestNotes = std::vector<std::string>;
+
 // Reads a manifest: every trailer field, string and record field by its own name, files by path
 // relative to `baseFolder`. Sizes, counts and offsets are derived by the writer; where a manifest
-// carries them (as the output of `inspect --json` does) they are accepted and recomputed.
+// carries them (as the output of `inspect --json` does) they are accepted and recomputed. Item
+// pictures the runtime cannot show as they are are converted (see picture_conversion.h), each
+// noted in `notes` when given.
 PackageContents contentsFromManifest(const nlohmann::json& manifest,
-                                     const std::filesystem::path& baseFolder);
+                                     const std::filesystem::path& baseFolder,
+                                     ManifestNotes* notes = nullptr);
 PackageContents loadManifestFile(const std::filesystem::path& manifestPath);
 // The manifest's JSON as it stands; throws ManifestError when it cannot be read or parsed.
 nlohmann::json readManifestJson(const std::filesystem::path& manifestPath);
