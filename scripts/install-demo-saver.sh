@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the demo saver as the user's screen saver: builds it (release), puts it into
-# ~/.local/bin/glimmer-demo as one program with its package appended (the Flash emulator's files
-# into ~/.local/share/glimmer/ruffle), and adds
+# ~/.local/bin/glimmer-demo as one program with its package appended (the Flash player plugin into
+# ~/.local/lib/glimmer, the Flash emulator's files into ~/.local/share/glimmer/ruffle), and adds
 # "glimmer-demo --root" to the user's xscreensaver display modes (see
 # add-xscreensaver-program.sh: an existing ~/.xscreensaver is kept as a copy and only its
 # programs entry changes). Run it as the user whose saver it becomes, not as root.
@@ -35,6 +35,15 @@ cp -r "$ruffle" "$data/ruffle.new"
 rm -rf "$data/ruffle"
 mv "$data/ruffle.new" "$data/ruffle"
 echo "installed the Flash emulator's files in $data/ruffle"
+# The Flash player plugin, where the program looks for a user's own (built with the runtime when
+# the web engine is installed).
+plugin=build/release/src/app/glimmer-flash.so
+if [ -f "$plugin" ]; then
+  mkdir -p "$HOME/.local/lib/glimmer"
+  cp "$plugin" "$HOME/.local/lib/glimmer/glimmer-flash.so.new"
+  mv -f "$HOME/.local/lib/glimmer/glimmer-flash.so.new" "$HOME/.local/lib/glimmer/glimmer-flash.so"
+  echo "installed the Flash player in $HOME/.local/lib/glimmer"
+fi
 
 # xscreensaver reads each program line as a shell command: the path is quoted for it.
 scripts/add-xscreensaver-program.sh "$(printf '%q' "$saver") --root"

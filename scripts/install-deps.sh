@@ -14,7 +14,9 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav timgm6mb-soundfont
   xvfb xauth x11-utils xdotool imagemagick time jq
-  dpkg-dev file man-db desktop-file-utils libxml2-utils
+  dpkg-dev file man-db desktop-file-utils libxml2-utils lintian
+  libwebp-dev libheif-dev libjxl-dev libexif-dev libturbojpeg0-dev
+  libimage-exiftool-perl libjxl-tools gstreamer1.0-tools
   xscreensaver xautolock xss-lock dbus
 )
 # npm fetches the Flash emulator (scripts/fetch-ruffle.sh); a Node.js of its own may bring it.

@@ -8,6 +8,10 @@ namespace glimmer {
 
 class QtMoviePanel;
 
+// The factory functions of the Qt Flash player, defined in the Flash player plugin
+// (glimmer-flash.so, see qt/flash_plugin): the runtime reaches them through
+// qt/flash_plugin_loader.h only.
+
 // What the Flash engine needs settled before the application object exists.
 void prepareFlashEngine();
 

@@ -26,7 +26,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
       layout_(layoutForRole(mode_)),
       settings_(FileSettingsStore::defaultFolder()),
       moviePanel_(window_),
-      flash_(makeQtFlashPlayers(moviePanel_)),
+      flash_(loadQtFlashPlayers(moviePanel_)),
       saver_(SaverServices{.window = window_,
                            .timers = timers_,
                            .ui = ui_,

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
+#include "qt/flash_plugin_loader.h"
 #include "qt/program_icon.h"
-#include "qt/qt_flash_players.h"
 #include "qt/qt_front_end.h"
 
 namespace glimmer {
@@ -13,7 +13,7 @@ int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem
   // The screen locker owns the password on Linux: the password role has nothing to do.
   if (mode.role == RunRole::PasswordChange) return 0;
   int argumentCount = argc;
-  prepareFlashEngine();
+  prepareFlashPlugin();
   QApplication application(argumentCount, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Screen Saver"));
   QApplication::setWindowIcon(programIcon());

@@ -57,6 +57,36 @@ constexpr const char* kMislabelled = R"({
   "Items": [{"File": "photo.png", "Extension": ".jpg"}]
 })";
 
+// An empty saver would play black: it is refused, and nothing is written.
+TEST_F(CheckScene, AnEmptySaverIsRefused) {
+  const ProgramResult result =
+      runPack({"build", manifest("empty.json", "{}"), "-o", path("empty.scr")});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.errorOutput.find("error: the saver has no item to show"), std::string::npos)
+      << result.errorOutput;
+  EXPECT_FALSE(std::filesystem::exists(path("empty.scr")));
+}
+
+// A logo with an alpha channel (PngSuite's basn6a08) is decoded as the runtime decodes it: without
+// LogoTransparentColor its transparency would turn white, which the build warns about.
+TEST_F(CheckScene, ALogoWithItsOwnTransparencyIsWarnedAboutUnlessAColourIsSet) {
+  std::filesystem::copy_file(GLIMMER_SOURCE_DIR "/tests/pictures/pngsuite/basn6a08.png",
+                             path("logo.png"));
+  const std::string logoWarning = "Blocks.Logo (logo.png) has transparent pixels";
+  for (const auto& [colour, warned] :
+       {std::pair<std::string, bool>{"", true}, {R"(, "LogoTransparentColor": 16711935)", false}}) {
+    const auto source =
+        manifest("logo.json", R"({"Blocks": {"Preview": "preview.bmp", "Logo": "logo.png"},
+      "Trailer": {"LogoExt": ".png")" +
+                                  colour + R"(},
+      "Items": [{"File": "photo.png", "Extension": ".png"}]})");
+    const ProgramResult result = runPack({"build", source, "-o", path("logo.scr")});
+    EXPECT_EQ(result.exitStatus, 0) << result.errorOutput;
+    EXPECT_EQ(result.errorOutput.find(logoWarning) != std::string::npos, warned)
+        << result.errorOutput;
+  }
+}
+
 TEST_F(CheckScene, BuildStopsAtErrorsAndWritesNothing) {
   const auto source = manifest("mislabelled.json", kMislabelled);
   const ProgramResult result = runPack({"build", source, "-o", path("out.scr")});

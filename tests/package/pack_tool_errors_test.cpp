@@ -38,7 +38,9 @@ class ToolScene {
     std::filesystem::create_directory(dir_ / "folder");
     std::ofstream(dir_ / "dot.json") << R"({"Items": [{"File": "."}]})";
     std::ofstream(dir_ / "pipe.json") << R"({"Blocks": {"Preview": "pipe"}})";
-    std::ofstream(dir_ / "empty.json") << "{}";
+    writeFileBytes(dir_ / "photo.png", bytesOf("\x89PNG\r\n\x1A\n picture"));
+    std::ofstream(dir_ / "one-item.json")
+        << R"({"Items": [{"File": "photo.png", "Extension": ".png"}]})";
   }
   std::string operator/(const std::string& name) const {
     return (dir_ / name).string();
@@ -88,18 +90,18 @@ const FailingCall kFailingCalls[] = {
      1, [](const ToolScene& s) { return s / "pipe"; }},
     {"RuntimeIsAFolder",
      [](const ToolScene& s) {
-       return std::vector<std::string>{"build",       s / "empty.json", "-o",
-                                       s / "out.scr", "--runtime",      s / "folder"};
+       return std::vector<std::string>{"build",       s / "one-item.json", "-o",
+                                       s / "out.scr", "--runtime",         s / "folder"};
      },
      1, [](const ToolScene& s) { return s / "folder"; }},
     {"OutputInAMissingFolder",
      [](const ToolScene& s) {
-       return std::vector<std::string>{"build", s / "empty.json", "-o", s / "nowhere/out.scr"};
+       return std::vector<std::string>{"build", s / "one-item.json", "-o", s / "nowhere/out.scr"};
      },
      1, [](const ToolScene& s) { return s / "nowhere/out.scr"; }},
     {"OutputIsAFolder",
      [](const ToolScene& s) {
-       return std::vector<std::string>{"build", s / "empty.json", "-o", s / "folder"};
+       return std::vector<std::string>{"build", s / "one-item.json", "-o", s / "folder"};
      },
      1, [](const ToolScene& s) { return s / "folder"; }},
     {"InspectAPipe",
@@ -182,8 +184,31 @@ TEST(PackToolUsage, UsageErrorsExitWithTwoInOneLine) {
     EXPECT_EQ(result.exitStatus, 2) << call.size() << ": " << result.errorOutput;
     EXPECT_EQ(result.errorLines().size(), 1u) << result.errorOutput;
   }
-  EXPECT_EQ(runProgram({GLIMMER_PACK_EXE, "--help"}).exitStatus, 0);
 }
+
+// Help names the program as a user types it, whatever path started it.
+TEST(PackToolUsage, HelpNamesTheProgramNotItsPath) {
+  const ProgramResult result = runProgram({GLIMMER_PACK_EXE, "--help"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_NE(result.output.find("Usage: glimmer-pack [OPTIONS]"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find(GLIMMER_PACK_EXE), std::string::npos) << result.output;
+}
+
+#ifdef GLIMMER_DEMO_MEDIA_EXE
+// An option is never taken for the folder to write the media into.
+TEST(DemoMediaUsage, HelpAndOptionsPrintUsage) {
+  for (const auto& [argument, status] :
+       {std::pair<std::string, int>{"--help", 0}, {"-h", 0}, {"--folder", 2}}) {
+    const ProgramResult result = runProgram({GLIMMER_DEMO_MEDIA_EXE, argument});
+    EXPECT_EQ(result.exitStatus, status) << argument;
+    EXPECT_NE((result.output + result.errorOutput).find("Usage: glimmer-demo-media FOLDER"),
+              std::string::npos)
+        << argument;
+    EXPECT_FALSE(std::filesystem::exists(argument)) << argument;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace glimmer::test

@@ -87,8 +87,39 @@ const FindingCase kFindingCases[] = {
     {"ContentOfNoKnownKind",
      [](CheckedPackage& p) { p.itemFiles[0] = fileWith("plain text", "notes.png"); },
      Severity::Error, "Items[0] (notes.png): the file is not PNG as its Extension .png says"},
-    {"UnknownExtension", [](CheckedPackage& p) { item(p).Extension = ".pcx"; }, Severity::Warning,
-     "Items[0] (photo.png): Extension .pcx is not one the builder knows"},
+    {"UnknownExtension",
+     [](CheckedPackage& p) {
+       TItemRecord scan;
+       scan.Extension = ".pcx";
+       p.items.push_back(scan);
+       p.itemFiles.push_back(fileWith("\x0A\x05", "scan.pcx"));
+     },
+     Severity::Warning, "Items[1] (scan.pcx): Extension .pcx is not one the builder knows"},
+    {"NoItem",
+     [](CheckedPackage& p) {
+       p.items.clear();
+       p.itemFiles.clear();
+     },
+     Severity::Error, "the saver has no item to show (Items is empty)"},
+    {"NoItemTheRuntimeShows",
+     [](CheckedPackage& p) {
+       item(p).Extension = ".wav";
+       p.itemFiles[0] = fileWith(std::string("RIFF\x24\0\0\0WAVE", 12), "chime.wav");
+     },
+     Severity::Error,
+     "none of the 1 items is of a kind the runtime shows (by its Extension: a picture, an "
+     "animated GIF, a video or a Flash movie)"},
+    {"LogoWithItsOwnTransparency",
+     [](CheckedPackage& p) {
+       p.logoHasOwnTransparency = true;
+       p.logoName = "logo.png";
+     },
+     Severity::Warning,
+     "Blocks.Logo (logo.png) has transparent pixels but the saver sets no "
+     "Trailer.LogoTransparentColor: they show as white in an opaque box. Set "
+     "LogoTransparentColor to a colour the logo does not use (16711935 is magenta) and its fully "
+     "transparent pixels let the slide show through; half-transparent edges are blended with "
+     "that colour"},
     {"EffectSetNumberZero", [](CheckedPackage& p) { p.strings.EffectSet = std::string(1, '\0'); },
      Severity::Error, "Strings.EffectSet holds effect 0, outside 1 to 120"},
     {"EffectSetNumberAboveTheEffects", [](CheckedPackage& p) { p.strings.EffectSet = "\x01\x79"; },
@@ -157,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackageCheckFinding, ::testing::ValuesIn(kFindin
 TEST(PackageChecks, MeaningfulEdgeValuesPass) {
   const std::function<void(CheckedPackage&)> changes[] = {
       [](CheckedPackage& p) { item(p).MaskIndex = -1; },
+      [](CheckedPackage& p) {  // a logo whose transparency the saver turns into a colour
+        p.logoHasOwnTransparency = true;
+        p.trailer.LogoTransparentColor = 0xFF00FF;
+      },
       [](CheckedPackage& p) { item(p).ItemSeconds = -2; },
       [](CheckedPackage& p) { item(p).ItemSeconds = 86400; },
       [](CheckedPackage& p) { p.trailer.Seconds = 0; },

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "core/app/swf_frame_size.h"
-#include "qt/qt_flash_players.h"
+#include "qt/flash_plugin_loader.h"
 #include "qt/qt_movie_panel.h"
 #include "qt_test_support.h"
 #include "tools/swf/swf_encoding.h"
@@ -36,7 +36,7 @@ struct MovieWindow {
     window.resize(320, 240);
     window.setStyleSheet(QStringLiteral("background: black"));
     window.show();
-    players = makeQtFlashPlayers(panel);
+    players = loadQtFlashPlayers(panel);
   }
   bool available() {
     try {

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "qt/qt_flash_players.h"
+#include "qt/flash_plugin_loader.h"
 
 namespace {
 
@@ -13,7 +13,11 @@ class QtApplicationEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    glimmer::prepareFlashEngine();
+#ifdef GLIMMER_FLASH_PLUGIN_FILE
+    if (qEnvironmentVariableIsEmpty("GLIMMER_FLASH_PLUGIN"))
+      qputenv("GLIMMER_FLASH_PLUGIN", GLIMMER_FLASH_PLUGIN_FILE);
+#endif
+    glimmer::prepareFlashPlugin();
     application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
     QApplication::setQuitOnLastWindowClosed(false);
   }

@@ -30,6 +30,10 @@ constexpr std::array<std::pair<std::string_view, PictureFormat>, 15> kExtensions
 
 }  // namespace
 
+std::span<const std::pair<std::string_view, PictureFormat>> pictureExtensions() {
+  return kExtensions;
+}
+
 PictureFormat pictureFormatForExtension(std::string_view extension) {
   if (extension.starts_with('.')) extension.remove_prefix(1);
   std::string lower(extension);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <utility>
 
 namespace glimmer {
 
@@ -11,5 +13,8 @@ enum class PictureFormat { Jpeg, Png, Tiff, Gif, Bmp, Icon, Wmf, Emf, Unknown };
 PictureFormat pictureFormatForExtension(std::string_view extension);
 
 std::string_view pictureFormatName(PictureFormat format);
+
+// Every extension (lower case, without the dot) the picture loader reads, grouped by format.
+std::span<const std::pair<std::string_view, PictureFormat>> pictureExtensions();
 
 }  // namespace glimmer

@@ -62,6 +62,20 @@ void unpremultiply(Bitmap32& bitmap) {
 
 }  // namespace
 
+std::optional<SvgSize> svgNaturalSize(std::string_view document) {
+  HandlePtr handle = openDocument(document);
+  SvgSize size;
+  rsvg_handle_set_dpi(handle.get(), 96);
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &size.width, &size.height))
+    return size;
+  gboolean hasViewBox = FALSE;
+  RsvgRectangle viewBox{};
+  rsvg_handle_get_intrinsic_dimensions(handle.get(), nullptr, nullptr, nullptr, nullptr,
+                                       &hasViewBox, &viewBox);
+  if (!hasViewBox) return std::nullopt;
+  return SvgSize{viewBox.width, viewBox.height};
+}
+
 Bitmap32 rasterizeSvg(std::string_view document, int width, int height, Bitmap32 recycled) {
   if (width <= 0 || height <= 0) throw PictureError("drawing without area");
   HandlePtr handle = openDocument(document);

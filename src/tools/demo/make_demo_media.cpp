@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/swf/swf_writer.h"
@@ -167,10 +168,21 @@ nlohmann::json item(const std::string& file, const std::string& extension,
 
 }  // namespace
 
+constexpr const char* Usage =
+    "Usage: glimmer-demo-media FOLDER\n"
+    "Writes the demo saver's media (pictures, an animated GIF, a Flash movie, a mask, a logo, a\n"
+    "sound) and its manifest.json into FOLDER.\n";
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: glimmer-demo-media FOLDER\n");
-    return 1;
+  // An option is never taken for a folder to write into.
+  const std::string_view argument = argc == 2 ? argv[1] : "";
+  if (argument == "-h" || argument == "--help") {
+    std::fputs(Usage, stdout);
+    return 0;
+  }
+  if (argc != 2 || argument.empty() || argument.front() == '-') {
+    std::fputs(Usage, stderr);
+    return 2;
   }
   const fs::path folder = argv[1];
   fs::create_directories(folder);

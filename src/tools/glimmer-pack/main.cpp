@@ -15,10 +15,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/package/atomic_file_write.h"
 #include "core/package/damaged_package.h"
 #include "core/package/package_reader.h"
 #include "tools/glimmer-pack/lib/build_progress.h"
 #include "tools/glimmer-pack/lib/checked_package.h"
+#include "tools/glimmer-pack/lib/folder_manifest.h"
 #include "tools/glimmer-pack/lib/manifest.h"
 #include "tools/glimmer-pack/lib/package_export.h"
 
@@ -76,6 +78,7 @@ void makeRunnable(const std::string& output) {
 struct ManifestContents {
   nlohmann::json manifest;
   PackageContents contents;
+  pack::ManifestNotes notes;  // the pictures converted on the way
 };
 
 // Problems of the manifest or the files it names; the message names the field and the file.
@@ -84,8 +87,8 @@ ManifestContents readContents(const std::string& manifest, const std::string& ru
   PackageContents& contents = read.contents;
   try {
     read.manifest = pack::readManifestJson(manifest);
-    contents =
-        pack::contentsFromManifest(read.manifest, std::filesystem::path(manifest).parent_path());
+    contents = pack::contentsFromManifest(
+        read.manifest, std::filesystem::path(manifest).parent_path(), &read.notes);
   } catch (const std::exception& error) {
     throw std::runtime_error(manifest + ": " + error.what());
   }
@@ -117,7 +120,7 @@ bool hasErrors(const std::vector<pack::Finding>& findings) {
 int build(const std::string& manifest, const std::string& output, const std::string& runtime,
           bool warnOnly) {
   try {
-    const auto [json, contents] = readContents(manifest, runtime);
+    const auto [json, contents, notes] = readContents(manifest, runtime);
     const auto findings = pack::checkPackage(pack::checkedFromContents(contents, json));
     if (hasErrors(findings) && !warnOnly) {
       reportFindings("build", manifest, findings, false);
@@ -130,10 +133,34 @@ int build(const std::string& manifest, const std::string& output, const std::str
     }
     if (!contents.executable.empty()) makeRunnable(output);
     std::cout << "wrote " << output << "\n";
+    for (const auto& note : notes) std::cout << "  " << note << "\n";
     reportFindings("build", manifest, findings, warnOnly);
     return 0;
   } catch (const std::exception& error) {
     return reportFailure("build", error.what());
+  }
+}
+
+// A manifest for a folder's media, written beside them unless named; an existing manifest is kept.
+int newManifest(const std::string& folder, std::string output, bool captions) {
+  namespace fs = std::filesystem;
+  try {
+    if (output.empty()) output = (fs::path(folder) / "manifest.json").string();
+    std::error_code error;
+    if (fs::exists(output, error))
+      throw std::runtime_error(output + ": already exists; remove it or name another with -o");
+    const fs::path manifestFolder = fs::path(output).parent_path();
+    const auto manifest = pack::manifestForFolder(
+        folder, manifestFolder.empty() ? fs::path(".") : manifestFolder, {.captions = captions});
+    const std::string text = manifest.dump(2) + "\n";
+    writeFileAtomically(output,
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    std::cout << "wrote " << output << " (" << manifest["Items"].size() << " items, "
+              << (manifest.contains("Melodies") ? manifest["Melodies"].size() : 0)
+              << " melodies)\n";
+    return 0;
+  } catch (const std::exception& error) {
+    return reportFailure("new", error.what());
   }
 }
 
@@ -173,7 +200,8 @@ int main(int argc, char** argv) {
   ::_setmode(::_fileno(stdout), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);
 #endif
-  CLI::App app{"Builds, checks, inspects and unpacks Glimmer saver packages"};
+  // Named here, so that help shows the name rather than the path it was started by.
+  CLI::App app{"Builds, checks, inspects and unpacks Glimmer saver packages", "glimmer-pack"};
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("glimmer-pack ") + GLIMMER_VERSION,
                        "Print the version and exit");
@@ -200,6 +228,14 @@ int main(int argc, char** argv) {
   extractCommand->add_option("file", file, "Saver file")->required();
   extractCommand->add_option("folder", folder, "Folder to write into")->required();
 
+  bool captions = false;
+  auto* newCommand =
+      app.add_subcommand("new", "Write a manifest for the pictures, videos and music in a folder");
+  newCommand->add_option("folder", folder, "Folder of pictures, videos and music")->required();
+  newCommand->add_option("-o,--output", output,
+                         "Manifest to write (default: FOLDER/manifest.json)");
+  newCommand->add_flag("--captions", captions, "Caption each item with its file's name");
+
   auto* validateCommand =
       app.add_subcommand("validate", "Run the builder's checks on an existing saver");
   validateCommand->add_option("file", file, "Saver file")->required();
@@ -213,6 +249,7 @@ int main(int argc, char** argv) {
   }
 
   if (*buildCommand) return build(manifest, output, runtime, warnOnly);
+  if (*newCommand) return newManifest(folder, output, captions);
   if (*validateCommand) {
     return withPackage("validate", file, PackageReadForm::Slideshow,
                        [&](const SaverPackage& package) {

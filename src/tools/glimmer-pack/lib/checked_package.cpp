@@ -7,6 +7,7 @@
 #include "core/package/damaged_package.h"
 #include "core/package/extraction.h"
 #include "core/package/read_only_file.h"
+#include "core/pictures/picture_loader.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {
@@ -139,6 +140,22 @@ std::vector<CheckedFile> filesOfRecords(const std::filesystem::path& saver,
   return files;
 }
 
+std::string blockFileName(const nlohmann::json& manifest, const char* block) {
+  if (!manifest.is_object() || !manifest.contains("Blocks") || !manifest["Blocks"].is_object())
+    return {};
+  const auto file = manifest["Blocks"].find(block);
+  return file != manifest["Blocks"].end() && file->is_string() ? file->get<std::string>() : "";
+}
+
+// Decoded as the runtime decodes it; a logo that does not decode has no transparency to tell of.
+bool hasOwnTransparency(const Bytes& picture, const std::string& extension) {
+  if (picture.empty()) return false;
+  const PictureResult loaded = loadPicture(picture, pictureFormatForExtension(extension));
+  if (!loaded) return false;
+  return std::ranges::any_of(loaded.value().bitmap.pixels(),
+                             [](Pixel32 pixel) { return (pixel >> 24) != 0xFF; });
+}
+
 }  // namespace
 
 Bytes embeddedFileHead(const ReadOnlyFile& file, const EmbeddedData& record, std::int64_t position,
@@ -161,6 +178,8 @@ CheckedPackage checkedFromContents(const PackageContents& contents,
   checked.enterSoundFiles = filesOfEntries(contents.enterSounds, manifest, "EnterSounds");
   checked.melodyFiles = filesOfEntries(contents.melodies, manifest, "Melodies");
   checked.hasPreview = !contents.preview.empty();
+  checked.logoHasOwnTransparency = hasOwnTransparency(contents.logo, contents.trailer.LogoExt);
+  checked.logoName = blockFileName(manifest, "Logo");
   return checked;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/glimmer-pack/lib/manifest.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <type_traits>
@@ -8,6 +9,7 @@
 #include "core/package/read_only_file.h"
 #include "tools/glimmer-pack/lib/effect_set_json.h"
 #include "tools/glimmer-pack/lib/json_fields.h"
+#include "tools/glimmer-pack/lib/picture_conversion.h"
 
 namespace glimmer::pack {
 namespace {
@@ -47,6 +49,15 @@ constexpr std::array<BlockSlot, 6> kBlockSlots = {{
     {"Logo", &PackageContents::logo},
     {"Background", &PackageContents::background},
 }};
+
+constexpr std::array<std::string_view, kBlockSlots.size()> kBlockNames = [] {
+  std::array<std::string_view, kBlockSlots.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kBlockSlots[i].name;
+  return names;
+}();
+
+constexpr std::array<std::string_view, 8> kSections = {
+    "Executable", "Trailer", "Strings", "Blocks", "Items", "Masks", "EnterSounds", "Melodies"};
 
 // Input files are read like saver files: a pipe, a device or a folder is refused at once instead
 // of blocking the build or failing somewhere inside a stream.
@@ -116,9 +127,27 @@ std::string itemEffectFromJson(const json& value, const std::string& where) {
   return effects;
 }
 
+// The runtime reads only its own picture formats and shows pixels as stored: other formats are
+// converted and JPEGs turned upright here, before the checks see the item.
+void prepareItemPicture(EmbeddedEntry<TItemRecord>& entry, const std::string& where,
+                        ManifestNotes* notes) {
+  if (!entry.data) return;
+  std::optional<PreparedPicture> prepared;
+  try {
+    prepared = preparePicture(*entry.data, entry.record.Extension);
+  } catch (const std::runtime_error& error) {
+    throwManifestError(where + ": " + error.what());
+  }
+  if (!prepared) return;
+  if (notes != nullptr) notes->push_back(where + ": " + prepared->change);
+  entry.data = std::move(prepared->bytes);
+  if (!prepared->extension.empty()) entry.record.Extension = prepared->extension;
+}
+
 template <class Record>
 EmbeddedEntry<Record> entryFromJson(std::span<const FieldSpec<Record>> layout, const json& object,
-                                    const std::filesystem::path& base, const std::string& where) {
+                                    const std::filesystem::path& base, const std::string& where,
+                                    ManifestNotes* notes) {
   EmbeddedEntry<Record> entry;
   std::optional<bool> packed;
   for (const auto& [name, value] : requireObject(object, where).items()) {
@@ -138,6 +167,12 @@ EmbeddedEntry<Record> entryFromJson(std::span<const FieldSpec<Record>> layout, c
       throwManifestError(fieldWhere + " is not a field of this record");
     }
   }
+  if constexpr (std::is_same_v<Record, TItemRecord>) {
+    const auto file = object.find("File");
+    const bool named = file != object.end() && file->is_string();
+    prepareItemPicture(
+        entry, named ? where + " (" + file->template get<std::string>() + ")" : where, notes);
+  }
   // Without an explicit choice, a record keeps the storage its stored fields describe.
   entry.pack = packed.value_or(!object.contains("PackedSize") || entry.record.PackedSize > 0);
   return entry;
@@ -146,14 +181,15 @@ EmbeddedEntry<Record> entryFromJson(std::span<const FieldSpec<Record>> layout, c
 template <class Record>
 std::vector<EmbeddedEntry<Record>> entriesFromJson(std::span<const FieldSpec<Record>> layout,
                                                    const json& manifest, const char* key,
-                                                   const std::filesystem::path& base) {
+                                                   const std::filesystem::path& base,
+                                                   ManifestNotes* notes) {
   std::vector<EmbeddedEntry<Record>> entries;
   if (!manifest.contains(key)) return entries;
   const json& list = manifest.at(key);
   if (!list.is_array()) throwManifestError(std::string(key) + " must be a list");
   for (std::size_t i = 0; i < list.size(); ++i) {
-    entries.push_back(
-        entryFromJson(layout, list[i], base, std::string(key) + "[" + std::to_string(i) + "]"));
+    entries.push_back(entryFromJson(layout, list[i], base,
+                                    std::string(key) + "[" + std::to_string(i) + "]", notes));
   }
   return entries;
 }
@@ -174,12 +210,12 @@ void blocksFromJson(const json& object, const std::filesystem::path& base,
 
 }  // namespace
 
-PackageContents contentsFromManifest(const json& manifest, const std::filesystem::path& base) {
+PackageContents contentsFromManifest(const json& manifest, const std::filesystem::path& base,
+                                     ManifestNotes* notes) {
   requireObject(manifest, "The manifest");
-  static const std::set<std::string, std::less<>> topLevel = {
-      "Executable", "Trailer", "Strings", "Blocks", "Items", "Masks", "EnterSounds", "Melodies"};
   for (const auto& [name, value] : manifest.items()) {
-    if (!topLevel.contains(name)) throwManifestError(name + " is not a section of a manifest");
+    if (std::ranges::find(kSections, name) == kSections.end())
+      throwManifestError(name + " is not a section of a manifest");
   }
   PackageContents contents;
   if (manifest.contains("Executable")) {
@@ -189,11 +225,24 @@ PackageContents contentsFromManifest(const json& manifest, const std::filesystem
   if (manifest.contains("Trailer")) contents.trailer = trailerFromJson(manifest["Trailer"]);
   if (manifest.contains("Strings")) contents.strings = stringsFromJson(manifest["Strings"]);
   if (manifest.contains("Blocks")) blocksFromJson(manifest["Blocks"], base, contents);
-  contents.items = entriesFromJson(itemRecordLayout(), manifest, "Items", base);
-  contents.masks = entriesFromJson(maskRecordLayout(), manifest, "Masks", base);
-  contents.enterSounds = entriesFromJson(enterSoundRecordLayout(), manifest, "EnterSounds", base);
-  contents.melodies = entriesFromJson(melodyRecordLayout(), manifest, "Melodies", base);
+  contents.items = entriesFromJson(itemRecordLayout(), manifest, "Items", base, notes);
+  contents.masks = entriesFromJson(maskRecordLayout(), manifest, "Masks", base, notes);
+  contents.enterSounds =
+      entriesFromJson(enterSoundRecordLayout(), manifest, "EnterSounds", base, notes);
+  contents.melodies = entriesFromJson(melodyRecordLayout(), manifest, "Melodies", base, notes);
   return contents;
+}
+
+std::span<const std::string_view> manifestSections() {
+  return kSections;
+}
+
+std::span<const std::string_view> manifestBlockNames() {
+  return kBlockNames;
+}
+
+bool isDerivedTrailerField(std::string_view name) {
+  return kDerivedTrailerFields.contains(name);
 }
 
 PackageContents loadManifestFile(const std::filesystem::path& manifestPath) {

@@ -1,8 +1,11 @@
 #include "tools/glimmer-pack/lib/package_checks.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/app/swf_frame_size.h"
+#include "core/package/item_kind.h"
+#include "core/pictures/picture_format.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {
@@ -160,6 +163,42 @@ void checkPreview(bool hasPreview, FindingList& out) {
   if (!hasPreview) out.warning("the saver has no preview picture (Blocks.Preview)");
 }
 
+// The runtime shows no empty saver and no saver of items it cannot decode: it would play black.
+void checkShowable(const CheckedPackage& package, FindingList& out) {
+  if (package.items.empty()) {
+    out.error("the saver has no item to show (Items is empty)");
+    return;
+  }
+  const bool anyShowable = std::ranges::any_of(package.items, [](const TItemRecord& item) {
+    return itemKindFromExtension(item.Extension) != ItemKind::StillPicture ||
+           pictureFormatForExtension(item.Extension) != PictureFormat::Unknown;
+  });
+  // A missing Extension is an error of its own already.
+  const bool anyWithoutExtension = std::ranges::any_of(
+      package.items, [](const TItemRecord& item) { return item.Extension.empty(); });
+  if (!anyShowable && !anyWithoutExtension) {
+    out.error("none of the " + std::to_string(package.items.size()) +
+              " items is of a kind the runtime shows (by its Extension: a picture, an animated "
+              "GIF, a video or a Flash movie)");
+  }
+}
+
+// The logo is drawn over LogoTransparentColor and made opaque, and only pixels of exactly that
+// colour become transparent again: without one, the logo's own transparency turns white.
+void checkLogoTransparency(const CheckedPackage& package, FindingList& out) {
+  if (!package.logoHasOwnTransparency ||
+      package.trailer.LogoTransparentColor != NoTransparentColor) {
+    return;
+  }
+  std::string logo = "Blocks.Logo";
+  if (!package.logoName.empty()) logo += " (" + package.logoName + ")";
+  out.warning(logo +
+              " has transparent pixels but the saver sets no Trailer.LogoTransparentColor: they "
+              "show as white in an opaque box. Set LogoTransparentColor to a colour the logo does "
+              "not use (16711935 is magenta) and its fully transparent pixels let the slide show "
+              "through; half-transparent edges are blended with that colour");
+}
+
 }  // namespace
 
 std::vector<Finding> checkPackage(const CheckedPackage& package) {
@@ -167,6 +206,8 @@ std::vector<Finding> checkPackage(const CheckedPackage& package) {
   checkTrailerSeconds(package.trailer.Seconds, out);
   checkEffectNumbers(package.strings.EffectSet, "Strings.EffectSet", out);
   checkPreview(package.hasPreview, out);
+  checkShowable(package, out);
+  checkLogoTransparency(package, out);
   for (std::size_t i = 0; i < package.items.size(); ++i) checkItem(package, i, out);
   for (std::size_t i = 0; i < package.masks.size(); ++i) checkMask(package, i, out);
   checkSoundRecords(package.enterSounds, package.enterSoundFiles, "EnterSounds", out);

@@ -46,6 +46,9 @@ struct CheckedPackage {
   // Indexed like the records above.
   std::vector<CheckedFile> itemFiles, maskFiles, enterSoundFiles, melodyFiles;
   bool hasPreview = false;
+  // The logo picture leaves some of its own pixels (partly) transparent; known only when building.
+  bool logoHasOwnTransparency = false;
+  std::string logoName;  // the logo's file, for messages (empty when unknown)
 };
 
 // Every finding, records in file order, each record's findings in the order of its fields.
