@@ -1,6 +1,45 @@
 #include "core/package/temp_folder.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "core/package/run_folder.h"
+#include "core/text/utf8_path.h"
+
 namespace glimmer {
+namespace {
+
+// One run folder per per-user folder: the per-user folder is evaluated anew at each call, and a
+// changed environment (tests do that) gets a run folder of its own there.
+struct HeldRunFolder {
+  std::mutex guard;
+  std::map<std::string, std::unique_ptr<RunFolder>> byUserFolder;
+};
+
+HeldRunFolder& heldRunFolder() {
+  static HeldRunFolder held;
+  return held;
+}
+
+}  // namespace
+
+std::string GetTempFolder() {
+  const std::string userFolder = GetUserTempFolder();
+  HeldRunFolder& held = heldRunFolder();
+  const std::lock_guard lock(held.guard);
+  auto& folder = held.byUserFolder[userFolder];
+  // A folder someone removed under the run (a cleaner of old temporary files) is made anew.
+  if (!folder || !folder->stillThere())
+    folder = std::make_unique<RunFolder>(pathFromUtf8(userFolder));
+  return folder->path();
+}
+
+void removeRunFolder() noexcept {
+  HeldRunFolder& held = heldRunFolder();
+  const std::lock_guard lock(held.guard);
+  held.byUserFolder.clear();
+}
 
 std::string windowsTempFolder(const WindowsTempFolderFacilities& facilities) {
   std::string folder;
