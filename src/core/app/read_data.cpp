@@ -9,6 +9,7 @@
 #include "core/package/read_only_file.h"
 #include "core/package/record_extraction.h"
 #include "core/package/temp_folder.h"
+#include "core/package/temp_folder_trouble.h"
 #include "core/package/temp_names.h"
 #include "core/package/translation.h"
 #include "core/pictures/picture_loader.h"
@@ -51,6 +52,8 @@ void TSSWindow::readPackage(bool configurationForm) {
 }
 
 bool TSSWindow::ReadData(bool configurationForm) {
+  // Only what this run's own extractions meet is told.
+  TempFolderTrouble::take();
   try {
     readPackage(configurationForm);
     SaverPackage& package = *package_;
@@ -79,6 +82,8 @@ bool TSSWindow::ReadData(bool configurationForm) {
     // no place for the file and the cause, so they go to standard error for whoever started it.
     if (package_ && PresentationMode_) forcePresentationExits(package_->trailer);
     SetCursorVisible(true);
+    // A full temporary folder is not a damaged package.
+    if (tellTempFolderTrouble()) return false;
     std::cerr << "glimmer: " << saverFile_.string() << ": " << error.what() << '\n';
     services_.messages.showError(applicationTitle_, DamagedPackageMessage);
     return false;

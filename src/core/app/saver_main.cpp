@@ -76,6 +76,7 @@ bool TSSWindow::startSlideshow() {
   if (hasFlashItems()) players_.warmUpFlash();
   players_.startMusic();
   showFirstItem();
+  tellTempFolderTrouble();
   clock_.armAtStart(*package_, slideshowMoment());
   // Only the first item of a run starts from the desktop; the stored setting is untouched.
   package_->trailer.DesktopStart = false;

@@ -24,7 +24,10 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
   };
   const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
   ComposedItem composed = composer_->LoadImage(index, scene);
-  if (!composed.composed) return;
+  if (!composed.composed) {
+    services_.events.itemSkipped(index, composed.failure);
+    return;
+  }
   if (composed.kind == ItemKind::FlashMovie || composed.kind == ItemKind::Video) {
     showMovieItem(composed, index);
     return;

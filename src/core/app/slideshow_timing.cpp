@@ -29,6 +29,7 @@ void TSSWindow::TimerTimer() {
     return;
   }
   LoadImage(sequencer_->ItemCounter, false);
+  tellTempFolderTrouble();
   ChooseNextCounter();
   clock_.setIntervalForItem(*package_, composer_->CurrentItemIndex);
   clock_.enableUnlessHeld(*package_, slideshowMoment());

@@ -3,15 +3,60 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "core/package/damaged_package.h"
 #include "core/package/read_only_file.h"
+#include "core/package/room_for_file.h"
+#include "core/package/temp_folder_trouble.h"
 #include "core/platform/pending_file.h"
 
 namespace glimmer {
 namespace {
+
+// The target in the temporary folder. Its failures (no room for the file, the folder full or not
+// writable) are the folder's, not the package's: they are noted for the user on the way out.
+class TargetFile {
+ public:
+  TargetFile(const std::filesystem::path& target, std::uint64_t bytes) : target_(target) {
+    noting([&] {
+      room_ = requireRoomFor(target, bytes);
+      file_.emplace(target);
+    });
+  }
+  void write(std::span<const std::uint8_t> bytes) {
+    noting([&] {
+      written_ += bytes.size();
+      if (room_ && written_ > *room_) throw outgrewRoom(target_, *room_);
+      file_->write(bytes);
+    });
+  }
+  void commit() {
+    noting([&] { file_->commit(); });
+  }
+
+ private:
+  template <typename Step>
+  static void noting(Step step) {
+    try {
+      step();
+    } catch (const NoRoomForFile& error) {
+      TempFolderTrouble::note(error.what());
+      throw;
+    } catch (const std::system_error& error) {
+      TempFolderTrouble::note(error.what());
+      throw;
+    }
+  }
+
+  std::filesystem::path target_;
+  std::optional<std::uint64_t> room_;
+  std::uint64_t written_ = 0;
+  std::optional<PendingFile> file_;
+};
 
 void copyAsIs(const ExtractionRequest& request) {
   const ReadOnlyFile source(request.source);
@@ -24,7 +69,7 @@ void copyAsIs(const ExtractionRequest& request) {
   if (count < 0 || count > source.size() - request.position) {
     throw DamagedPackage("data runs past the end of the file");
   }
-  PendingFile target(request.target);
+  TargetFile target(request.target, static_cast<std::uint64_t>(count));
   std::vector<std::uint8_t> buffer(
       static_cast<std::size_t>(std::min<std::int64_t>(count, ExtractionChunkSize)));
   for (std::int64_t done = 0; done < count;) {
@@ -60,7 +105,11 @@ void inflatePacked(const ExtractionRequest& request) {
       request.position > source.size() || request.storedSize > source.size() - request.position) {
     throw DamagedPackage("packed data lies outside the file");
   }
-  PendingFile target(request.target);
+  // The size the package claims is the most that is written; what the stream can hold of it
+  // must fit before a byte is.
+  TargetFile target(request.target,
+                    std::min(static_cast<std::uint64_t>(request.dataSize),
+                             mostInflatedSize(static_cast<std::uint64_t>(request.storedSize))));
   Inflater inflater;
   z_stream& stream = inflater.stream();
   std::vector<std::uint8_t> input(ExtractionChunkSize);

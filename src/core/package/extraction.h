@@ -18,14 +18,17 @@ struct ExtractionRequest {
 inline constexpr std::size_t ExtractionChunkSize = 512 * 1024;
 
 // Writes the embedded file to the target, replacing it. Reports nothing: after a failure the
-// target does not exist, and the loader that opens it next deals with that. The target only ever
-// appears complete: the data goes to a temporary name beside it and is renamed into place.
-// Returns whether the file was written, for callers and tests that care.
+// target does not exist, and the loader that opens it next deals with that. A file that does not
+// fit the target folder's free space with a reserve (see requireRoomFor) is not written at all.
+// Failures of the target folder (no room, full, not writable) are noted in TempFolderTrouble. The
+// target only ever appears complete: the data goes to a temporary name beside it and is renamed
+// into place. Returns whether the file was written, for callers and tests that care.
 bool ExtractEmbeddedFile(const ExtractionRequest& request) noexcept;
 
 // The same for tools that must tell the failures apart: throws DamagedPackage when the package
-// data cannot be read (outside the file, a damaged stream) and std::system_error naming the
-// target when the target cannot be written. The target is missing after either.
+// data cannot be read (outside the file, a damaged stream), NoRoomForFile when the file does not
+// fit the free space, and std::system_error naming the target when the target cannot be written.
+// The target is missing after each.
 void extractEmbeddedFileOrThrow(const ExtractionRequest& request);
 
 }  // namespace glimmer

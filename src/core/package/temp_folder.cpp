@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "core/package/run_folder.h"
+#include "core/package/temp_folder_trouble.h"
 #include "core/text/utf8_path.h"
 
 namespace glimmer {
@@ -22,10 +23,7 @@ HeldRunFolder& heldRunFolder() {
   return held;
 }
 
-}  // namespace
-
-std::string GetTempFolder() {
-  const std::string userFolder = GetUserTempFolder();
+std::string runFolderIn(const std::string& userFolder) {
   HeldRunFolder& held = heldRunFolder();
   const std::lock_guard lock(held.guard);
   auto& folder = held.byUserFolder[userFolder];
@@ -33,6 +31,18 @@ std::string GetTempFolder() {
   if (!folder || !folder->stillThere())
     folder = std::make_unique<RunFolder>(pathFromUtf8(userFolder));
   return folder->path();
+}
+
+}  // namespace
+
+std::string GetTempFolder() {
+  try {
+    return runFolderIn(GetUserTempFolder());
+  } catch (const std::exception& error) {
+    // Nothing can be extracted in this run: the user learns why, not only that the show is blank.
+    TempFolderTrouble::note(error.what());
+    throw;
+  }
 }
 
 void removeRunFolder() noexcept {

@@ -63,9 +63,21 @@ ItemComposer::ItemComposer(const SaverPackage& package, std::string tempFolder,
 ComposedItem ItemComposer::LoadImage(std::int32_t index, const SlideScene& scene) noexcept {
   try {
     return compose(index, scene);
+  } catch (const std::exception& error) {
+    return failedItem(error.what());
   } catch (...) {
-    return {};
+    return failedItem("unknown failure");
   }
+}
+
+ComposedItem ItemComposer::failedItem(const char* reason) noexcept {
+  ComposedItem failed;
+  try {
+    failed.failure = reason;
+  } catch (...) {
+    // Left out all the same, only without its reason.
+  }
+  return failed;
 }
 
 ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) {
@@ -77,7 +89,7 @@ ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) 
   if (!isStill(result.kind)) {
     ahead_.cancel();
     const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
-    ExtractRecordFile(package_, item, file);
+    extractMediaFile(item, index, file);
     // Their players read the file; it stays until the player is done with it.
     result.mediaFile = file;
     CurrentImageIndex = -1;
@@ -88,6 +100,23 @@ ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) 
   result.composed = true;
   PaintNextDirectly = false;
   return result;
+}
+
+std::optional<ItemComposer::WrittenMediaFile> ItemComposer::writtenState(
+    std::int32_t index, const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  const auto time = std::filesystem::last_write_time(file, error);
+  if (error) return std::nullopt;
+  return WrittenMediaFile{index, file, size, time};
+}
+
+void ItemComposer::extractMediaFile(const TItemRecord& item, std::int32_t index,
+                                    const std::filesystem::path& file) {
+  if (writtenMedia_ && writtenMedia_ == writtenState(index, file)) return;
+  writtenMedia_.reset();
+  if (ExtractItemFile(package_, item, file)) writtenMedia_ = writtenState(index, file);
 }
 
 void ItemComposer::decodeAhead(std::int32_t index, int screenWidth, int screenHeight) noexcept {
@@ -119,7 +148,7 @@ ItemDecodeKey ItemComposer::decodeKeyFor(const TItemRecord& item, std::int32_t i
 DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeKey& key) {
   if (std::optional<DecodedItem> prepared = ahead_.take(key)) return std::move(*prepared);
   const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
-  ExtractRecordFile(package_, item, file);
+  ExtractItemFile(package_, item, file);
   return decodeItemFile(file, key, std::move(spareDecode_));
 }
 

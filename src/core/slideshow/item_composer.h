@@ -47,6 +47,8 @@ struct ComposedItem {
   Bitmap32 gifBackground;
   // Flash and video: the extracted file the player opens; it is left in place for the player.
   std::filesystem::path mediaFile;
+  // Not composed: why the item was left out.
+  std::string failure;
 };
 
 // Composes items of the package over the background, keeping what later steps read: the last
@@ -90,9 +92,26 @@ class ItemComposer {
   Bitmap32 decorated(Bitmap32 picture, const TItemRecord& item, const SlideScene& scene) const;
   void chooseTransition(ComposedItem& result) const;
 
+  void extractMediaFile(const TItemRecord& item, std::int32_t index,
+                        const std::filesystem::path& file);
+  static ComposedItem failedItem(const char* reason) noexcept;
+
+  // The movie file last written: shown again while it is in place as it was written, the item is
+  // not written again (a large movie would otherwise be written anew at every round).
+  struct WrittenMediaFile {
+    std::int32_t index = -1;
+    std::filesystem::path file;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const WrittenMediaFile&) const = default;
+  };
+  static std::optional<WrittenMediaFile> writtenState(std::int32_t index,
+                                                      const std::filesystem::path& file);
+
   const SaverPackage& package_;
   std::string tempFolder_;
   RandomFunction random_;
+  std::optional<WrittenMediaFile> writtenMedia_;
   Bitmap32 spareDecode_;
   Bitmap32 spareWorking_;
   // Last member: its destructor waits for the worker before anything it was lent goes.

@@ -5,8 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <stdexcept>
+#include <cerrno>
 #include <string>
+#include <system_error>
 
 namespace glimmer {
 namespace {
@@ -51,7 +52,8 @@ std::filesystem::path makeUniquePrivateFolder(const std::filesystem::path& paren
                                               std::string_view prefix) {
   std::string pattern = (parent / (std::string(prefix) + "XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("cannot create a private temporary folder in " + parent.string());
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot create a private temporary folder in " + parent.string());
   return pattern;
 }
 
