@@ -9,6 +9,8 @@
 #include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_format.h"
+#include "core/pictures/picture_limits.h"
+#include "core/pictures/picture_result.h"
 #include "core/slideshow/item_caption.h"
 #include "core/slideshow/item_placement.h"
 #include "core/slideshow/load_mask.h"
@@ -33,6 +35,10 @@ bool decodesOnWorker(std::string_view extension) {
     default:
       return false;
   }
+}
+
+bool beyondAnyPicture(const TItemRecord& item) {
+  return item.DataSize > 0 && static_cast<std::uint64_t>(item.DataSize) > kMaxPictureFileBytes;
 }
 
 bool isStill(ItemKind kind) {
@@ -123,7 +129,9 @@ void ItemComposer::decodeAhead(std::int32_t index, int screenWidth, int screenHe
   try {
     if (index < 0 || static_cast<std::size_t>(index) >= package_.items.size()) return;
     const TItemRecord& item = package_.items[static_cast<std::size_t>(index)];
-    if (!isStill(itemKindFromExtension(item.Extension)) || !decodesOnWorker(item.Extension)) return;
+    if (!isStill(itemKindFromExtension(item.Extension)) || !decodesOnWorker(item.Extension) ||
+        beyondAnyPicture(item))
+      return;
     const auto file = tempFilePath(tempFolder_, "SSNEXT", item.Extension);
     ahead_.start(decodeKeyFor(item, index, screenWidth, screenHeight),
                  extractionRequestFor(package_, item, file), std::move(spareDecode_));
@@ -147,6 +155,10 @@ ItemDecodeKey ItemComposer::decodeKeyFor(const TItemRecord& item, std::int32_t i
 // extracted and decoded here, failures included.
 DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeKey& key) {
   if (std::optional<DecodedItem> prepared = ahead_.take(key)) return std::move(*prepared);
+  // No decoder reads a file that large: it is not written out only to be refused.
+  if (beyondAnyPicture(item))
+    throw PictureError("the picture's " + std::to_string(item.DataSize) +
+                       " bytes are more than a picture may have");
   const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
   ExtractItemFile(package_, item, file);
   return decodeItemFile(file, key, std::move(spareDecode_));
