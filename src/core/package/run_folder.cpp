@@ -1,5 +1,7 @@
 #include "core/package/run_folder.h"
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -42,7 +44,31 @@ void removeHeldFolder(const std::filesystem::path& folder,
   std::filesystem::remove_all(folder, ignored);
 }
 
+struct HeldRunFolders {
+  std::mutex guard;
+  std::map<std::pair<std::filesystem::path, std::string>, std::unique_ptr<RunFolder>> byPlace;
+};
+
+HeldRunFolders& heldRunFolders() {
+  static HeldRunFolders held;
+  return held;
+}
+
 }  // namespace
+
+std::string heldRunFolder(const std::filesystem::path& parent, std::string_view prefix) {
+  HeldRunFolders& held = heldRunFolders();
+  const std::lock_guard lock(held.guard);
+  auto& folder = held.byPlace[{parent, std::string(prefix)}];
+  if (!folder || !folder->stillThere()) folder = std::make_unique<RunFolder>(parent, prefix);
+  return folder->path();
+}
+
+void releaseHeldRunFolders() noexcept {
+  HeldRunFolders& held = heldRunFolders();
+  const std::lock_guard lock(held.guard);
+  held.byPlace.clear();
+}
 
 void removeAbandonedRunFolders(const std::filesystem::path& parent,
                                std::string_view prefix) noexcept {

@@ -35,6 +35,16 @@ class RunFolder {
   std::unique_ptr<RunFolderLock> lock_;
 };
 
+// The run folder this process holds in `parent`, made at the first call and anew when it was
+// removed under the run (a cleaner of old temporary files); the same for every later call.
+// Thread-safe. Throws std::runtime_error when none can be made.
+std::string heldRunFolder(const std::filesystem::path& parent,
+                          std::string_view prefix = RunFolderPrefix);
+
+// Removes every folder heldRunFolder made, with its files, ahead of the end of the process (which
+// removes them too). Later calls make new ones.
+void releaseHeldRunFolders() noexcept;
+
 // Removes the folders named `prefix`… inside `parent` whose saver no longer runs. A courtesy:
 // whatever goes wrong is left for the next start.
 void removeAbandonedRunFolders(const std::filesystem::path& parent,

@@ -1,43 +1,14 @@
 #include "core/package/temp_folder.h"
 
-#include <map>
-#include <memory>
-#include <mutex>
-
 #include "core/package/run_folder.h"
 #include "core/package/temp_folder_trouble.h"
 #include "core/text/utf8_path.h"
 
 namespace glimmer {
-namespace {
-
-// One run folder per per-user folder: the per-user folder is evaluated anew at each call, and a
-// changed environment (tests do that) gets a run folder of its own there.
-struct HeldRunFolder {
-  std::mutex guard;
-  std::map<std::string, std::unique_ptr<RunFolder>> byUserFolder;
-};
-
-HeldRunFolder& heldRunFolder() {
-  static HeldRunFolder held;
-  return held;
-}
-
-std::string runFolderIn(const std::string& userFolder) {
-  HeldRunFolder& held = heldRunFolder();
-  const std::lock_guard lock(held.guard);
-  auto& folder = held.byUserFolder[userFolder];
-  // A folder someone removed under the run (a cleaner of old temporary files) is made anew.
-  if (!folder || !folder->stillThere())
-    folder = std::make_unique<RunFolder>(pathFromUtf8(userFolder));
-  return folder->path();
-}
-
-}  // namespace
 
 std::string GetTempFolder() {
   try {
-    return runFolderIn(GetUserTempFolder());
+    return heldRunFolder(pathFromUtf8(GetUserTempFolder()));
   } catch (const std::exception& error) {
     // Nothing can be extracted in this run: the user learns why, not only that the show is blank.
     TempFolderTrouble::note(error.what());
@@ -46,9 +17,7 @@ std::string GetTempFolder() {
 }
 
 void removeRunFolder() noexcept {
-  HeldRunFolder& held = heldRunFolder();
-  const std::lock_guard lock(held.guard);
-  held.byUserFolder.clear();
+  releaseHeldRunFolders();
 }
 
 std::string windowsTempFolder(const WindowsTempFolderFacilities& facilities) {

@@ -2,9 +2,6 @@
 #include <sddl.h>
 #include <windows.h>
 
-#include <map>
-#include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -52,16 +49,6 @@ bool ensurePrivateFolder(const std::wstring& path, const UserIdentity& user) {
   return isOwnFolder(path, user);
 }
 
-std::string fallbackFolder(const std::wstring& base) {
-  static std::mutex guard;
-  static std::map<std::wstring, std::unique_ptr<RunFolder>> byBase;
-  const std::lock_guard lock(guard);
-  auto& held = byBase[base];
-  if (!held || !held->stillThere())
-    held = std::make_unique<RunFolder>(std::filesystem::path(base), "Glimmer-");
-  return held->path();
-}
-
 }  // namespace
 
 // "Glimmer" below the user's temporary folder, admitting the user alone. When that name is taken
@@ -72,7 +59,7 @@ std::string GetUserTempFolder() {
   const std::wstring base = userTempPath();
   const std::wstring usual = base + L"Glimmer";
   if (ensurePrivateFolder(usual, user)) return utf8FromWide(withSeparator(usual));
-  return fallbackFolder(base);
+  return heldRunFolder(std::filesystem::path(base), "Glimmer-");
 }
 
 }  // namespace glimmer
