@@ -38,6 +38,10 @@ struct RoleCase {
   bool messageShown;
 };
 
+void PrintTo(const RoleCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class TempFolderReport : public ::testing::TestWithParam<RoleCase> {};
 
 // Told once, as a folder failure and not as a damaged package; a message only where the user

@@ -53,7 +53,9 @@ TEST(RoomForFile, AnItemBeyondTheFreeSpaceIsNotWrittenAndIsNoted) {
   // claim must fit the file, so a sparse source of that size stands in for the package.
   const auto source = dir / "saver.scr";
   writeFileBytes(source, {1, 2, 3});
-  std::filesystem::resize_file(source, *freeBytes + MiB);
+  std::error_code error;
+  std::filesystem::resize_file(source, *freeBytes + MiB, error);
+  if (error) GTEST_SKIP() << "no sparse file beyond the free space here: " << error.message();
   TempFolderTrouble::take();
   const auto target = dir / "SSIMG.swf";
   EXPECT_THROW(extractEmbeddedFileOrThrow({source, target, false, 0, 0, 0}), NoRoomForFile);

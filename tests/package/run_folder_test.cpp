@@ -58,6 +58,8 @@ TEST(RunFolder, ALivingNeighbourKeepsItsFolderAndAnAbandonedOneIsRemoved) {
   EXPECT_TRUE(std::filesystem::exists(folderOf(next)));
 }
 
+#ifndef _WIN32
+// On Windows the lock file inside keeps a held folder from being removed at all.
 TEST(RunFolder, AFolderRemovedUnderTheRunIsNoticed) {
   ScratchDir parent;
   const RunFolder run(parent.path());
@@ -65,7 +67,6 @@ TEST(RunFolder, AFolderRemovedUnderTheRunIsNoticed) {
   EXPECT_FALSE(run.stillThere());
 }
 
-#ifndef _WIN32
 // A saver killed outright runs no clean-up of its own; the lock alone tells it is gone.
 TEST(RunFolder, TheFolderOfAKilledSaverIsRemovedAtTheNextStart) {
   ScratchDir parent;
