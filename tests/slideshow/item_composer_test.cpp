@@ -451,6 +451,30 @@ TEST(ItemComposer, VideoAndFlashItemsOnlyReportTheirKindAndFile) {
   EXPECT_EQ(harness.tempFiles(), (std::vector<std::string>{"SSIMG.SWF", "SSIMG.wmv"}));
 }
 
+// A movie shown again while its file is in place as written is not written again (a large movie
+// would otherwise be written anew at every round); a changed or removed file is, and so is
+// another movie of the same name.
+TEST(ItemComposer, AMovieAlreadyWrittenForThisRunIsNotWrittenAgain) {
+  ComposerHarness harness;
+  harness.addItem(itemWith(".SWF"), bytesOf("first movie"));
+  harness.addItem(itemWith(".SWF"), bytesOf("other movie"));
+  const std::filesystem::path file = harness.show(0).mediaFile;
+  // A second name for the file: a new file renamed into place leaves it behind.
+  const std::filesystem::path witness = file.parent_path() / "witness";
+  std::filesystem::create_hard_link(file, witness);
+  EXPECT_EQ(harness.show(0).mediaFile, file);
+  EXPECT_EQ(std::filesystem::hard_link_count(file), 2u) << "the unchanged movie was written again";
+
+  writeFileBytes(file, bytesOf("changed by someone"));
+  harness.show(0);
+  EXPECT_EQ(readFileBytes(file), bytesOf("first movie"));
+  std::filesystem::remove(file);
+  harness.show(0);
+  EXPECT_EQ(readFileBytes(file), bytesOf("first movie"));
+  harness.show(1);
+  EXPECT_EQ(readFileBytes(file), bytesOf("other movie"));
+}
+
 TEST(ItemComposer, DamagedItemLeavesThePreviousStateAndNoFile) {
   Bytes truncatedPng = encodePng(halves(10, 6));
   truncatedPng.resize(truncatedPng.size() / 2);
