@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/graphics/bitmap_draw.h"
@@ -80,6 +82,8 @@ class ComposerHarness {
 
   PackageContents contents;
   std::optional<Bitmap32> logo;
+  // As a headless run does; the windowed front ends write movies on a worker.
+  bool waitForMovies = true;
 
   void addItem(TItemRecord item, Bytes data, bool pack = true) {
     contents.items.push_back({std::move(item), std::move(data), pack});
@@ -97,6 +101,7 @@ class ComposerHarness {
     if (!composer_) {
       package_ = readSaverPackage(writeSaver(dir_, contents), PackageReadForm::Slideshow);
       composer_.emplace(package_, tempFolder(), [](int n) { return n - 1; });
+      composer_->waitForMovies(waitForMovies);
     }
     return *composer_;
   }
@@ -473,6 +478,53 @@ TEST(ItemComposer, AMovieAlreadyWrittenForThisRunIsNotWrittenAgain) {
   EXPECT_EQ(readFileBytes(file), bytesOf("first movie"));
   harness.show(1);
   EXPECT_EQ(readFileBytes(file), bytesOf("other movie"));
+}
+
+// Where input must go on, a movie's file is written on a worker: the item is deferred until it is
+// there, then shown from it; the file written ahead goes to the item's own name.
+TEST(ItemComposer, AMovieIsWrittenOnAWorkerAndDeferredUntilItIsThere) {
+  ComposerHarness harness;
+  harness.waitForMovies = false;
+  harness.addItem(itemWith(".png"), encodePng(filled(4, 4, kRed)));
+  harness.addItem(itemWith(".SWF"), bytesOf("flash bytes"));
+  ASSERT_TRUE(harness.show(0).composed);
+  ComposedItem shown = harness.show(1);
+  EXPECT_TRUE(shown.deferred);
+  EXPECT_FALSE(shown.composed);
+  for (int attempt = 0; attempt < 2000 && shown.deferred; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    shown = harness.show(1);
+  }
+  ASSERT_TRUE(shown.composed);
+  EXPECT_EQ(shown.kind, ItemKind::FlashMovie);
+  EXPECT_EQ(readFileBytes(shown.mediaFile), bytesOf("flash bytes"));
+  EXPECT_EQ(shown.mediaFile.filename(), "SSIMG.SWF");
+  EXPECT_EQ(harness.tempFiles(), std::vector<std::string>{"SSIMG.SWF"});
+  // Unchanged, it is shown again at once.
+  EXPECT_TRUE(harness.show(1).composed);
+}
+
+// Written ahead while the item before it shows; another item shown instead stops the writing
+// and leaves nothing of it.
+TEST(ItemComposer, AMovieWrittenAheadIsReadyAtItsTurnOrDropped) {
+  ComposerHarness harness;
+  harness.waitForMovies = false;
+  harness.addItem(itemWith(".png"), encodePng(filled(4, 4, kRed)));
+  harness.addItem(itemWith(".SWF"), bytesOf("flash bytes"));
+  ASSERT_TRUE(harness.show(0).composed);
+  harness.composer().decodeAhead(1, kScreenWidth, kScreenHeight);
+  ComposedItem shown = harness.show(1);
+  for (int attempt = 0; attempt < 2000 && shown.deferred; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    shown = harness.show(1);
+  }
+  ASSERT_TRUE(shown.composed);
+  EXPECT_EQ(readFileBytes(shown.mediaFile), bytesOf("flash bytes"));
+
+  std::filesystem::remove(shown.mediaFile);
+  harness.composer().decodeAhead(1, kScreenWidth, kScreenHeight);
+  ASSERT_TRUE(harness.show(0).composed);
+  EXPECT_EQ(harness.tempFiles(), std::vector<std::string>{});
 }
 
 TEST(ItemComposer, DamagedItemLeavesThePreviousStateAndNoFile) {

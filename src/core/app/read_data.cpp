@@ -73,6 +73,7 @@ bool TSSWindow::ReadData(bool configurationForm) {
       sequencer_ = std::make_unique<ItemSequencer>(itemCount(), package.trailer.IntroItem,
                                                    package.trailer.DisplayOrder, randomNumber);
       composer_ = std::make_unique<ItemComposer>(package, tempFolder_, randomNumber);
+      composer_->waitForMovies(services_.ui.waitingIsFree());
     }
     if (PresentationMode_) forcePresentationExits(package.trailer);
     return true;

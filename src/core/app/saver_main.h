@@ -202,6 +202,8 @@ class TSSWindow final : private FinishActions {
   bool closed_ = false;
   bool ExitBannerShown_ = false;
   bool tempFolderTroubleTold_ = false;
+  // The last LoadImage found its movie still being written (see ComposedItem::deferred).
+  bool itemDeferred_ = false;
 };
 
 }  // namespace glimmer

@@ -30,6 +30,10 @@ void TSSWindow::TimerTimer() {
   }
   LoadImage(sequencer_->ItemCounter, false);
   tellTempFolderTrouble();
+  if (itemDeferred_) {
+    clock_.retrySoon();
+    return;
+  }
   ChooseNextCounter();
   clock_.setIntervalForItem(*package_, composer_->CurrentItemIndex);
   clock_.enableUnlessHeld(*package_, slideshowMoment());

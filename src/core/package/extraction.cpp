@@ -58,6 +58,11 @@ class TargetFile {
   std::optional<PendingFile> file_;
 };
 
+void stopIfAsked(const ExtractionRequest& request) {
+  if (request.stop != nullptr && request.stop->load())
+    throw std::runtime_error("extraction stopped");
+}
+
 void copyAsIs(const ExtractionRequest& request) {
   const ReadOnlyFile source(request.source);
   if (request.position < 0 || request.position > source.size()) {
@@ -75,6 +80,7 @@ void copyAsIs(const ExtractionRequest& request) {
   for (std::int64_t done = 0; done < count;) {
     const auto chunk =
         static_cast<std::size_t>(std::min<std::int64_t>(count - done, ExtractionChunkSize));
+    stopIfAsked(request);
     source.readInto(request.position + done, std::span(buffer).first(chunk));
     target.write(std::span(buffer).first(chunk));
     done += static_cast<std::int64_t>(chunk);
@@ -118,6 +124,7 @@ void inflatePacked(const ExtractionRequest& request) {
   std::int64_t produced = 0;
   int status = Z_OK;
   while (status != Z_STREAM_END && produced < request.dataSize) {
+    stopIfAsked(request);
     if (stream.avail_in == 0) {
       const auto chunk = static_cast<std::size_t>(
           std::min<std::int64_t>(request.storedSize - consumed, ExtractionChunkSize));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 
@@ -13,6 +14,8 @@ struct ExtractionRequest {
   std::int64_t storedSize = 0;  // packed: bytes of zlib stream to read
   std::int64_t dataSize = 0;    // packed: most bytes written; as is: bytes to copy, 0 = to the end
   std::int64_t position = 0;    // absolute position in the source
+  // Set from another thread to end a long extraction early; it then fails (nothing is noted).
+  const std::atomic<bool>* stop = nullptr;
 };
 
 inline constexpr std::size_t ExtractionChunkSize = 512 * 1024;

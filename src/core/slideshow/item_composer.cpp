@@ -92,10 +92,15 @@ ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) 
 
   ComposedItem result;
   result.kind = itemKindFromExtension(item.Extension);
+  // A movie written ahead for an item that is not the one shown is of no use.
+  if (!movieAhead_.holds(index)) movieAhead_.cancel();
   if (!isStill(result.kind)) {
     ahead_.cancel();
     const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
-    extractMediaFile(item, index, file);
+    if (!prepareMediaFile(item, index, file)) {
+      result.deferred = true;
+      return result;
+    }
     // Their players read the file; it stays until the player is done with it.
     result.mediaFile = file;
     CurrentImageIndex = -1;
@@ -118,9 +123,48 @@ std::optional<ItemComposer::WrittenMediaFile> ItemComposer::writtenState(
   return WrittenMediaFile{index, file, size, time};
 }
 
+bool ItemComposer::mediaFileUnchanged(std::int32_t index, const std::filesystem::path& file) const {
+  return writtenMedia_ && writtenMedia_ == writtenState(index, file);
+}
+
+void ItemComposer::startMovieAhead(const TItemRecord& item, std::int32_t index) {
+  movieAhead_.start(
+      index,
+      extractionRequestFor(package_, item, tempFilePath(tempFolder_, "SSNEXT", item.Extension)));
+}
+
+// True once the movie's file is in place, or could not be had (its player, or the skip of the
+// item, meets that); false while a worker still writes it.
+bool ItemComposer::prepareMediaFile(const TItemRecord& item, std::int32_t index,
+                                    const std::filesystem::path& file) {
+  if (mediaFileUnchanged(index, file)) return true;
+  if (!movieAhead_.holds(index)) {
+    if (waitsForMovies_) {
+      extractMediaFile(item, index, file);
+      return true;
+    }
+    startMovieAhead(item, index);
+    if (movieAhead_.holds(index)) return false;
+  }
+  if (!movieAhead_.ready()) return false;
+  if (const auto written = movieAhead_.take(index)) {
+    std::error_code error;
+    std::filesystem::rename(*written, file, error);
+    if (!error) {
+      writtenMedia_ = writtenState(index, file);
+      return true;
+    }
+    deleteTempFile(*written);
+  }
+  // Written here once more, where a failure is met the usual way (no room: the item is skipped
+  // with its reason; a damaged item: its player fails to start).
+  extractMediaFile(item, index, file);
+  return true;
+}
+
 void ItemComposer::extractMediaFile(const TItemRecord& item, std::int32_t index,
                                     const std::filesystem::path& file) {
-  if (writtenMedia_ && writtenMedia_ == writtenState(index, file)) return;
+  if (mediaFileUnchanged(index, file)) return;
   writtenMedia_.reset();
   if (ExtractItemFile(package_, item, file)) writtenMedia_ = writtenState(index, file);
 }
@@ -129,9 +173,14 @@ void ItemComposer::decodeAhead(std::int32_t index, int screenWidth, int screenHe
   try {
     if (index < 0 || static_cast<std::size_t>(index) >= package_.items.size()) return;
     const TItemRecord& item = package_.items[static_cast<std::size_t>(index)];
-    if (!isStill(itemKindFromExtension(item.Extension)) || !decodesOnWorker(item.Extension) ||
-        beyondAnyPicture(item))
+    if (!isStill(itemKindFromExtension(item.Extension))) {
+      // Its file is written while this item shows; where waiting is free it is written when shown.
+      if (!waitsForMovies_ &&
+          !mediaFileUnchanged(index, tempFilePath(tempFolder_, "SSIMG", item.Extension)))
+        startMovieAhead(item, index);
       return;
+    }
+    if (!decodesOnWorker(item.Extension) || beyondAnyPicture(item)) return;
     const auto file = tempFilePath(tempFolder_, "SSNEXT", item.Extension);
     ahead_.start(decodeKeyFor(item, index, screenWidth, screenHeight),
                  extractionRequestFor(package_, item, file), std::move(spareDecode_));

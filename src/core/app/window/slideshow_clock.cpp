@@ -76,6 +76,11 @@ void SlideshowClock::resumeAfterTransition(bool paused) {
   if (!paused) Timer_->setEnabled(true);
 }
 
+void SlideshowClock::retrySoon() {
+  Timer_->setInterval(RetryIntervalMs);
+  Timer_->setEnabled(true);
+}
+
 void SlideshowClock::tickSoon() {
   Timer_->setInterval(1);
   Timer_->setEnabled(true);

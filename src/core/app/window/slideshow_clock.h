@@ -38,6 +38,9 @@ class SlideshowClock {
   void resumeAfterTransition(bool paused);
   // The next tick as soon as possible (toolbar steps).
   void tickSoon();
+  // Ticks again shortly, to ask once more for an item that was not ready.
+  void retrySoon();
+  static constexpr std::uint32_t RetryIntervalMs = 50;
   void stop() { Timer_->setEnabled(false); }
   void start() { Timer_->setEnabled(true); }
 
