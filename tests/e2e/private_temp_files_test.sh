@@ -3,6 +3,7 @@
 # - two savers side by side, headless and on X, each keep to a private folder of their own: each
 #   shows only its own pictures, and one that ends leaves the other's music in place;
 # - the folder of a saver killed outright is gone after the next start, and nothing stays behind;
+# - a large movie is written without holding up the window or the key that ends the saver;
 # - on a small temporary file system (a tmpfs in a mount namespace of its own; skipped where none
 #   can be made), an item that does not fit is skipped at once, the failure is told once
 #   (standard error, a headless event, a message in a presentation), and a key still ends the
@@ -246,6 +247,41 @@ pids=()
 [[ ! -e $blue_folder ]] || fail "the killed saver's folder is still there after the next start"
 [[ -z $(ls -A "$user_folder") ]] || fail "left behind: $(ls -A "$user_folder")"
 echo "ok: a killed saver's folder was removed at the next start"
+
+# --- A movie of 1 GiB that fits: written on a worker, so the window shows and a key ends the
+# saver at once while it is still being written; nothing of it stays.
+mkdir -p "$work/large"
+truncate -s 1G "$work/large/large.swf"
+printf 'FWS\012' | dd of="$work/large/large.swf" conv=notrunc status=none
+cat >"$work/large/manifest.json" <<JSON
+{
+  "Trailer": {"Seconds": 5, "Stretch": 1, "ExitKeyboard": true, "ExitESC": true},
+  "Strings": {"SaverName": "Private large"},
+  "Items": [{"File": "large.swf", "Extension": ".swf"}]
+}
+JSON
+"$glimmer_pack" build "$work/large/manifest.json" -o "$work/large.scr" --runtime "$runtime" \
+  >/dev/null 2>&1
+rm "$work/large/large.swf"
+chmod +x "$work/large.scr"
+QT_QPA_PLATFORM=xcb "$work/large.scr" /s >"$work/large-x11.log" 2>&1 &
+pids+=($!)
+large_pid=$!
+xdotool search --sync --onlyvisible --name 'Private large' >/dev/null ||
+  fail "the saver with a large movie shows no window"
+large_folder=$(run_folder_of "$large_pid") || fail "the saver with a large movie holds no folder"
+# Writing 1 GiB takes seconds: the window did not wait for it.
+[[ ! -e $large_folder/SSIMG.swf ]] || fail "the window showed only once the movie was written"
+xdotool key a
+for _ in $(seq 20); do
+  kill -0 "$large_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$large_pid" 2>/dev/null && fail "the saver writing a large movie still runs 2 s after the key"
+wait "$large_pid" 2>/dev/null || true
+pids=()
+[[ -z $(ls -A "$user_folder") ]] || fail "the large movie left $(ls -A "$user_folder")"
+echo "ok: while a large movie is written, the window shows and a key ends the saver"
 
 # The same savers, on a small temporary file system of their own.
 namespace=(unshare --mount --propagation private)
