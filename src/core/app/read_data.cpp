@@ -12,6 +12,7 @@
 #include "core/package/temp_folder_trouble.h"
 #include "core/package/temp_names.h"
 #include "core/package/translation.h"
+#include "core/pictures/picture_limits.h"
 #include "core/pictures/picture_loader.h"
 #include "core/settings/saver_settings.h"
 #include "core/slideshow/logo.h"
@@ -111,6 +112,8 @@ void TSSWindow::readBackground() {
   const TPackageTrailer& trailer = package.trailer;
   std::optional<Bitmap32> picture;
   if (trailer.BackgroundStoredSize != 0) {
+    if (beyondAnyPictureFile(trailer.BackgroundSize))
+      throw DamagedPackage("the background picture is larger than any picture may be");
     const auto file = tempFilePath(tempFolder_, "SSBG", trailer.BackgroundExt);
     if (!ExtractEmbeddedFile(packedBlock(package, PackageBlock::Background,
                                          trailer.BackgroundStoredSize, trailer.BackgroundSize,
@@ -131,7 +134,7 @@ void TSSWindow::readLogo() {
   const SaverPackage& package = *package_;
   const TPackageTrailer& trailer = package.trailer;
   LogoBitmap.reset();
-  if (trailer.LogoStoredSize <= 0) return;
+  if (trailer.LogoStoredSize <= 0 || beyondAnyPictureFile(trailer.LogoSize)) return;
   const auto file = tempFilePath(tempFolder_, "SSLG", trailer.LogoExt);
   ExtractEmbeddedFile(
       packedBlock(package, PackageBlock::Logo, trailer.LogoStoredSize, trailer.LogoSize, file));

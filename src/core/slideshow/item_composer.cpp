@@ -38,7 +38,7 @@ bool decodesOnWorker(std::string_view extension) {
 }
 
 bool beyondAnyPicture(const TItemRecord& item) {
-  return item.DataSize > 0 && static_cast<std::uint64_t>(item.DataSize) > kMaxPictureFileBytes;
+  return beyondAnyPictureFile(item.DataSize);
 }
 
 bool isStill(ItemKind kind) {
