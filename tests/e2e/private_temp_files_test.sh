@@ -104,6 +104,19 @@ wait_for_file() {
   return 1
 }
 
+# key_ends PID SECONDS LABEL: a key press ends the saver within that many seconds.
+key_ends() {
+  local pid=$1 seconds=$2 label=$3
+  xdotool key a
+  for _ in $(seq $((seconds * 10))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$label still runs $seconds s after the key"
+  wait "$pid" 2>/dev/null || true
+  pids=()
+}
+
 # Ends a saver with SIGTERM and waits for it.
 stop_saver() {
   kill -TERM "$1" 2>/dev/null || true
@@ -156,14 +169,7 @@ JSON
   local pid=$!
   xdotool search --sync --onlyvisible --name 'Private big' >/dev/null ||
     fail "the saver on X shows no window"
-  xdotool key a
-  for _ in $(seq 30); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the saver on X still runs 3 s after the key"
-  wait "$pid" 2>/dev/null || true
-  pids=()
+  key_ends "$pid" 3 "the saver on X"
   [[ $(grep -c "$told" "$work/big-x11.log") -eq 1 ]] ||
     fail "the saver on X did not tell the failure exactly once on standard error"
   echo "ok: on X, the item that does not fit is skipped, told, and a key ends the saver"
@@ -276,14 +282,7 @@ xdotool search --sync --onlyvisible --name 'Private large' >/dev/null ||
 large_folder=$(run_folder_of "$large_pid") || fail "the saver with a large movie holds no folder"
 # Writing 1 GiB takes seconds: the window did not wait for it.
 [[ ! -e $large_folder/SSIMG.swf ]] || fail "the window showed only once the movie was written"
-xdotool key a
-for _ in $(seq 20); do
-  kill -0 "$large_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$large_pid" 2>/dev/null && fail "the saver writing a large movie still runs 2 s after the key"
-wait "$large_pid" 2>/dev/null || true
-pids=()
+key_ends "$large_pid" 2 "the saver writing a large movie"
 [[ -z $(ls -A "$user_folder") ]] || fail "the large movie left $(ls -A "$user_folder")"
 echo "ok: while a large movie is written, the window shows and a key ends the saver"
 

@@ -485,6 +485,16 @@ TEST(ItemComposer, AMovieAlreadyWrittenForThisRunIsNotWrittenAgain) {
   EXPECT_EQ(readFileBytes(file), bytesOf("other movie"));
 }
 
+// Asks for a movie item until its worker has written it (ten seconds at most).
+ComposedItem showOnceWritten(ComposerHarness& harness, std::int32_t index) {
+  ComposedItem shown = harness.show(index);
+  for (int attempt = 0; attempt < 2000 && shown.deferred; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    shown = harness.show(index);
+  }
+  return shown;
+}
+
 // Where input must go on, a movie's file is written on a worker: the item is deferred until it is
 // there, then shown from it; the file written ahead goes to the item's own name.
 TEST(ItemComposer, AMovieIsWrittenOnAWorkerAndDeferredUntilItIsThere) {
@@ -493,13 +503,10 @@ TEST(ItemComposer, AMovieIsWrittenOnAWorkerAndDeferredUntilItIsThere) {
   harness.addItem(itemWith(".png"), encodePng(filled(4, 4, kRed)));
   harness.addItem(itemWith(".SWF"), bytesOf("flash bytes"));
   ASSERT_TRUE(harness.show(0).composed);
-  ComposedItem shown = harness.show(1);
-  EXPECT_TRUE(shown.deferred);
-  EXPECT_FALSE(shown.composed);
-  for (int attempt = 0; attempt < 2000 && shown.deferred; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    shown = harness.show(1);
-  }
+  const ComposedItem first = harness.show(1);
+  EXPECT_TRUE(first.deferred);
+  EXPECT_FALSE(first.composed);
+  const ComposedItem shown = showOnceWritten(harness, 1);
   ASSERT_TRUE(shown.composed);
   EXPECT_EQ(shown.kind, ItemKind::FlashMovie);
   EXPECT_EQ(readFileBytes(shown.mediaFile), bytesOf("flash bytes"));
@@ -518,11 +525,7 @@ TEST(ItemComposer, AMovieWrittenAheadIsReadyAtItsTurnOrDropped) {
   harness.addItem(itemWith(".SWF"), bytesOf("flash bytes"));
   ASSERT_TRUE(harness.show(0).composed);
   harness.composer().decodeAhead(1, kScreenWidth, kScreenHeight);
-  ComposedItem shown = harness.show(1);
-  for (int attempt = 0; attempt < 2000 && shown.deferred; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    shown = harness.show(1);
-  }
+  const ComposedItem shown = showOnceWritten(harness, 1);
   ASSERT_TRUE(shown.composed);
   EXPECT_EQ(readFileBytes(shown.mediaFile), bytesOf("flash bytes"));
 
