@@ -495,14 +495,19 @@ ComposedItem showOnceWritten(ComposerHarness& harness, std::int32_t index) {
   return shown;
 }
 
-// Where input must go on, a movie's file is written on a worker: the item is deferred until it is
-// there, then shown from it; the file written ahead goes to the item's own name.
-TEST(ItemComposer, AMovieIsWrittenOnAWorkerAndDeferredUntilItIsThere) {
-  ComposerHarness harness;
+// A picture on screen, a movie next, movies written on a worker as in the windowed front ends.
+void showPictureBeforeAMovieOnAWorker(ComposerHarness& harness) {
   harness.waitForMovies = false;
   harness.addItem(itemWith(".png"), encodePng(filled(4, 4, kRed)));
   harness.addItem(itemWith(".SWF"), bytesOf("flash bytes"));
   ASSERT_TRUE(harness.show(0).composed);
+}
+
+// Where input must go on, a movie's file is written on a worker: the item is deferred until it is
+// there, then shown from it; the file written ahead goes to the item's own name.
+TEST(ItemComposer, AMovieIsWrittenOnAWorkerAndDeferredUntilItIsThere) {
+  ComposerHarness harness;
+  showPictureBeforeAMovieOnAWorker(harness);
   const ComposedItem first = harness.show(1);
   EXPECT_TRUE(first.deferred);
   EXPECT_FALSE(first.composed);
@@ -520,10 +525,7 @@ TEST(ItemComposer, AMovieIsWrittenOnAWorkerAndDeferredUntilItIsThere) {
 // and leaves nothing of it.
 TEST(ItemComposer, AMovieWrittenAheadIsReadyAtItsTurnOrDropped) {
   ComposerHarness harness;
-  harness.waitForMovies = false;
-  harness.addItem(itemWith(".png"), encodePng(filled(4, 4, kRed)));
-  harness.addItem(itemWith(".SWF"), bytesOf("flash bytes"));
-  ASSERT_TRUE(harness.show(0).composed);
+  showPictureBeforeAMovieOnAWorker(harness);
   harness.composer().decodeAhead(1, kScreenWidth, kScreenHeight);
   const ComposedItem shown = showOnceWritten(harness, 1);
   ASSERT_TRUE(shown.composed);
