@@ -9,6 +9,7 @@
 #include "app/command_line_help.h"
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
+#include "core/package/temp_folder.h"
 #include "core/platform/standard_streams.h"
 #include "core/platform/termination_signals.h"
 #include "headless/headless_options.h"
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
   // Caught from the start: a host may stop the saver while it is still extracting its files.
   glimmer::TerminationSignals signals;
   const int status = runFrontEnd(argc, argv, signals);
+  // The run has closed; its private folder goes before a signal may end the process, which
+  // would skip the clean-up at exit.
+  glimmer::removeRunFolder();
   // The run has closed and cleaned up; the host still learns that the signal ended it.
   signals.endBySignal();
   return status;

@@ -11,6 +11,7 @@
 
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
+#include "core/package/temp_folder.h"
 #include "core/platform/own_executable_path.h"
 #include "core/platform/termination_signals.h"
 #include "platform/win32/wide_text.h"
@@ -57,6 +58,7 @@ int wmain(int argc, wchar_t** argv) {
     arguments.push_back(glimmer::utf8FromWide(argv[index]));
   const int status = runFrontEnd(arguments, signals);
   if (SUCCEEDED(com)) ::CoUninitialize();
+  glimmer::removeRunFolder();
   signals.endBySignal();
   return status;
 }

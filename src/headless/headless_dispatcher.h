@@ -12,6 +12,7 @@ namespace glimmer {
 class HeadlessDispatcher : public QueuedUiDispatcher {
  public:
   void synchronize(const std::function<void()>& call) override;
+  bool waitingIsFree() const override { return true; }
   std::function<void()> beforeSynchronizedCall;
   std::function<void()> afterSynchronizedCall;
 };

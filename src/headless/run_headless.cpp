@@ -253,6 +253,12 @@ class HeadlessRun {
     void flashStartFailed(std::int32_t i, const std::string& reason) override {
       run_.log_.flashStartFailed(i, reason);
     }
+    void itemSkipped(std::int32_t i, const std::string& reason) override {
+      run_.log_.itemSkipped(i, reason);
+    }
+    void tempFolderFailed(const std::string& reason) override {
+      run_.log_.tempFolderFailed(reason);
+    }
     void enterSoundStarted(std::int32_t i) override { run_.log_.enterSoundStarted(i); }
     void melodyStarted(std::int32_t i) override { run_.log_.melodyStarted(i); }
     void linkOpened(const std::string& url) override { run_.log_.linkOpened(url); }

@@ -148,6 +148,10 @@ const FindingCase kFindingCases[] = {
      Severity::Error,
      "Items[0] (photo.png): CaptionColor is the colour of the caption's box, the text cannot be "
      "seen"},
+    {"PictureInflatingBeyondAnyPicture",
+     [](CheckedPackage& p) { item(p).DataSize = 2047 * 1024 * 1024; }, Severity::Warning,
+     "Items[0] (photo.png): its inflated size of 2047 MB is beyond the 1024 MB a picture may "
+     "have; the item is never shown"},
     {"NoPreview", [](CheckedPackage& p) { p.hasPreview = false; }, Severity::Warning,
      "the saver has no preview picture (Blocks.Preview)"},
     {"MaskOfAnotherFormat", [](CheckedPackage& p) { p.masks[0].Format = 1; }, Severity::Error,

@@ -15,6 +15,7 @@ TEST(Win32TempFolder, OnlyOnWindows) {
 
 #include <filesystem>
 
+#include "core/package/run_folder.h"
 #include "core/package/temp_folder.h"
 #include "support/test_support.h"
 
@@ -34,20 +35,30 @@ class Win32TempFolder : public ::testing::Test {
     ::GetEnvironmentVariableW(L"TMP", saved_, MAX_PATH);
     ::SetEnvironmentVariableW(L"TMP", base_.path().c_str());
   }
-  void TearDown() override { ::SetEnvironmentVariableW(L"TMP", saved_); }
+  void TearDown() override {
+    // The run's folder is held open while it exists: it goes before the scratch folder does.
+    removeRunFolder();
+    ::SetEnvironmentVariableW(L"TMP", saved_);
+  }
 
   ScratchDir base_;
   wchar_t saved_[MAX_PATH + 1] = {};
 };
 
-TEST_F(Win32TempFolder, IsGlimmerBelowTheUserTemporaryFolder) {
+// The run's own folder inside "Glimmer", the per-user folder below the user's temporary folder.
+TEST_F(Win32TempFolder, IsARunFolderInGlimmerBelowTheUserTemporaryFolder) {
   const std::string folder = GetTempFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '\\');
   // Compared by name: both come from GetTempPathW, and the C++ library's file identity does not
   // hold for folders under Wine.
-  EXPECT_EQ(std::filesystem::path(folder).parent_path(), userTempFolder() / "Glimmer");
+  const std::filesystem::path runFolder = std::filesystem::path(folder).parent_path();
+  EXPECT_EQ(runFolder.parent_path(), userTempFolder() / "Glimmer");
+  EXPECT_TRUE(runFolder.filename().string().starts_with(RunFolderPrefix));
+  EXPECT_EQ(std::filesystem::path(GetUserTempFolder()).parent_path(), userTempFolder() / "Glimmer");
   EXPECT_EQ(GetTempFolder(), folder);
+  removeRunFolder();
+  EXPECT_FALSE(std::filesystem::exists(runFolder));
 }
 
 TEST_F(Win32TempFolder, ANameTakenByAFileGivesAFolderOfTheProcess) {
@@ -55,7 +66,8 @@ TEST_F(Win32TempFolder, ANameTakenByAFileGivesAFolderOfTheProcess) {
   const std::string folder = GetTempFolder();
   EXPECT_EQ(folder.back(), '\\');
   EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(folder)));
-  EXPECT_EQ(std::filesystem::path(folder).parent_path().parent_path(),
+  // The process's own folder, and the run's folder inside it.
+  EXPECT_EQ(std::filesystem::path(folder).parent_path().parent_path().parent_path(),
             std::filesystem::path(userTempFolder()).parent_path());
   EXPECT_TRUE(std::filesystem::is_regular_file(base_ / "Glimmer"));
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/graphics/bitmap_draw.h"
@@ -80,6 +82,8 @@ class ComposerHarness {
 
   PackageContents contents;
   std::optional<Bitmap32> logo;
+  // As a headless run does; the windowed front ends write movies on a worker.
+  bool waitForMovies = true;
 
   void addItem(TItemRecord item, Bytes data, bool pack = true) {
     contents.items.push_back({std::move(item), std::move(data), pack});
@@ -97,6 +101,7 @@ class ComposerHarness {
     if (!composer_) {
       package_ = readSaverPackage(writeSaver(dir_, contents), PackageReadForm::Slideshow);
       composer_.emplace(package_, tempFolder(), [](int n) { return n - 1; });
+      composer_->waitForMovies(waitForMovies);
     }
     return *composer_;
   }
@@ -450,6 +455,87 @@ TEST(ItemComposer, VideoAndFlashItemsOnlyReportTheirKindAndFile) {
     EXPECT_EQ(harness.composer().ItemRect, stillRect);
   }
   EXPECT_EQ(harness.tempFiles(), (std::vector<std::string>{"SSIMG.SWF", "SSIMG.wmv"}));
+}
+
+// A movie shown again while its file is in place as written is not written again (a large movie
+// would otherwise be written anew at every round); a changed or removed file is, and so is
+// another movie of the same name.
+TEST(ItemComposer, AMovieAlreadyWrittenForThisRunIsNotWrittenAgain) {
+  ComposerHarness harness;
+  harness.addItem(itemWith(".SWF"), bytesOf("first movie"));
+  harness.addItem(itemWith(".SWF"), bytesOf("other movie"));
+  const std::filesystem::path file = harness.show(0).mediaFile;
+  // A second name for the file: a new file renamed into place leaves it behind.
+  const std::filesystem::path witness = file.parent_path() / "witness";
+  std::filesystem::create_hard_link(file, witness);
+  // Wine counts no links; there the second name only shows the file's content.
+  const bool linksCounted = std::filesystem::hard_link_count(file) == 2u;
+  EXPECT_EQ(harness.show(0).mediaFile, file);
+  if (linksCounted) {
+    EXPECT_EQ(std::filesystem::hard_link_count(file), 2u)
+        << "the unchanged movie was written again";
+  }
+
+  writeFileBytes(file, bytesOf("changed by someone"));
+  harness.show(0);
+  EXPECT_EQ(readFileBytes(file), bytesOf("first movie"));
+  std::filesystem::remove(file);
+  harness.show(0);
+  EXPECT_EQ(readFileBytes(file), bytesOf("first movie"));
+  harness.show(1);
+  EXPECT_EQ(readFileBytes(file), bytesOf("other movie"));
+}
+
+// Asks for a movie item until its worker has written it (ten seconds at most).
+ComposedItem showOnceWritten(ComposerHarness& harness, std::int32_t index) {
+  ComposedItem shown = harness.show(index);
+  for (int attempt = 0; attempt < 2000 && shown.deferred; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    shown = harness.show(index);
+  }
+  return shown;
+}
+
+// A picture on screen, a movie next, movies written on a worker as in the windowed front ends.
+void showPictureBeforeAMovieOnAWorker(ComposerHarness& harness) {
+  harness.waitForMovies = false;
+  harness.addItem(itemWith(".png"), encodePng(filled(4, 4, kRed)));
+  harness.addItem(itemWith(".SWF"), bytesOf("flash bytes"));
+  ASSERT_TRUE(harness.show(0).composed);
+}
+
+// Where input must go on, a movie's file is written on a worker: the item is deferred until it is
+// there, then shown from it; the file written ahead goes to the item's own name.
+TEST(ItemComposer, AMovieIsWrittenOnAWorkerAndDeferredUntilItIsThere) {
+  ComposerHarness harness;
+  showPictureBeforeAMovieOnAWorker(harness);
+  const ComposedItem first = harness.show(1);
+  EXPECT_TRUE(first.deferred);
+  EXPECT_FALSE(first.composed);
+  const ComposedItem shown = showOnceWritten(harness, 1);
+  ASSERT_TRUE(shown.composed);
+  EXPECT_EQ(shown.kind, ItemKind::FlashMovie);
+  EXPECT_EQ(readFileBytes(shown.mediaFile), bytesOf("flash bytes"));
+  EXPECT_EQ(shown.mediaFile.filename(), "SSIMG.SWF");
+  EXPECT_EQ(harness.tempFiles(), std::vector<std::string>{"SSIMG.SWF"});
+  // Unchanged, it is shown again at once.
+  EXPECT_TRUE(harness.show(1).composed);
+}
+
+// Written ahead while the item before it shows; another item shown instead stops the writing
+// and leaves nothing of it.
+TEST(ItemComposer, AMovieWrittenAheadIsReadyAtItsTurnOrDropped) {
+  ComposerHarness harness;
+  showPictureBeforeAMovieOnAWorker(harness);
+  harness.composer().decodeAhead(1, kScreenWidth, kScreenHeight);
+  const ComposedItem shown = showOnceWritten(harness, 1);
+  ASSERT_TRUE(shown.composed);
+  EXPECT_EQ(readFileBytes(shown.mediaFile), bytesOf("flash bytes"));
+
+  std::filesystem::remove(shown.mediaFile);
+  harness.composer().decodeAhead(1, kScreenWidth, kScreenHeight);
+  ASSERT_TRUE(harness.show(0).composed);
+  EXPECT_EQ(harness.tempFiles(), std::vector<std::string>{});
 }
 
 TEST(ItemComposer, DamagedItemLeavesThePreviousStateAndNoFile) {

@@ -9,8 +9,10 @@
 #include "core/package/read_only_file.h"
 #include "core/package/record_extraction.h"
 #include "core/package/temp_folder.h"
+#include "core/package/temp_folder_trouble.h"
 #include "core/package/temp_names.h"
 #include "core/package/translation.h"
+#include "core/pictures/picture_limits.h"
 #include "core/pictures/picture_loader.h"
 #include "core/settings/saver_settings.h"
 #include "core/slideshow/logo.h"
@@ -51,6 +53,8 @@ void TSSWindow::readPackage(bool configurationForm) {
 }
 
 bool TSSWindow::ReadData(bool configurationForm) {
+  // Only what this run's own extractions meet is told.
+  TempFolderTrouble::take();
   try {
     readPackage(configurationForm);
     SaverPackage& package = *package_;
@@ -70,6 +74,7 @@ bool TSSWindow::ReadData(bool configurationForm) {
       sequencer_ = std::make_unique<ItemSequencer>(itemCount(), package.trailer.IntroItem,
                                                    package.trailer.DisplayOrder, randomNumber);
       composer_ = std::make_unique<ItemComposer>(package, tempFolder_, randomNumber);
+      composer_->waitForMovies(services_.ui.waitingIsFree());
     }
     if (PresentationMode_) forcePresentationExits(package.trailer);
     return true;
@@ -79,6 +84,8 @@ bool TSSWindow::ReadData(bool configurationForm) {
     // no place for the file and the cause, so they go to standard error for whoever started it.
     if (package_ && PresentationMode_) forcePresentationExits(package_->trailer);
     SetCursorVisible(true);
+    // A full temporary folder is not a damaged package.
+    if (tellTempFolderTrouble()) return false;
     std::cerr << "glimmer: " << saverFile_.string() << ": " << error.what() << '\n';
     services_.messages.showError(applicationTitle_, DamagedPackageMessage);
     return false;
@@ -105,6 +112,8 @@ void TSSWindow::readBackground() {
   const TPackageTrailer& trailer = package.trailer;
   std::optional<Bitmap32> picture;
   if (trailer.BackgroundStoredSize != 0) {
+    if (beyondAnyPictureFile(trailer.BackgroundSize))
+      throw DamagedPackage("the background picture is larger than any picture may be");
     const auto file = tempFilePath(tempFolder_, "SSBG", trailer.BackgroundExt);
     if (!ExtractEmbeddedFile(packedBlock(package, PackageBlock::Background,
                                          trailer.BackgroundStoredSize, trailer.BackgroundSize,
@@ -125,7 +134,7 @@ void TSSWindow::readLogo() {
   const SaverPackage& package = *package_;
   const TPackageTrailer& trailer = package.trailer;
   LogoBitmap.reset();
-  if (trailer.LogoStoredSize <= 0) return;
+  if (trailer.LogoStoredSize <= 0 || beyondAnyPictureFile(trailer.LogoSize)) return;
   const auto file = tempFilePath(tempFolder_, "SSLG", trailer.LogoExt);
   ExtractEmbeddedFile(
       packedBlock(package, PackageBlock::Logo, trailer.LogoStoredSize, trailer.LogoSize, file));

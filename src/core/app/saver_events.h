@@ -24,6 +24,12 @@ class SaverEvents {
   virtual void gifFrameShown(int /*frame*/) {}
   // A Flash item's movie could not start; the background and logo stay and the show goes on.
   virtual void flashStartFailed(std::int32_t /*index*/, const std::string& /*reason*/) {}
+  // An item was left out (it could not be extracted or decoded; `reason` tells why); the screen
+  // keeps what it shows and the show goes on.
+  virtual void itemSkipped(std::int32_t /*index*/, const std::string& /*reason*/) {}
+  // Writing into the temporary folder failed (it is full, a file does not fit, it cannot be
+  // written); reported once a run.
+  virtual void tempFolderFailed(const std::string& /*reason*/) {}
   virtual void enterSoundStarted(std::int32_t /*index*/) {}
   virtual void melodyStarted(std::int32_t /*index*/) {}
   virtual void linkOpened(const std::string& /*url*/) {}

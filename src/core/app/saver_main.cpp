@@ -76,7 +76,10 @@ bool TSSWindow::startSlideshow() {
   if (hasFlashItems()) players_.warmUpFlash();
   players_.startMusic();
   showFirstItem();
+  tellTempFolderTrouble();
   clock_.armAtStart(*package_, slideshowMoment(), players_.flashRunSeconds());
+  // A movie still being written shows once it is there; the window and input work meanwhile.
+  if (itemDeferred_) clock_.retrySoon();
   // Only the first item of a run starts from the desktop; the stored setting is untouched.
   package_->trailer.DesktopStart = false;
   return true;
@@ -95,7 +98,7 @@ void TSSWindow::showFirstItem() {
     ChooseNextCounter();
   if (trailer.DesktopStart) composer_->PaintNextDirectly = true;
   LoadImage(sequencer_->ItemCounter, trailer.DesktopStart);
-  if (!trailer.DesktopStart) ChooseNextCounter();
+  if (!trailer.DesktopStart && !itemDeferred_) ChooseNextCounter();
 }
 
 void TSSWindow::SetCursorVisible(bool visible) {

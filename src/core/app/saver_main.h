@@ -146,6 +146,9 @@ class TSSWindow final : private FinishActions {
   bool presentationPaused() const;
   void showDesktopPass(std::int32_t index);
   void showMovieItem(ComposedItem& composed, std::int32_t index);
+  // Tells, once a run, what failed when the temporary folder could not take the saver's files.
+  // True when there was such a failure.
+  bool tellTempFolderTrouble();
   bool startVideo(const ComposedItem& composed, std::int32_t index);
   bool startFlash(const ComposedItem& composed, std::int32_t index);
   bool hasFlashItems() const;
@@ -200,6 +203,9 @@ class TSSWindow final : private FinishActions {
   bool filterInstalled_ = false;
   bool closed_ = false;
   bool ExitBannerShown_ = false;
+  bool tempFolderTroubleTold_ = false;
+  // The last LoadImage found its movie still being written (see ComposedItem::deferred).
+  bool itemDeferred_ = false;
 };
 
 }  // namespace glimmer

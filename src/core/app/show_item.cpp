@@ -9,6 +9,7 @@
 namespace glimmer {
 
 void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
+  itemDeferred_ = false;
   if (!package_ || !composer_) return;
   RedrawBackgroundBitmap(background_, package_->trailer, [](int n) { return randomNumber(n); });
   if (desktopStart) {
@@ -24,7 +25,14 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
   };
   const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
   ComposedItem composed = composer_->LoadImage(index, scene);
-  if (!composed.composed) return;
+  if (composed.deferred) {
+    itemDeferred_ = true;
+    return;
+  }
+  if (!composed.composed) {
+    services_.events.itemSkipped(index, composed.failure);
+    return;
+  }
   if (composed.kind == ItemKind::FlashMovie || composed.kind == ItemKind::Video) {
     showMovieItem(composed, index);
     return;

@@ -29,6 +29,11 @@ void TSSWindow::TimerTimer() {
     return;
   }
   LoadImage(sequencer_->ItemCounter, false);
+  tellTempFolderTrouble();
+  if (itemDeferred_) {
+    clock_.retrySoon();
+    return;
+  }
   ChooseNextCounter();
   clock_.setIntervalForItem(*package_, composer_->CurrentItemIndex, players_.flashRunSeconds());
   clock_.enableUnlessHeld(*package_, slideshowMoment());

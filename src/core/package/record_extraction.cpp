@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "core/package/room_for_file.h"
+
 namespace glimmer {
 
 ExtractionRequest extractionRequestFor(const SaverPackage& package, const EmbeddedData& record,
@@ -25,6 +27,18 @@ bool ExtractRecordFile(const SaverPackage& package, const EmbeddedData& record,
     return false;
   }
   return ExtractEmbeddedFile(request);
+}
+
+bool ExtractItemFile(const SaverPackage& package, const EmbeddedData& record,
+                     const std::filesystem::path& target) {
+  try {
+    extractEmbeddedFileOrThrow(extractionRequestFor(package, record, target));
+    return true;
+  } catch (const NoRoomForFile&) {
+    throw;
+  } catch (...) {
+    return false;
+  }
 }
 
 void deleteTempFile(const std::filesystem::path& path) noexcept {

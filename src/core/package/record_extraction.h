@@ -17,6 +17,11 @@ ExtractionRequest extractionRequestFor(const SaverPackage& package, const Embedd
 bool ExtractRecordFile(const SaverPackage& package, const EmbeddedData& record,
                        const std::filesystem::path& target) noexcept;
 
+// The same for an item that is left out when it cannot be had: throws NoRoomForFile, naming the
+// file and the sizes, when it does not fit the free space; other failures return false.
+bool ExtractItemFile(const SaverPackage& package, const EmbeddedData& record,
+                     const std::filesystem::path& target);
+
 // Removes a temporary file; a missing file or a refused removal is not an error.
 void deleteTempFile(const std::filesystem::path& path) noexcept;
 

@@ -1,6 +1,24 @@
 #include "core/package/temp_folder.h"
 
+#include "core/package/run_folder.h"
+#include "core/package/temp_folder_trouble.h"
+#include "core/text/utf8_path.h"
+
 namespace glimmer {
+
+std::string GetTempFolder() {
+  try {
+    return heldRunFolder(pathFromUtf8(GetUserTempFolder()));
+  } catch (const std::exception& error) {
+    // Nothing can be extracted in this run: the user learns why, not only that the show is blank.
+    TempFolderTrouble::note(error.what());
+    throw;
+  }
+}
+
+void removeRunFolder() noexcept {
+  releaseHeldRunFolders();
+}
 
 std::string windowsTempFolder(const WindowsTempFolderFacilities& facilities) {
   std::string folder;

@@ -7,12 +7,22 @@
 
 namespace glimmer {
 
-// The private per-user folder for the files a saver extracts. The result ends with a separator;
-// names are appended directly. Each system defines it in its platform folder (on POSIX systems:
-// mode 0700, owned by the user, not a symbolic link, below $XDG_RUNTIME_DIR, $TMPDIR or /tmp, with
-// a fresh folder for this process when the usual one cannot be trusted).
-// Throws std::runtime_error when no private folder can be had.
+// The folder for the files this running saver extracts: a private folder of its own inside the
+// per-user one (see RunFolder), made at the first call and the same for the rest of the run. The
+// result ends with a separator; names are appended directly. Front ends that need a folder of
+// their own for the run make it inside this one. Throws std::runtime_error when no private folder
+// can be had.
 std::string GetTempFolder();
+
+// Removes this run's folder with its files, ahead of the end of the process (which also removes
+// it, unless a signal ends the process). A later GetTempFolder makes a new one.
+void removeRunFolder() noexcept;
+
+// The private per-user folder the run folders live in. Each system defines it in its platform
+// folder (on POSIX systems: mode 0700, owned by the user, not a symbolic link, below
+// $XDG_RUNTIME_DIR, $TMPDIR or /tmp, with a fresh folder for this process when the usual one
+// cannot be trusted). Throws std::runtime_error when no private folder can be had.
+std::string GetUserTempFolder();
 
 // The Windows rule, kept so the Windows front end can use it: on version code 5 or more, the
 // "Temp" folder beside the user's History folder when it exists, else the system temporary path.

@@ -17,6 +17,12 @@ inline constexpr std::int64_t kMaxDecodedPixels = kMaxBitmapPixels;
 // Largest picture file read into memory.
 inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{1} << 30;
 
+// Whether an embedded picture of this inflated size could never be read: it is not worth
+// writing out.
+inline bool beyondAnyPictureFile(std::int64_t bytes) {
+  return bytes > 0 && static_cast<std::uint64_t>(bytes) > kMaxPictureFileBytes;
+}
+
 // Throws PictureError unless width and height are positive and their product is within
 // kMaxDecodedPixels. Takes 64-bit values so callers never multiply in a narrower type first.
 void checkPictureSize(std::int64_t width, std::int64_t height);

@@ -20,6 +20,11 @@ class UiDispatcher {
   // Called on the UI thread: handles the calls and events waiting for it, first waiting until
   // at least one is there. Lets a UI-thread loop wait for a worker without blocking its paints.
   virtual void processMessages() = 0;
+
+  // True where waiting on the UI thread costs the user nothing (a virtual clock, no real input):
+  // the UI thread then waits for its workers' results, so that such a run takes the same course
+  // whatever the workers' speed. Elsewhere long work never makes the UI thread wait.
+  virtual bool waitingIsFree() const { return false; }
 };
 
 }  // namespace glimmer

@@ -9,6 +9,8 @@
 #include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_format.h"
+#include "core/pictures/picture_limits.h"
+#include "core/pictures/picture_result.h"
 #include "core/slideshow/item_caption.h"
 #include "core/slideshow/item_placement.h"
 #include "core/slideshow/load_mask.h"
@@ -33,6 +35,10 @@ bool decodesOnWorker(std::string_view extension) {
     default:
       return false;
   }
+}
+
+bool beyondAnyPicture(const TItemRecord& item) {
+  return beyondAnyPictureFile(item.DataSize);
 }
 
 bool isStill(ItemKind kind) {
@@ -63,9 +69,21 @@ ItemComposer::ItemComposer(const SaverPackage& package, std::string tempFolder,
 ComposedItem ItemComposer::LoadImage(std::int32_t index, const SlideScene& scene) noexcept {
   try {
     return compose(index, scene);
+  } catch (const std::exception& error) {
+    return failedItem(error.what());
   } catch (...) {
-    return {};
+    return failedItem("unknown failure");
   }
+}
+
+ComposedItem ItemComposer::failedItem(const char* reason) noexcept {
+  ComposedItem failed;
+  try {
+    failed.failure = reason;
+  } catch (...) {
+    // Left out all the same, only without its reason.
+  }
+  return failed;
 }
 
 ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) {
@@ -74,10 +92,15 @@ ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) 
 
   ComposedItem result;
   result.kind = itemKindFromExtension(item.Extension);
+  // A movie written ahead for an item that is not the one shown is of no use.
+  if (!movieAhead_.holds(index)) movieAhead_.cancel();
   if (!isStill(result.kind)) {
     ahead_.cancel();
     const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
-    ExtractRecordFile(package_, item, file);
+    if (!prepareMediaFile(item, index, file)) {
+      result.deferred = true;
+      return result;
+    }
     // Their players read the file; it stays until the player is done with it. The item becomes
     // the current one only once its player has started: a movie that fails leaves the previous
     // item's time to count.
@@ -90,11 +113,74 @@ ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) 
   return result;
 }
 
+std::optional<ItemComposer::WrittenMediaFile> ItemComposer::writtenState(
+    std::int32_t index, const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  const auto time = std::filesystem::last_write_time(file, error);
+  if (error) return std::nullopt;
+  return WrittenMediaFile{index, file, size, time};
+}
+
+bool ItemComposer::mediaFileUnchanged(std::int32_t index, const std::filesystem::path& file) const {
+  return writtenMedia_ && writtenMedia_ == writtenState(index, file);
+}
+
+void ItemComposer::startMovieAhead(const TItemRecord& item, std::int32_t index) {
+  movieAhead_.start(
+      index,
+      extractionRequestFor(package_, item, tempFilePath(tempFolder_, "SSNEXT", item.Extension)));
+}
+
+// True once the movie's file is in place, or could not be had (its player, or the skip of the
+// item, meets that); false while a worker still writes it.
+bool ItemComposer::prepareMediaFile(const TItemRecord& item, std::int32_t index,
+                                    const std::filesystem::path& file) {
+  if (mediaFileUnchanged(index, file)) return true;
+  if (!movieAhead_.holds(index)) {
+    if (waitsForMovies_) {
+      extractMediaFile(item, index, file);
+      return true;
+    }
+    startMovieAhead(item, index);
+    if (movieAhead_.holds(index)) return false;
+  }
+  if (!movieAhead_.ready()) return false;
+  if (const auto written = movieAhead_.take(index)) {
+    std::error_code error;
+    std::filesystem::rename(*written, file, error);
+    if (!error) {
+      writtenMedia_ = writtenState(index, file);
+      return true;
+    }
+    deleteTempFile(*written);
+  }
+  // Written here once more, where a failure is met the usual way (no room: the item is skipped
+  // with its reason; a damaged item: its player fails to start).
+  extractMediaFile(item, index, file);
+  return true;
+}
+
+void ItemComposer::extractMediaFile(const TItemRecord& item, std::int32_t index,
+                                    const std::filesystem::path& file) {
+  if (mediaFileUnchanged(index, file)) return;
+  writtenMedia_.reset();
+  if (ExtractItemFile(package_, item, file)) writtenMedia_ = writtenState(index, file);
+}
+
 void ItemComposer::decodeAhead(std::int32_t index, int screenWidth, int screenHeight) noexcept {
   try {
     if (index < 0 || static_cast<std::size_t>(index) >= package_.items.size()) return;
     const TItemRecord& item = package_.items[static_cast<std::size_t>(index)];
-    if (!isStill(itemKindFromExtension(item.Extension)) || !decodesOnWorker(item.Extension)) return;
+    if (!isStill(itemKindFromExtension(item.Extension))) {
+      // Its file is written while this item shows; where waiting is free it is written when shown.
+      if (!waitsForMovies_ &&
+          !mediaFileUnchanged(index, tempFilePath(tempFolder_, "SSIMG", item.Extension)))
+        startMovieAhead(item, index);
+      return;
+    }
+    if (!decodesOnWorker(item.Extension) || beyondAnyPicture(item)) return;
     const auto file = tempFilePath(tempFolder_, "SSNEXT", item.Extension);
     ahead_.start(decodeKeyFor(item, index, screenWidth, screenHeight),
                  extractionRequestFor(package_, item, file), std::move(spareDecode_));
@@ -118,8 +204,12 @@ ItemDecodeKey ItemComposer::decodeKeyFor(const TItemRecord& item, std::int32_t i
 // extracted and decoded here, failures included.
 DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeKey& key) {
   if (std::optional<DecodedItem> prepared = ahead_.take(key)) return std::move(*prepared);
+  // No decoder reads a file that large: it is not written out only to be refused.
+  if (beyondAnyPicture(item))
+    throw PictureError("the picture's " + std::to_string(item.DataSize) +
+                       " bytes are more than a picture may have");
   const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
-  ExtractRecordFile(package_, item, file);
+  ExtractItemFile(package_, item, file);
   return decodeItemFile(file, key, std::move(spareDecode_));
 }
 

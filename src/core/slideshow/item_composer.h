@@ -15,6 +15,7 @@
 #include "core/slideshow/background.h"
 #include "core/slideshow/decode_ahead.h"
 #include "core/slideshow/item_decoding.h"
+#include "core/slideshow/movie_ahead.h"
 
 namespace glimmer {
 
@@ -47,6 +48,11 @@ struct ComposedItem {
   Bitmap32 gifBackground;
   // Flash and video: the extracted file the player opens; it is left in place for the player.
   std::filesystem::path mediaFile;
+  // Not composed: why the item was left out.
+  std::string failure;
+  // Not composed yet: the movie's file is still being written on a worker; the screen keeps what
+  // it shows and the item is asked for again shortly.
+  bool deferred = false;
 };
 
 // Composes items of the package over the background, keeping what later steps read: the last
@@ -66,6 +72,11 @@ class ItemComposer {
   // Waits for an item being decoded ahead and drops it; its worker removes the file it
   // extracted, so nothing of it stays in the temporary folder once this returns.
   void cancelDecodeAhead() { ahead_.cancel(); }
+
+  // Where waiting costs nothing (a virtual clock), a movie's file is written before LoadImage
+  // returns, as the course of such a run must not depend on a worker's speed; elsewhere it is
+  // written on a worker and LoadImage defers the item until it is there.
+  void waitForMovies(bool wait) { waitsForMovies_ = wait; }
 
   // Hands a composed picture back once the caller is done with it, so that the next item is
   // composed in its memory.
@@ -90,9 +101,32 @@ class ItemComposer {
   Bitmap32 decorated(Bitmap32 picture, const TItemRecord& item, const SlideScene& scene) const;
   void chooseTransition(ComposedItem& result) const;
 
+  void extractMediaFile(const TItemRecord& item, std::int32_t index,
+                        const std::filesystem::path& file);
+  bool prepareMediaFile(const TItemRecord& item, std::int32_t index,
+                        const std::filesystem::path& file);
+  bool mediaFileUnchanged(std::int32_t index, const std::filesystem::path& file) const;
+  void startMovieAhead(const TItemRecord& item, std::int32_t index);
+  static ComposedItem failedItem(const char* reason) noexcept;
+
+  // The movie file last written: shown again while it is in place as it was written, the item is
+  // not written again (a large movie would otherwise be written anew at every round).
+  struct WrittenMediaFile {
+    std::int32_t index = -1;
+    std::filesystem::path file;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const WrittenMediaFile&) const = default;
+  };
+  static std::optional<WrittenMediaFile> writtenState(std::int32_t index,
+                                                      const std::filesystem::path& file);
+
   const SaverPackage& package_;
   std::string tempFolder_;
   RandomFunction random_;
+  std::optional<WrittenMediaFile> writtenMedia_;
+  bool waitsForMovies_ = false;
+  MovieAhead movieAhead_;
   Bitmap32 spareDecode_;
   Bitmap32 spareWorking_;
   // Last member: its destructor waits for the worker before anything it was lent goes.

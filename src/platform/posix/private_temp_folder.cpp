@@ -51,7 +51,7 @@ std::string privateTempFolder(const TempFolderEnvironment& environment) {
   return withSeparator(fallbackTempFolder(base, environment.userId));
 }
 
-std::string GetTempFolder() {
+std::string GetUserTempFolder() {
   return privateTempFolder({environmentValue("XDG_RUNTIME_DIR"), environmentValue("TMPDIR"),
                             static_cast<unsigned>(::getuid())});
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/package/temp_folder.h"
 #include "core/platform/flash_player.h"
 #include "qt/qt_movie_panel.h"
 
@@ -50,7 +51,7 @@ class RufflePage {
   void readState(const QVariant& reported);
 
   QtMoviePanel& panel_;
-  QTemporaryDir pageFolder_;
+  QTemporaryDir pageFolder_{QString::fromStdString(GetTempFolder() + "page-XXXXXX")};
   QWebEngineView* view_;
   QTimer pollTimer_;
   bool pageReady_ = false;

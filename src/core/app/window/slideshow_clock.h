@@ -44,6 +44,9 @@ class SlideshowClock {
   // The next tick as soon as possible (toolbar steps).
   void tickSoon() { tickAfter(1); }
   void tickAfter(std::uint32_t intervalMs);
+  // Ticks again shortly, to ask once more for an item that was not ready.
+  void retrySoon() { tickAfter(RetryIntervalMs); }
+  static constexpr std::uint32_t RetryIntervalMs = 50;
   void stop() { Timer_->setEnabled(false); }
   void start() { Timer_->setEnabled(true); }
 

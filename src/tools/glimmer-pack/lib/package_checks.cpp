@@ -6,6 +6,7 @@
 #include "core/app/swf_frame_size.h"
 #include "core/package/item_kind.h"
 #include "core/pictures/picture_format.h"
+#include "core/pictures/picture_limits.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {
@@ -124,12 +125,27 @@ void checkCaptionVisible(const TItemRecord& item, const std::string& where, Find
   }
 }
 
+// A picture above what the runtime reads into memory is never shown, yet each round would write
+// it out in full before finding that.
+void checkInflatedSize(const TItemRecord& item, const std::string& where, FindingList& out) {
+  const ItemKind kind = itemKindFromExtension(item.Extension);
+  if (kind != ItemKind::StillPicture && kind != ItemKind::AnimatedGif) return;
+  if (item.DataSize < 0 || static_cast<std::uint64_t>(item.DataSize) <= kMaxPictureFileBytes)
+    return;
+  constexpr std::uint64_t MiB = 1024 * 1024;
+  out.warning(where + ": its inflated size of " +
+              std::to_string(static_cast<std::uint64_t>(item.DataSize) / MiB) +
+              " MB is beyond the " + std::to_string(kMaxPictureFileBytes / MiB) +
+              " MB a picture may have; the item is never shown");
+}
+
 void checkItem(const CheckedPackage& package, std::size_t index, FindingList& out) {
   const TItemRecord& item = package.items[index];
   const CheckedFile& file = fileAt(package.itemFiles, index);
   const std::string where = recordName("Items", index, file);
   checkExtension(item.Extension, file, where, out);
   checkMovieHeader(item.Extension, file, where, out);
+  checkInflatedSize(item, where, out);
   checkCaptionVisible(item, where, out);
   checkItemSeconds(item.ItemSeconds, where, out);
   checkTableIndex(item.MaskIndex, package.masks.size(), "MaskIndex", "masks", where, out);
