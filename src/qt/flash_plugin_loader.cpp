@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/package/temp_folder.h"
 #include "core/platform/own_executable_path.h"
 #include "qt/flash_plugin/flash_plugin_abi.h"
 
@@ -99,7 +100,7 @@ void prepareFlashPlugin() {
 std::unique_ptr<FlashPlayerFactory> loadQtFlashPlayers(QtMoviePanel& panel) {
   const auto& plugin = flashPlugin();
   if (!plugin.failure.empty()) return std::make_unique<MissingFlashPlugin>(plugin.failure);
-  return std::unique_ptr<FlashPlayerFactory>(plugin.make(panel));
+  return std::unique_ptr<FlashPlayerFactory>(plugin.make(panel, GetTempFolder()));
 }
 
 }  // namespace glimmer

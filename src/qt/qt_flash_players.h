@@ -18,6 +18,7 @@ void prepareFlashEngine();
 // The Flash players of the Qt front end: movies play in the movie panel through the web engine
 // and the Flash emulator beside the program; where either is missing, every movie fails to start
 // and the show goes on without it.
-std::unique_ptr<FlashPlayerFactory> makeQtFlashPlayers(QtMoviePanel& panel);
+std::unique_ptr<FlashPlayerFactory> makeQtFlashPlayers(QtMoviePanel& panel,
+                                                       const std::filesystem::path& workFolder);
 
 }  // namespace glimmer

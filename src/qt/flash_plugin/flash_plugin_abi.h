@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace glimmer {
 
 class FlashPlayerFactory;
@@ -11,7 +13,9 @@ class QtMoviePanel;
 // sources and compiler, so C++ types cross this boundary as they are; the factory is made with
 // new and owned by the runtime from then on.
 using PrepareFlashEngineEntry = void (*)();
-using MakeFlashPlayersEntry = FlashPlayerFactory* (*)(QtMoviePanel& panel);
+// `workFolder`: the run's private temporary folder, where the player keeps its files.
+using MakeFlashPlayersEntry = FlashPlayerFactory* (*)(QtMoviePanel& panel,
+                                                      const std::filesystem::path& workFolder);
 
 inline constexpr const char* PrepareFlashEngineSymbol = "glimmer_flash_prepare_engine";
 inline constexpr const char* MakeFlashPlayersSymbol = "glimmer_flash_make_players";

@@ -19,7 +19,7 @@ std::unique_ptr<FlashPlayer> RuffleFlashPlayers::createPlayer(MoviePanel&) {
 }
 
 RufflePage& RuffleFlashPlayers::page() {
-  if (!page_) page_ = std::make_unique<RufflePage>(panel_, runtimeFolder_);
+  if (!page_) page_ = std::make_unique<RufflePage>(panel_, runtimeFolder_, workFolder_);
   return *page_;
 }
 
@@ -30,10 +30,11 @@ void prepareFlashEngine() {
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-std::unique_ptr<FlashPlayerFactory> makeQtFlashPlayers(QtMoviePanel& panel) {
+std::unique_ptr<FlashPlayerFactory> makeQtFlashPlayers(QtMoviePanel& panel,
+                                                       const std::filesystem::path& workFolder) {
   const auto runtime = FindRuffleFiles();
   if (!runtime) return std::make_unique<UnavailableFlashPlayers>();
-  return std::make_unique<RuffleFlashPlayers>(panel, *runtime);
+  return std::make_unique<RuffleFlashPlayers>(panel, *runtime, workFolder);
 }
 
 }  // namespace glimmer

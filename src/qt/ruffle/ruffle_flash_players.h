@@ -13,8 +13,11 @@ namespace glimmer {
 // warm-up or movie, never for a package without Flash items.
 class RuffleFlashPlayers final : public FlashPlayerFactory {
  public:
-  RuffleFlashPlayers(QtMoviePanel& panel, std::filesystem::path runtimeFolder)
-      : panel_(panel), runtimeFolder_(std::move(runtimeFolder)) {}
+  RuffleFlashPlayers(QtMoviePanel& panel, std::filesystem::path runtimeFolder,
+                     std::filesystem::path workFolder)
+      : panel_(panel),
+        runtimeFolder_(std::move(runtimeFolder)),
+        workFolder_(std::move(workFolder)) {}
 
   void warmUp(MoviePanel& panel) override;
   std::unique_ptr<FlashPlayer> createPlayer(MoviePanel& panel) override;
@@ -24,6 +27,7 @@ class RuffleFlashPlayers final : public FlashPlayerFactory {
 
   QtMoviePanel& panel_;
   std::filesystem::path runtimeFolder_;
+  std::filesystem::path workFolder_;
   std::unique_ptr<RufflePage> page_;
 };
 

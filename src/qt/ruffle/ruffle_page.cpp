@@ -25,8 +25,11 @@ QString quoted(const QString& text) {
 
 }  // namespace
 
-RufflePage::RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtimeFolder)
-    : panel_(panel), view_(new QWebEngineView(&panel.widget())) {
+RufflePage::RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtimeFolder,
+                       const std::filesystem::path& workFolder)
+    : panel_(panel),
+      pageFolder_(QString::fromStdString((workFolder / "page-XXXXXX").string())),
+      view_(new QWebEngineView(&panel.widget())) {
   view_->setContextMenuPolicy(Qt::NoContextMenu);
   view_->hide();
   if (auto* layout = panel.widget().layout()) layout->addWidget(view_);

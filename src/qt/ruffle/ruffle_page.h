@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 
-#include "core/package/temp_folder.h"
 #include "core/platform/flash_player.h"
 #include "qt/qt_movie_panel.h"
 
@@ -28,7 +27,9 @@ struct RuffleMovieState {
 // one. The page's view lives in `panel` and fills it; it shows only while a movie does.
 class RufflePage {
  public:
-  RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtimeFolder);
+  // The page's own files go to a folder of theirs inside `workFolder`.
+  RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtimeFolder,
+             const std::filesystem::path& workFolder);
   ~RufflePage();
   RufflePage(const RufflePage&) = delete;
   RufflePage& operator=(const RufflePage&) = delete;
@@ -51,7 +52,7 @@ class RufflePage {
   void readState(const QVariant& reported);
 
   QtMoviePanel& panel_;
-  QTemporaryDir pageFolder_{QString::fromStdString(GetTempFolder() + "page-XXXXXX")};
+  QTemporaryDir pageFolder_;
   QWebEngineView* view_;
   QTimer pollTimer_;
   bool pageReady_ = false;
