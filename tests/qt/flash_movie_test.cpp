@@ -2,15 +2,10 @@
 // the engine costs seconds, so one page shows every movie here, as in a run.
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QImage>
-#include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/app/swf_frame_size.h"
-#include "qt/qt_flash_players.h"
-#include "qt/qt_movie_panel.h"
+#include "flash_stage.h"
 #include "qt_test_support.h"
 #include "tools/swf/swf_writer.h"
 
@@ -22,48 +17,8 @@ using namespace std::chrono_literals;
 constexpr std::uint32_t Backdrop = 0x3366CC;
 constexpr std::uint32_t Square = 0xFFCC00;
 
-bool near(QColor seen, std::uint32_t rgb) {
-  const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
-  return close(seen.red(), static_cast<int>(rgb >> 16 & 0xFF)) &&
-         close(seen.green(), static_cast<int>(rgb >> 8 & 0xFF)) &&
-         close(seen.blue(), static_cast<int>(rgb & 0xFF));
-}
-
-// The movie panel of a window, its players, and a movie player that records a failure.
-struct MovieWindow {
-  MovieWindow() : panel(window) {
-    window.resize(320, 240);
-    window.setStyleSheet(QStringLiteral("background: black"));
-    window.show();
-    players = makeQtFlashPlayers(panel);
-  }
-  bool available() {
-    try {
-      players->createPlayer(panel);
-      return true;
-    } catch (const FlashError&) {
-      return false;
-    }
-  }
-  std::unique_ptr<FlashPlayer> start(const std::filesystem::path& movie, int width, int height) {
-    auto player = players->createPlayer(panel);
-    player->onFailure([this] { ++failures; });
-    player->loadMovie(movie);
-    panel.setBounds(0, 0, width, height);
-    panel.show();
-    player->play();
-    return player;
-  }
-  QImage screen() { return window.grab().toImage(); }
-
-  QWidget window;
-  QtMoviePanel panel;
-  std::unique_ptr<FlashPlayerFactory> players;
-  int failures = 0;
-};
-
 TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart) {
-  MovieWindow stage;
+  FlashStage stage;
   if (!stage.available())
     GTEST_SKIP() << "built without the web engine, or the Flash emulator's files are missing "
                     "(scripts/fetch-ruffle.sh)";
@@ -83,13 +38,14 @@ TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart
   const bool drawn = waitUntil(
       [&] {
         shown = stage.screen();
-        return near(shown.pixelColor(60, 45), Square) && near(shown.pixelColor(10, 10), Backdrop);
+        return nearColour(shown.pixelColor(60, 45), Square) &&
+               nearColour(shown.pixelColor(10, 10), Backdrop);
       },
       60s);
   EXPECT_TRUE(drawn) << "square " << shown.pixelColor(60, 45).name().toStdString() << ", backdrop "
                      << shown.pixelColor(10, 10).name().toStdString();
-  EXPECT_TRUE(near(shown.pixelColor(150, 110), Backdrop));
-  EXPECT_TRUE(near(shown.pixelColor(200, 200), 0x000000)) << "nothing outside the panel";
+  EXPECT_TRUE(nearColour(shown.pixelColor(150, 110), Backdrop));
+  EXPECT_TRUE(nearColour(shown.pixelColor(200, 200), 0x000000)) << "nothing outside the panel";
   EXPECT_TRUE(player->isPlaying());
   EXPECT_EQ(stage.failures, 0);
 
@@ -124,12 +80,12 @@ TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart
     EXPECT_TRUE(waitUntil([&] { return stage.failures > 0; }, 30s)) << b.name;
     EXPECT_EQ(stage.failures, 1) << b.name;
     EXPECT_FALSE(failing->isPlaying()) << b.name;
-    EXPECT_FALSE(near(stage.screen().pixelColor(60, 45), Square))
+    EXPECT_FALSE(nearColour(stage.screen().pixelColor(60, 45), Square))
         << b.name << ": the failed movie leaves nothing of the earlier one on screen";
   }
   stage.failures = 0;
   player = stage.start(movie, 160, 120);
-  EXPECT_TRUE(waitUntil([&] { return near(stage.screen().pixelColor(60, 45), Square); }, 60s))
+  EXPECT_TRUE(waitUntil([&] { return nearColour(stage.screen().pixelColor(60, 45), Square); }, 60s))
       << "a failed movie does not spoil the page for the next";
   EXPECT_EQ(stage.failures, 0);
 }
