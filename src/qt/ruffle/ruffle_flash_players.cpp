@@ -7,6 +7,7 @@
 #include "qt/qt_flash_players.h"
 #include "qt/ruffle/ruffle_files.h"
 #include "qt/ruffle/ruffle_flash_player.h"
+#include "qt/ruffle/ruffle_movie_scheme.h"
 
 namespace glimmer {
 
@@ -23,10 +24,12 @@ RufflePage& RuffleFlashPlayers::page() {
   return *page_;
 }
 
-// The web engine's processes share the application's graphics context, which must be asked for
-// before the application exists. Its sandbox refuses to run as root, so only then it is off.
+// The web engine's processes share the application's graphics context, and the movie's origin
+// must be known to the engine: both before the application exists. The engine's sandbox refuses
+// to run as root, so only then it is off.
 void prepareFlashEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  RegisterMovieScheme();
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/platform/flash_player.h"
 #include "qt/qt_movie_panel.h"
 
+class QWebEngineProfile;
 class QWebEngineView;
 
 namespace glimmer {
+
+class MovieSchemeHandler;
+class SandboxedMoviePage;
 
 // What the page last reported of the movie it was given.
 struct RuffleMovieState {
@@ -24,7 +28,9 @@ struct RuffleMovieState {
 
 // One web page with the Flash emulator, made once and reused for every movie: starting the web
 // engine and compiling the emulator take seconds, switching movies in an open page a fraction of
-// one. The page's view lives in `panel` and fills it; it shows only while a movie does.
+// one. The page's view lives in `panel` and fills it; it shows only while a movie does. The page
+// runs in a profile of its own that keeps nothing and reaches only the page's own origin, which
+// holds the emulator's files and the current movie.
 class RufflePage {
  public:
   RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtimeFolder);
@@ -50,7 +56,9 @@ class RufflePage {
   void readState(const QVariant& reported);
 
   QtMoviePanel& panel_;
-  QTemporaryDir pageFolder_;
+  std::unique_ptr<MovieSchemeHandler> scheme_;
+  std::unique_ptr<QWebEngineProfile> profile_;
+  std::unique_ptr<SandboxedMoviePage> page_;
   QWebEngineView* view_;
   QTimer pollTimer_;
   bool pageReady_ = false;

@@ -135,7 +135,9 @@ SwfActions& SwfActions::getUrl(std::string_view url, std::string_view target) {
 SwfActions& SwfActions::loadVariablesNum(std::string_view url, int level) {
   push(url);
   push("_level" + std::to_string(level));
-  return action(GetUrl2, {0x01});  // no variables sent, a level as the target, load variables
+  // Players read the flags from the low bit up (the method in bits 0-1, loading variables in bit
+  // 7), not in the order the format's own record gives them.
+  return action(GetUrl2, {0x80});  // no variables sent, a level as the target, load variables
 }
 
 SwfActions& SwfActions::fsCommand(std::string_view command, std::string_view arguments) {
