@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -23,11 +24,11 @@ inline bool nearColour(QColor seen, std::uint32_t rgb) {
 
 // The movie panel of a window, its players, and a movie player that records a failure.
 struct FlashStage {
-  FlashStage() : panel(window) {
+  explicit FlashStage(std::chrono::milliseconds idleRelease = FlashIdleRelease) : panel(window) {
     window.resize(320, 240);
     window.setStyleSheet(QStringLiteral("background: black"));
     window.show();
-    players = makeQtFlashPlayers(panel);
+    players = makeQtFlashPlayers(panel, idleRelease);
   }
   bool available() {
     try {
@@ -47,6 +48,8 @@ struct FlashStage {
     return player;
   }
   QImage screen() { return window.grab().toImage(); }
+  // The web engine's view of the emulator's page, while the page lives.
+  bool hasMovieView() { return panel.widget().findChild<QWidget*>("flashMovieView") != nullptr; }
 
   QWidget window;
   QtMoviePanel panel;

@@ -147,7 +147,7 @@ class TSSWindow final : private FinishActions {
   void showMovieItem(ComposedItem& composed, std::int32_t index);
   bool startVideo(const ComposedItem& composed, std::int32_t index);
   bool startFlash(const ComposedItem& composed, std::int32_t index);
-  bool hasFlashItems() const;
+  bool isFlashItem(std::int32_t index) const;
   void flashStopped();
 
   // Input.

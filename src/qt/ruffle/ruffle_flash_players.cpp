@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "qt/qt_flash_players.h"
 #include "qt/ruffle/ruffle_files.h"
@@ -11,17 +12,42 @@
 
 namespace glimmer {
 
+RuffleFlashPlayers::RuffleFlashPlayers(QtMoviePanel& panel, std::filesystem::path runtimeFolder,
+                                       std::chrono::milliseconds idleRelease)
+    : panel_(panel), runtimeFolder_(std::move(runtimeFolder)), idleRelease_(idleRelease) {
+  // A check a few times per idle span while the page lives: it costs nothing beside the page.
+  releaseCheck_.setInterval(std::max(idleRelease / 4, std::chrono::milliseconds(50)));
+  QObject::connect(&releaseCheck_, &QTimer::timeout, [this] { releaseIfIdle(); });
+}
+
 void RuffleFlashPlayers::warmUp(MoviePanel&) {
   page();
+  movieExpected_ = true;
 }
 
 std::unique_ptr<FlashPlayer> RuffleFlashPlayers::createPlayer(MoviePanel&) {
+  movieExpected_ = false;
   return std::make_unique<RuffleFlashPlayer>(page());
 }
 
-RufflePage& RuffleFlashPlayers::page() {
-  if (!page_) page_ = std::make_unique<RufflePage>(panel_, runtimeFolder_);
-  return *page_;
+std::shared_ptr<RufflePage> RuffleFlashPlayers::page() {
+  if (!page_) {
+    page_ = std::make_shared<RufflePage>(panel_, runtimeFolder_);
+    releaseCheck_.start();
+  }
+  lastUse_ = std::chrono::steady_clock::now();
+  return page_;
+}
+
+void RuffleFlashPlayers::releaseIfIdle() {
+  const auto now = std::chrono::steady_clock::now();
+  if (movieExpected_ || page_.use_count() > 1) {
+    lastUse_ = now;
+    return;
+  }
+  if (now - lastUse_ < idleRelease_) return;
+  releaseCheck_.stop();
+  page_.reset();
 }
 
 // The web engine's processes share the application's graphics context, and the movie's origin
@@ -33,10 +59,11 @@ void prepareFlashEngine() {
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-std::unique_ptr<FlashPlayerFactory> makeQtFlashPlayers(QtMoviePanel& panel) {
+std::unique_ptr<FlashPlayerFactory> makeQtFlashPlayers(QtMoviePanel& panel,
+                                                       std::chrono::milliseconds idleRelease) {
   const auto runtime = FindRuffleFiles();
   if (!runtime) return std::make_unique<UnavailableFlashPlayers>();
-  return std::make_unique<RuffleFlashPlayers>(panel, *runtime);
+  return std::make_unique<RuffleFlashPlayers>(panel, *runtime, idleRelease);
 }
 
 }  // namespace glimmer

@@ -33,12 +33,12 @@ RufflePage::RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtime
       page_(std::make_unique<SandboxedMoviePage>(*profile_, nullptr)),
       view_(new QWebEngineView(&panel.widget())) {
   view_->setPage(page_.get());
+  view_->setObjectName(QStringLiteral("flashMovieView"));
   view_->setContextMenuPolicy(Qt::NoContextMenu);
   view_->hide();
   if (auto* layout = panel.widget().layout()) layout->addWidget(view_);
   QObject::connect(view_, &QWebEngineView::loadFinished, view_,
                    [this](bool ok) { pageLoaded(ok); });
-  pollTimer_.setInterval(PollIntervalMs);
   QObject::connect(&pollTimer_, &QTimer::timeout, [this] { poll(); });
   page_->load(MoviePageUrl());
 }
@@ -58,7 +58,7 @@ int RufflePage::load(const std::filesystem::path& movie) {
   state_.failed = pageFailed_;
   const QString url = scheme_->showMovie(movie, serial_).toString(QUrl::FullyEncoded);
   run(QStringLiteral("glimmerLoad(%1, %2)").arg(quoted(url)).arg(serial_));
-  pollTimer_.start();
+  pollTimer_.start(PollIntervalMs);
   return serial_;
 }
 
@@ -124,6 +124,8 @@ void RufflePage::readState(const QVariant& reported) {
                                  values.value(QStringLiteral("frameRate")).toDouble(),
                                  values.value(QStringLiteral("frameCount")).toInt()};
   }
+  const int interval = state_.loaded && state_.playing ? PlayingPollIntervalMs : PollIntervalMs;
+  if (pollTimer_.isActive() && pollTimer_.interval() != interval) pollTimer_.setInterval(interval);
   if (changed_) changed_();
 }
 

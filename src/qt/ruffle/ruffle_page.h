@@ -47,7 +47,10 @@ class RufflePage {
   void onStateChanged(std::function<void()> changed) { changed_ = std::move(changed); }
   QWebEngineView& view() { return *view_; }
 
+  // The page is asked often while a movie loads, and seldom once it plays: then only a late
+  // failure is news.
   static constexpr int PollIntervalMs = 100;
+  static constexpr int PlayingPollIntervalMs = 1000;
 
  private:
   void pageLoaded(bool ok);
