@@ -57,6 +57,7 @@ movie='{"File": "night.swf", "Extension": ".swf", "ItemSeconds": 60, "ItemStretc
 picture='{"File": "morning.bmp", "Extension": ".bmp"}'
 makeSaver movie_only "[$movie]"
 makeSaver picture_then_movie "[$picture, $movie]"
+makeSaver pictures_then_movie "[$picture, $picture, $picture, $movie]"
 pictures=$(printf "$picture,%.0s" {1..40})
 makeSaver movie_then_pictures "[${movie/60/8}, ${pictures%,}]"
 
@@ -155,10 +156,12 @@ printf 'still movie: %s %% of a core over 10 s, %s MiB in %s processes (%s of th
   "$(cpuShare 10)" "$(rssMiB)" "$(wc -w <<<"$(tree)")" "$(engineProcesses)"
 stopSaver
 
-# Before the first movie and after the last: is the web engine there?
-startSaver picture_then_movie
+# Before the first movie and after the last: is the web engine there? The movie is the fourth
+# item: the engine is due while the third shows.
+startSaver pictures_then_movie
 sleep 1.5
-printf 'picture before a movie: %s web engine processes, %s MiB\n' "$(engineProcesses)" "$(rssMiB)"
+printf 'first of three pictures before a movie: %s web engine processes, %s MiB\n' \
+  "$(engineProcesses)" "$(rssMiB)"
 stopSaver
 # The movie shows for its first 8 s, pictures follow.
 startSaver movie_then_pictures

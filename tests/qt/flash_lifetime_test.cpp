@@ -35,10 +35,12 @@ TEST(FlashLifetime, TheEnginePageComesForAMovieAndGoesWhenNoMovieHasPlayedForAWh
         << "pass " << pass;
     waitUntil([] { return false; }, 1200ms);
     EXPECT_TRUE(stage.hasMovieView()) << "a playing movie keeps its page, pass " << pass;
+    // The show keeps a stopped player until its next movie: that does not keep the page.
     player->stop();
-    player.reset();
     EXPECT_TRUE(waitUntil([&] { return !stage.hasMovieView(); }, 5s))
         << "the page goes once no movie has played for the idle span, pass " << pass;
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->movieInfo().has_value());
   }
   EXPECT_EQ(stage.failures, 0);
 }

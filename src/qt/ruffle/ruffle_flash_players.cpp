@@ -41,7 +41,7 @@ std::shared_ptr<RufflePage> RuffleFlashPlayers::page() {
 
 void RuffleFlashPlayers::releaseIfIdle() {
   const auto now = std::chrono::steady_clock::now();
-  if (movieExpected_ || page_.use_count() > 1) {
+  if (movieExpected_ || page_->busy()) {
     lastUse_ = now;
     return;
   }

@@ -29,8 +29,9 @@ class RuffleFlashPlayers final : public FlashPlayerFactory {
   QtMoviePanel& panel_;
   std::filesystem::path runtimeFolder_;
   std::chrono::milliseconds idleRelease_;
-  std::shared_ptr<RufflePage> page_;  // shared with the players that show in it
-  bool movieExpected_ = false;        // warmed up for a movie that has not come yet
+  // Players look at it while it lives; a stopped player does not keep it.
+  std::shared_ptr<RufflePage> page_;
+  bool movieExpected_ = false;  // warmed up for a movie that has not come yet
   std::chrono::steady_clock::time_point lastUse_;
   QTimer releaseCheck_;
 };

@@ -53,6 +53,7 @@ RufflePage::~RufflePage() {
 
 int RufflePage::load(const std::filesystem::path& movie) {
   ++serial_;
+  busy_ = true;
   state_ = {};
   state_.serial = serial_;
   state_.failed = pageFailed_;
@@ -73,6 +74,7 @@ void RufflePage::play() {
 }
 
 void RufflePage::stop() {
+  busy_ = false;
   run(QStringLiteral("glimmerStop()"));
   view_->hide();
   panel_.videoOutput().show();

@@ -43,6 +43,8 @@ class RufflePage {
   void play();
   void stop();
   const RuffleMovieState& state() const { return state_; }
+  // A movie was loaded and not stopped since.
+  bool busy() const { return busy_; }
   // Runs on the UI thread after every poll of the page's state.
   void onStateChanged(std::function<void()> changed) { changed_ = std::move(changed); }
   QWebEngineView& view() { return *view_; }
@@ -65,6 +67,7 @@ class RufflePage {
   QWebEngineView* view_;
   QTimer pollTimer_;
   bool pageReady_ = false;
+  bool busy_ = false;
   bool pageFailed_ = false;
   QStringList waiting_;
   int serial_ = 0;
