@@ -125,7 +125,12 @@ latency() {
     p=$(pixel)
     p=${p,,}
     t=$(now)
-    if [[ $p == "$movie_colour" ]]; then seen=$t; break; fi
+    if [[ $p == "$movie_colour" ]]; then
+      # The movie came within the same sample as its tick: under one sampling interval.
+      seen=$t
+      tick=${tick:-$t}
+      break
+    fi
     if [[ -z $tick && $p != '#000000' && -n $p ]]; then
       if [[ $scenario == movie_only ]]; then
         tick=$t
