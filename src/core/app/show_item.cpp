@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "core/app/saver_main.h"
