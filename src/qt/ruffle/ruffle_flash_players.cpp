@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QQuickWindow>
 #include <algorithm>
 
 #include "qt/qt_flash_players.h"
@@ -53,8 +54,14 @@ void RuffleFlashPlayers::releaseIfIdle() {
 // The web engine's processes share the application's graphics context, and the movie's origin
 // must be known to the engine: both before the application exists. The engine's sandbox refuses
 // to run as root, so only then it is off.
+//
+// The view draws through the software scene graph: drawn through OpenGL, every frame of the movie
+// made the whole full-screen window be composed again (a third of a core for a still movie with
+// a software OpenGL), while the software one repaints only the movie's own area.
 void prepareFlashEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   RegisterMovieScheme();
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
