@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 constexpr std::uint32_t Sky = 0x102040;
 
 TEST(FlashLifetime, TheEnginePageComesForAMovieAndGoesWhenNoMovieHasPlayedForAWhile) {
-  FlashStage stage(400ms);
+  MovieWindow stage(400ms);
   EXPECT_FALSE(stage.hasMovieView()) << "no page before a movie is due";
   if (!stage.available())
     GTEST_SKIP() << "built without the web engine, or the Flash emulator's files are missing "
@@ -31,7 +31,7 @@ TEST(FlashLifetime, TheEnginePageComesForAMovieAndGoesWhenNoMovieHasPlayedForAWh
 
   for (int pass = 0; pass < 2; ++pass) {
     auto player = stage.start(movie, 160, 120);
-    EXPECT_TRUE(waitUntil([&] { return nearColour(stage.screen().pixelColor(10, 10), Sky); }, 30s))
+    EXPECT_TRUE(waitUntil([&] { return near(stage.screen().pixelColor(10, 10), Sky); }, 30s))
         << "pass " << pass;
     waitUntil([] { return false; }, 1200ms);
     EXPECT_TRUE(stage.hasMovieView()) << "a playing movie keeps its page, pass " << pass;

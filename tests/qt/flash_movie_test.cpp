@@ -18,7 +18,7 @@ constexpr std::uint32_t Backdrop = 0x3366CC;
 constexpr std::uint32_t Square = 0xFFCC00;
 
 TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart) {
-  FlashStage stage;
+  MovieWindow stage;
   if (!stage.available())
     GTEST_SKIP() << "built without the web engine, or the Flash emulator's files are missing "
                     "(scripts/fetch-ruffle.sh)";
@@ -38,14 +38,13 @@ TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart
   const bool drawn = waitUntil(
       [&] {
         shown = stage.screen();
-        return nearColour(shown.pixelColor(60, 45), Square) &&
-               nearColour(shown.pixelColor(10, 10), Backdrop);
+        return near(shown.pixelColor(60, 45), Square) && near(shown.pixelColor(10, 10), Backdrop);
       },
       60s);
   EXPECT_TRUE(drawn) << "square " << shown.pixelColor(60, 45).name().toStdString() << ", backdrop "
                      << shown.pixelColor(10, 10).name().toStdString();
-  EXPECT_TRUE(nearColour(shown.pixelColor(150, 110), Backdrop));
-  EXPECT_TRUE(nearColour(shown.pixelColor(200, 200), 0x000000)) << "nothing outside the panel";
+  EXPECT_TRUE(near(shown.pixelColor(150, 110), Backdrop));
+  EXPECT_TRUE(near(shown.pixelColor(200, 200), 0x000000)) << "nothing outside the panel";
   EXPECT_TRUE(player->isPlaying());
   EXPECT_EQ(stage.failures, 0);
 
@@ -80,12 +79,12 @@ TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart
     EXPECT_TRUE(waitUntil([&] { return stage.failures > 0; }, 30s)) << b.name;
     EXPECT_EQ(stage.failures, 1) << b.name;
     EXPECT_FALSE(failing->isPlaying()) << b.name;
-    EXPECT_FALSE(nearColour(stage.screen().pixelColor(60, 45), Square))
+    EXPECT_FALSE(near(stage.screen().pixelColor(60, 45), Square))
         << b.name << ": the failed movie leaves nothing of the earlier one on screen";
   }
   stage.failures = 0;
   player = stage.start(movie, 160, 120);
-  EXPECT_TRUE(waitUntil([&] { return nearColour(stage.screen().pixelColor(60, 45), Square); }, 60s))
+  EXPECT_TRUE(waitUntil([&] { return near(stage.screen().pixelColor(60, 45), Square); }, 60s))
       << "a failed movie does not spoil the page for the next";
   EXPECT_EQ(stage.failures, 0);
 }

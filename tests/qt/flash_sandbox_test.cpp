@@ -99,7 +99,7 @@ class FlashSandbox : public testing::Test {
   }
   static std::vector<unsigned char> text(const std::string& s) { return {s.begin(), s.end()}; }
 
-  bool squareShown() { return nearColour(stage_.screen().pixelColor(60, 45), Square); }
+  bool squareShown() { return near(stage_.screen().pixelColor(60, 45), Square); }
 
   // Plays the movie of `attempt` beside the planted file; true once its square shows within
   // `wait`.
@@ -111,12 +111,12 @@ class FlashSandbox : public testing::Test {
     stage_.failures = 0;
     player_ = stage_.start(file, 160, 120);
     const bool started =
-        waitUntil([&] { return nearColour(stage_.screen().pixelColor(10, 10), backdrop); }, 30s);
+        waitUntil([&] { return near(stage_.screen().pixelColor(10, 10), backdrop); }, 30s);
     EXPECT_TRUE(started) << name << ": the movie does not play at all";
     return waitUntil([&] { return squareShown(); }, wait);
   }
 
-  FlashStage stage_;
+  MovieWindow stage_;
   ScratchDir dir_;
   LoopbackServer server_;
   std::unique_ptr<FlashPlayer> player_;

@@ -15,7 +15,7 @@
 
 namespace glimmer::test {
 
-inline bool nearColour(QColor seen, std::uint32_t rgb) {
+inline bool near(QColor seen, std::uint32_t rgb) {
   const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
   return close(seen.red(), static_cast<int>(rgb >> 16 & 0xFF)) &&
          close(seen.green(), static_cast<int>(rgb >> 8 & 0xFF)) &&
@@ -23,8 +23,8 @@ inline bool nearColour(QColor seen, std::uint32_t rgb) {
 }
 
 // The movie panel of a window, its players, and a movie player that records a failure.
-struct FlashStage {
-  explicit FlashStage(std::chrono::milliseconds idleRelease = FlashIdleRelease) : panel(window) {
+struct MovieWindow {
+  explicit MovieWindow(std::chrono::milliseconds idleRelease = FlashIdleRelease) : panel(window) {
     window.resize(320, 240);
     window.setStyleSheet(QStringLiteral("background: black"));
     window.show();
