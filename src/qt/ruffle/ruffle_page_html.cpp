@@ -80,17 +80,25 @@ function panicked() {
   return !!(element && element.shadowRoot && element.shadowRoot.querySelector("#panic"));
 }
 
+// One load at a time: a movie asked for while the warm-up still compiles the emulator raced it
+// for the player and could be lost. A load overtaken while it waits is dropped.
+let loading = Promise.resolve();
+
 function glimmerStart(source, serial) {
-  // A player that failed keeps its panic screen: the next movie gets a fresh one.
-  if (element && (current.failed || panicked())) {
-    element.remove();
-    element = null;
-  }
-  const player = glimmerPlayer();
+  const previous = current;
   current = {serial: serial, loaded: false, failed: false, since: performance.now()};
-  player.load(source).then(
-      () => { if (current.serial === serial) { current.loaded = true; current.since = performance.now(); } },
-      () => { if (current.serial === serial) current.failed = true; });
+  const mine = current;
+  loading = loading.then(() => {
+    if (current !== mine) return;
+    // A player that failed keeps its panic screen: the next movie gets a fresh one.
+    if (element && (previous.failed || panicked())) {
+      element.remove();
+      element = null;
+    }
+    return glimmerPlayer().load(source).then(
+        () => { mine.loaded = true; mine.since = performance.now(); },
+        () => { mine.failed = true; });
+  });
 }
 
 function glimmerWarmUp() { glimmerStart({data: blankMovie}, 0); }
@@ -113,7 +121,7 @@ function glimmerState() {
   return {
     serial: current.serial,
     failed: current.failed,
-    loaded: player.readyState === 2,
+    loaded: current.loaded && player.readyState === 2,
     playing: player.isPlaying,
     width: metadata ? metadata.width : 0,
     height: metadata ? metadata.height : 0,
