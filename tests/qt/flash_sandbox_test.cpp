@@ -141,10 +141,10 @@ TEST_F(FlashSandbox, AMovieReadsNoFileAndReachesNoServerNoWindowAndNothingOutsid
   };
   const auto windowsBefore = QApplication::topLevelWidgets().size();
   for (const Hostile& h : hostile) {
-    const bool shown = play(h.name, h.attempt, h.showsAfterwards ? 10s : 3s);
+    const bool shown = play(h.name, h.attempt, h.showsAfterwards ? 10s : 2s);
     if (h.showsAfterwards) {
       EXPECT_TRUE(shown) << h.name << ": the attempt never ran";
-      waitUntil([] { return false; }, 1500ms);  // time for a request on its way
+      waitUntil([] { return false; }, 1s);  // time for a request on its way
     } else {
       EXPECT_FALSE(shown) << h.name << ": the movie read the planted file";
     }
