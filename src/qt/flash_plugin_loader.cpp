@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/package/temp_folder.h"
 #include "core/platform/own_executable_path.h"
 #include "qt/flash_plugin/flash_plugin_abi.h"
 
@@ -97,10 +96,11 @@ void prepareFlashPlugin() {
   if (const auto& plugin = flashPlugin(); plugin.failure.empty()) plugin.prepare();
 }
 
-std::unique_ptr<FlashPlayerFactory> loadQtFlashPlayers(QtMoviePanel& panel) {
+std::unique_ptr<FlashPlayerFactory> loadQtFlashPlayers(QtMoviePanel& panel,
+                                                       std::chrono::milliseconds idleRelease) {
   const auto& plugin = flashPlugin();
   if (!plugin.failure.empty()) return std::make_unique<MissingFlashPlugin>(plugin.failure);
-  return std::unique_ptr<FlashPlayerFactory>(plugin.make(panel, GetTempFolder()));
+  return std::unique_ptr<FlashPlayerFactory>(plugin.make(panel, idleRelease));
 }
 
 }  // namespace glimmer

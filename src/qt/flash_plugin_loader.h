@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "core/platform/flash_player.h"
+#include "qt/qt_flash_players.h"
 
 namespace glimmer {
 
@@ -19,7 +21,9 @@ class QtMoviePanel;
 // the plugin.
 void prepareFlashPlugin();
 
-// The plugin's players in `panel`, or players that fail every movie with the reason.
-std::unique_ptr<FlashPlayerFactory> loadQtFlashPlayers(QtMoviePanel& panel);
+// The plugin's players in `panel`, or players that fail every movie with the reason; the web
+// engine's page goes `idleRelease` after the last movie.
+std::unique_ptr<FlashPlayerFactory> loadQtFlashPlayers(
+    QtMoviePanel& panel, std::chrono::milliseconds idleRelease = FlashIdleRelease);
 
 }  // namespace glimmer

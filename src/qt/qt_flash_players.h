@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "core/platform/flash_player.h"
@@ -17,8 +18,10 @@ void prepareFlashEngine();
 
 // The Flash players of the Qt front end: movies play in the movie panel through the web engine
 // and the Flash emulator beside the program; where either is missing, every movie fails to start
-// and the show goes on without it.
-std::unique_ptr<FlashPlayerFactory> makeQtFlashPlayers(QtMoviePanel& panel,
-                                                       const std::filesystem::path& workFolder);
+// and the show goes on without it. The web engine runs only from when a movie is next until no
+// movie has played for `idleRelease`.
+inline constexpr std::chrono::milliseconds FlashIdleRelease = std::chrono::seconds(30);
+std::unique_ptr<FlashPlayerFactory> makeQtFlashPlayers(
+    QtMoviePanel& panel, std::chrono::milliseconds idleRelease = FlashIdleRelease);
 
 }  // namespace glimmer

@@ -2,15 +2,10 @@
 // the engine costs seconds, so one page shows every movie here, as in a run.
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QImage>
-#include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/app/swf_frame_size.h"
-#include "qt/flash_plugin_loader.h"
-#include "qt/qt_movie_panel.h"
+#include "flash_stage.h"
 #include "qt_test_support.h"
 #include "tools/swf/swf_encoding.h"
 #include "tools/swf/swf_writer.h"
@@ -22,46 +17,6 @@ using namespace std::chrono_literals;
 
 constexpr std::uint32_t Backdrop = 0x3366CC;
 constexpr std::uint32_t Square = 0xFFCC00;
-
-bool near(QColor seen, std::uint32_t rgb) {
-  const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
-  return close(seen.red(), static_cast<int>(rgb >> 16 & 0xFF)) &&
-         close(seen.green(), static_cast<int>(rgb >> 8 & 0xFF)) &&
-         close(seen.blue(), static_cast<int>(rgb & 0xFF));
-}
-
-// The movie panel of a window, its players, and a movie player that records a failure.
-struct MovieWindow {
-  MovieWindow() : panel(window) {
-    window.resize(320, 240);
-    window.setStyleSheet(QStringLiteral("background: black"));
-    window.show();
-    players = loadQtFlashPlayers(panel);
-  }
-  bool available() {
-    try {
-      players->createPlayer(panel);
-      return true;
-    } catch (const FlashError&) {
-      return false;
-    }
-  }
-  std::unique_ptr<FlashPlayer> start(const std::filesystem::path& movie, int width, int height) {
-    auto player = players->createPlayer(panel);
-    player->onFailure([this] { ++failures; });
-    player->loadMovie(movie);
-    panel.setBounds(0, 0, width, height);
-    panel.show();
-    player->play();
-    return player;
-  }
-  QImage screen() { return window.grab().toImage(); }
-
-  QWidget window;
-  QtMoviePanel panel;
-  std::unique_ptr<FlashPlayerFactory> players;
-  int failures = 0;
-};
 
 TEST(FlashMovies, AMovieShowsItsColoursWhereItDrawsThemAndABrokenOneFailsToStart) {
   MovieWindow stage;

@@ -73,7 +73,6 @@ bool TSSWindow::startSlideshow() {
   if (PresentationMode_ && !package_->trailer.AllowPresentation) return false;
   filterInstalled_ = true;
   presenter_.openMirrorWindow(!package_->trailer.DisableTwoMonitors);
-  if (hasFlashItems()) players_.warmUpFlash();
   players_.startMusic();
   showFirstItem();
   tellTempFolderTrouble();

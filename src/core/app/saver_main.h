@@ -151,7 +151,7 @@ class TSSWindow final : private FinishActions {
   bool tellTempFolderTrouble();
   bool startVideo(const ComposedItem& composed, std::int32_t index);
   bool startFlash(const ComposedItem& composed, std::int32_t index);
-  bool hasFlashItems() const;
+  bool isFlashItem(std::int32_t index) const;
   void flashStopped(FlashEnd end);
 
   // Input.

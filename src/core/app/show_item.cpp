@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "core/app/saver_main.h"
@@ -90,11 +89,11 @@ bool TSSWindow::startFlash(const ComposedItem& composed, std::int32_t index) {
   return true;
 }
 
-bool TSSWindow::hasFlashItems() const {
+bool TSSWindow::isFlashItem(std::int32_t index) const {
   const auto& items = package_->items;
-  return std::any_of(items.begin(), items.end(), [](const TItemRecord& item) {
-    return itemKindFromExtension(item.Extension) == ItemKind::FlashMovie;
-  });
+  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return false;
+  return itemKindFromExtension(items[static_cast<std::size_t>(index)].Extension) ==
+         ItemKind::FlashMovie;
 }
 
 // A watched movie stopped: the next slideshow tick closes it and shows the next item. A movie the

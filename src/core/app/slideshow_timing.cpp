@@ -10,6 +10,9 @@ void TSSWindow::ChooseNextCounter() {
   if (composer_ && !PreviewMode_) {
     const Size screen = services_.window.clientSize();
     composer_->decodeAhead(sequencer_->ItemCounter, screen.width, screen.height);
+    // A Flash player that is slow to start begins while the item before the movie shows, and
+    // only then: a show that never reaches a movie never starts one.
+    if (isFlashItem(sequencer_->ItemCounter)) players_.warmUpFlash();
   }
 }
 

@@ -42,8 +42,8 @@ class FlashPlayer {
 class FlashPlayerFactory {
  public:
   virtual ~FlashPlayerFactory() = default;
-  // The package carries Flash items: a player that is slow to start begins now, so that the
-  // first movie is not late. Failures here only show when a movie starts.
+  // A movie is the next item: a player that is slow to start begins now, so that the movie is
+  // not late. Failures here only show when a movie starts.
   virtual void warmUp(MoviePanel& /*panel*/) {}
   // A fresh player in `panel`; throws FlashError when none can be made.
   virtual std::unique_ptr<FlashPlayer> createPlayer(MoviePanel& panel) = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <chrono>
 
 namespace glimmer {
 
@@ -13,9 +13,9 @@ class QtMoviePanel;
 // sources and compiler, so C++ types cross this boundary as they are; the factory is made with
 // new and owned by the runtime from then on.
 using PrepareFlashEngineEntry = void (*)();
-// `workFolder`: the run's private temporary folder, where the player keeps its files.
+// `idleRelease`: how long the web engine's page stays after the last movie (makeQtFlashPlayers).
 using MakeFlashPlayersEntry = FlashPlayerFactory* (*)(QtMoviePanel& panel,
-                                                      const std::filesystem::path& workFolder);
+                                                      std::chrono::milliseconds idleRelease);
 
 inline constexpr const char* PrepareFlashEngineSymbol = "glimmer_flash_prepare_engine";
 inline constexpr const char* MakeFlashPlayersSymbol = "glimmer_flash_make_players";

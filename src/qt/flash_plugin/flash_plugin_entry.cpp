@@ -9,6 +9,6 @@ GLIMMER_PLUGIN_ENTRY void glimmer_flash_prepare_engine() {
 }
 
 GLIMMER_PLUGIN_ENTRY glimmer::FlashPlayerFactory* glimmer_flash_make_players(
-    glimmer::QtMoviePanel& panel, const std::filesystem::path& workFolder) {
-  return glimmer::makeQtFlashPlayers(panel, workFolder).release();
+    glimmer::QtMoviePanel& panel, std::chrono::milliseconds idleRelease) {
+  return glimmer::makeQtFlashPlayers(panel, idleRelease).release();
 }

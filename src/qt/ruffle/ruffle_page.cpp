@@ -1,17 +1,17 @@
 #include "qt/ruffle/ruffle_page.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWidget>
 #include <utility>
 
+#include "qt/ruffle/ruffle_movie_scheme.h"
 #include "qt/ruffle/ruffle_page_html.h"
+#include "qt/ruffle/ruffle_sandbox.h"
 
 namespace glimmer {
 namespace {
@@ -25,35 +25,22 @@ QString quoted(const QString& text) {
 
 }  // namespace
 
-RufflePage::RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtimeFolder,
-                       const std::filesystem::path& workFolder)
+RufflePage::RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtimeFolder)
     : panel_(panel),
-      pageFolder_(QString::fromStdString((workFolder / "page-XXXXXX").string())),
+      scheme_(std::make_unique<MovieSchemeHandler>(RufflePageHtml(QStringLiteral("ruffle/")),
+                                                   runtimeFolder, nullptr)),
+      profile_(MakeMovieProfile(*scheme_)),
+      page_(std::make_unique<SandboxedMoviePage>(*profile_, nullptr)),
       view_(new QWebEngineView(&panel.widget())) {
+  view_->setPage(page_.get());
+  view_->setObjectName(QStringLiteral("flashMovieView"));
   view_->setContextMenuPolicy(Qt::NoContextMenu);
   view_->hide();
   if (auto* layout = panel.widget().layout()) layout->addWidget(view_);
-  QWebEngineSettings* settings = view_->settings();
-  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-  settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
-  settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
   QObject::connect(view_, &QWebEngineView::loadFinished, view_,
                    [this](bool ok) { pageLoaded(ok); });
-  pollTimer_.setInterval(PollIntervalMs);
   QObject::connect(&pollTimer_, &QTimer::timeout, [this] { poll(); });
-
-  const QString page = pageFolder_.filePath(QStringLiteral("player.html"));
-  QFile file(page);
-  const QByteArray html =
-      RufflePageHtml(QUrl::fromLocalFile(QString::fromStdString(runtimeFolder.string()) + '/'))
-          .toUtf8();
-  if (!pageFolder_.isValid() || !file.open(QIODevice::WriteOnly) ||
-      file.write(html) != html.size()) {
-    pageFailed_ = true;
-    return;
-  }
-  file.close();
-  view_->load(QUrl::fromLocalFile(page));
+  page_->load(MoviePageUrl());
 }
 
 // The view belongs to the panel, which outlives the page: it goes now, and with it any answer
@@ -61,16 +48,18 @@ RufflePage::RufflePage(QtMoviePanel& panel, const std::filesystem::path& runtime
 RufflePage::~RufflePage() {
   pollTimer_.stop();
   delete view_;
+  page_.reset();  // before its profile
 }
 
 int RufflePage::load(const std::filesystem::path& movie) {
   ++serial_;
+  busy_ = true;
   state_ = {};
   state_.serial = serial_;
   state_.failed = pageFailed_;
-  const QString url = QUrl::fromLocalFile(QString::fromStdString(movie.string())).toString();
+  const QString url = scheme_->showMovie(movie, serial_).toString(QUrl::FullyEncoded);
   run(QStringLiteral("glimmerLoad(%1, %2)").arg(quoted(url)).arg(serial_));
-  pollTimer_.start();
+  pollTimer_.start(PollIntervalMs);
   return serial_;
 }
 
@@ -85,6 +74,7 @@ void RufflePage::play() {
 }
 
 void RufflePage::stop() {
+  busy_ = false;
   run(QStringLiteral("glimmerStop()"));
   view_->hide();
   panel_.videoOutput().show();
@@ -101,13 +91,13 @@ void RufflePage::pageLoaded(bool ok) {
     return;
   }
   // The emulator compiles while the first pictures show; a movie asked for meanwhile follows.
-  if (waiting_.isEmpty()) view_->page()->runJavaScript(QStringLiteral("glimmerWarmUp()"));
-  for (const QString& script : std::exchange(waiting_, {})) view_->page()->runJavaScript(script);
+  if (waiting_.isEmpty()) page_->runJavaScript(QStringLiteral("glimmerWarmUp()"));
+  for (const QString& script : std::exchange(waiting_, {})) page_->runJavaScript(script);
 }
 
 void RufflePage::run(const QString& script) {
   if (pageReady_) {
-    view_->page()->runJavaScript(script);
+    page_->runJavaScript(script);
   } else if (!pageFailed_) {
     waiting_.append(script);
   }
@@ -120,8 +110,8 @@ void RufflePage::poll() {
     return;
   }
   if (!pageReady_) return;
-  view_->page()->runJavaScript(QStringLiteral("glimmerState()"),
-                               [this](const QVariant& reported) { readState(reported); });
+  page_->runJavaScript(QStringLiteral("glimmerState()"),
+                       [this](const QVariant& reported) { readState(reported); });
 }
 
 void RufflePage::readState(const QVariant& reported) {
@@ -136,6 +126,8 @@ void RufflePage::readState(const QVariant& reported) {
                                  values.value(QStringLiteral("frameRate")).toDouble(),
                                  values.value(QStringLiteral("frameCount")).toInt()};
   }
+  const int interval = state_.loaded && state_.playing ? PlayingPollIntervalMs : PollIntervalMs;
+  if (pollTimer_.isActive() && pollTimer_.interval() != interval) pollTimer_.setInterval(interval);
   if (changed_) changed_();
 }
 
