@@ -63,6 +63,10 @@ void EventLog::flashStartFailed(std::int32_t index, const std::string& reason) {
   write("flash_start_failed", {{"index", index}, {"reason", reason}});
 }
 
+void EventLog::itemSkipped(std::int32_t index, const std::string& reason) {
+  write("item_skipped", {{"index", index}, {"reason", reason}});
+}
+
 void EventLog::enterSoundStarted(std::int32_t index) {
   write("enter_sound_started", {{"index", index}});
 }

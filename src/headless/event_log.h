@@ -28,6 +28,7 @@ class EventLog : public SaverEvents {
   void timerArmed(std::uint32_t intervalMs) override;
   void gifFrameShown(int frame) override;
   void flashStartFailed(std::int32_t index, const std::string& reason) override;
+  void itemSkipped(std::int32_t index, const std::string& reason) override;
   void enterSoundStarted(std::int32_t index) override;
   void melodyStarted(std::int32_t index) override;
   void linkOpened(const std::string& url) override;

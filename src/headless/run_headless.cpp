@@ -11,6 +11,7 @@
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
+#include "core/app/skipped_item_report.h"
 #include "core/platform/termination_signals.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/transitions/transition_random.h"
@@ -252,6 +253,10 @@ class HeadlessRun {
     void gifFrameShown(int frame) override { run_.log_.gifFrameShown(frame); }
     void flashStartFailed(std::int32_t i, const std::string& reason) override {
       run_.log_.flashStartFailed(i, reason);
+    }
+    void itemSkipped(std::int32_t i, const std::string& reason) override {
+      run_.log_.itemSkipped(i, reason);
+      skippedItemsToStandardError().itemSkipped(i, reason);
     }
     void enterSoundStarted(std::int32_t i) override { run_.log_.enterSoundStarted(i); }
     void melodyStarted(std::int32_t i) override { run_.log_.melodyStarted(i); }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/app/front_end_support.h"
+#include "core/app/skipped_item_report.h"
 #include "core/config/config_links.h"
 #include "core/config/config_preparation.h"
 #include "core/transitions/effect_registry.h"
@@ -36,7 +37,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
                            .desktop = desktop_,
                            .shell = shell_,
                            .wallpaper = wallpaper_,
-                           .events = silentSaverEvents(),
+                           .events = skippedItemsToStandardError(),
                            .media = media_,
                            .moviePanel = moviePanel_,
                            .flash = *flash_},

@@ -1,16 +1,35 @@
 #include "qt/qt_movie_panel.h"
 
 #include <QVBoxLayout>
+#include <QVideoSink>
 #include <QVideoWidget>
+
+#include "qt/painted_video.h"
 
 namespace glimmer {
 
-QtMoviePanel::QtMoviePanel(QWidget& parent)
-    : panel_(new QWidget(&parent)), video_(new QVideoWidget(panel_)) {
+QtMoviePanel::QtMoviePanel(QWidget& parent, VideoOutputKind output) : panel_(new QWidget(&parent)) {
+  if (output == VideoOutputKind::PaintedFrames) {
+    painted_ = new PaintedVideo(panel_);
+    output_ = painted_;
+  } else {
+    video_ = new QVideoWidget(panel_);
+    output_ = video_;
+  }
   auto* layout = new QVBoxLayout(panel_);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(video_);
+  layout->addWidget(output_);
   panel_->hide();
+}
+
+QObject& QtMoviePanel::videoTarget() {
+  if (painted_ != nullptr) return painted_->sink();
+  return *video_;
+}
+
+QVideoSink& QtMoviePanel::videoSink() {
+  if (painted_ != nullptr) return painted_->sink();
+  return *video_->videoSink();
 }
 
 void QtMoviePanel::setBounds(int left, int top, int width, int height) {
@@ -29,7 +48,7 @@ void QtMoviePanel::hide() {
 // A disabled panel lets the mouse through to the main window and its exit rules.
 void QtMoviePanel::setEnabled(bool enabled) {
   panel_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
-  video_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+  output_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
 
 }  // namespace glimmer

@@ -24,6 +24,9 @@ class SaverEvents {
   virtual void gifFrameShown(int /*frame*/) {}
   // A Flash item's movie could not start; the background and logo stay and the show goes on.
   virtual void flashStartFailed(std::int32_t /*index*/, const std::string& /*reason*/) {}
+  // An item was passed over: its picture could not be decoded, no player took its file, or its
+  // video stopped making progress. The show goes on with the next item.
+  virtual void itemSkipped(std::int32_t /*index*/, const std::string& /*reason*/) {}
   virtual void enterSoundStarted(std::int32_t /*index*/) {}
   virtual void melodyStarted(std::int32_t /*index*/) {}
   virtual void linkOpened(const std::string& /*url*/) {}

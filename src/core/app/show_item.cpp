@@ -24,7 +24,10 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
   };
   const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
   ComposedItem composed = composer_->LoadImage(index, scene);
-  if (!composed.composed) return;
+  if (!composed.composed) {
+    if (!composed.failure.empty()) services_.events.itemSkipped(index, composed.failure);
+    return;
+  }
   if (composed.kind == ItemKind::FlashMovie || composed.kind == ItemKind::Video) {
     showMovieItem(composed, index);
     return;
@@ -101,8 +104,9 @@ bool TSSWindow::startVideo(const ComposedItem& composed, std::int32_t index) {
   const TItemRecord& item = package_->items[static_cast<std::size_t>(index)];
   try {
     players_.startVideo({composed.mediaFile, EffectiveStretch(item, trailer.Stretch), itemCount(),
-                         trailer.MuteVideo, screen.width, screen.height});
-  } catch (const MediaError&) {
+                         trailer.MuteVideo, screen.width, screen.height, index});
+  } catch (const MediaError& error) {
+    services_.events.itemSkipped(index, error.what());
     return false;
   }
   clock_.stop();

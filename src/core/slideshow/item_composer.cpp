@@ -61,11 +61,15 @@ ItemComposer::ItemComposer(const SaverPackage& package, std::string tempFolder,
     : package_(package), tempFolder_(std::move(tempFolder)), random_(std::move(random)) {}
 
 ComposedItem ItemComposer::LoadImage(std::int32_t index, const SlideScene& scene) noexcept {
+  ComposedItem failed;
   try {
     return compose(index, scene);
+  } catch (const std::exception& error) {
+    failed.failure = error.what();
   } catch (...) {
-    return {};
+    failed.failure = "the item could not be read";
   }
+  return failed;
 }
 
 ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) {

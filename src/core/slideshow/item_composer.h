@@ -31,6 +31,8 @@ struct SlideScene {
 // was below zero or the item failed, and the previous picture stays.
 struct ComposedItem {
   bool composed = false;
+  // Why an item of the package was not composed (empty when it was, or for no such item).
+  std::string failure;
   ItemKind kind = ItemKind::StillPicture;
   // The new screen picture of a still item or GIF (W x H).
   Bitmap32 picture;
