@@ -12,19 +12,14 @@
 #include <array>
 #include <string>
 
+#include "core/package/media_extensions.h"
 #include "qt/qt_movie_panel.h"
 
 namespace glimmer {
 namespace {
 
 bool playableKind(const std::filesystem::path& file) {
-  static const std::array<std::string_view, 14> kinds = {".MID",  ".MIDI", ".RMI", ".MP3", ".WAV",
-                                                         ".WMA",  ".OGG",  ".ASF", ".WMV", ".AVI",
-                                                         ".MPEG", ".MPG",  ".MP4", ".M4A"};
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return std::find(kinds.begin(), kinds.end(), extension) != kinds.end();
+  return mediaKindOfExtension(file.extension().string()).has_value();
 }
 
 class QtPlayer final : public MediaPlayer {

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+#include "core/package/media_extensions.h"
 #include "package/package_fixture.h"
+#include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {
 
@@ -87,8 +89,32 @@ const FindingCase kFindingCases[] = {
     {"ContentOfNoKnownKind",
      [](CheckedPackage& p) { p.itemFiles[0] = fileWith("plain text", "notes.png"); },
      Severity::Error, "Items[0] (notes.png): the file is not PNG as its Extension .png says"},
-    {"UnknownExtension", [](CheckedPackage& p) { item(p).Extension = ".pcx"; }, Severity::Warning,
-     "Items[0] (photo.png): Extension .pcx is not one the builder knows"},
+    {"UnknownExtension", [](CheckedPackage& p) { item(p).Extension = ".pcx"; }, Severity::Error,
+     "Items[0] (photo.png): Extension .pcx is not a kind of file Glimmer plays"},
+    {"SoundAsAnItem",
+     [](CheckedPackage& p) {
+       item(p).Extension = ".oga";
+       p.itemFiles[0] = fileWith("OggS", "song.oga");
+     },
+     Severity::Error,
+     "Items[0] (song.oga): Extension .oga is a sound; an item is a picture, a video or a Flash "
+     "movie"},
+    {"VideoAsAnEnterSound",
+     [](CheckedPackage& p) {
+       p.enterSounds[0].Extension = ".avi";
+       p.enterSoundFiles[0] = fileWith(std::string("RIFF\x24\0\0\0AVI ", 12), "clip.avi");
+     },
+     Severity::Error, "EnterSounds[0] (clip.avi): Extension .avi is not a sound file"},
+    {"Mp4NamedWebm",
+     [](CheckedPackage& p) {
+       item(p).Extension = ".webm";
+       p.itemFiles[0] = fileWith(std::string("\0\0\0\x20"
+                                             "ftypisom",
+                                             12),
+                                 "clip.webm");
+     },
+     Severity::Error,
+     "Items[0] (clip.webm): the file is not Matroska as its Extension .webm says but MPEG-4"},
     {"EffectSetNumberZero", [](CheckedPackage& p) { p.strings.EffectSet = std::string(1, '\0'); },
      Severity::Error, "Strings.EffectSet holds effect 0, outside 1 to 120"},
     {"EffectSetNumberAboveTheEffects", [](CheckedPackage& p) { p.strings.EffectSet = "\x01\x79"; },
@@ -167,12 +193,45 @@ TEST(PackageChecks, MeaningfulEdgeValuesPass) {
         item(p).Extension = ".JPEG";
         p.itemFiles[0] = fileWith("\xFF\xD8\xFF", "");
       },
+      // Every video the runtime plays is an item, every sound a melody or an enter sound.
+      [](CheckedPackage& p) {
+        item(p).Extension = ".ogv";
+        p.itemFiles[0] = fileWith("OggS", "");
+      },
+      [](CheckedPackage& p) {
+        item(p).Extension = ".MP4";
+        p.itemFiles[0] = fileWith(std::string("\0\0\0\x20"
+                                              "ftypisom",
+                                              12),
+                                  "");
+      },
+      [](CheckedPackage& p) {
+        item(p).Extension = ".webm";
+        p.itemFiles[0] = fileWith("\x1A\x45\xDF\xA3", "");
+      },
+      [](CheckedPackage& p) {
+        p.enterSounds[0].Extension = ".oga";
+        p.enterSoundFiles[0] = fileWith("OggS", "");
+      },
+      [](CheckedPackage& p) {
+        p.melodies[0].Extension = ".m4a";
+        p.melodyFiles[0] = fileWith(std::string("\0\0\0\x20"
+                                                "ftypM4A ",
+                                                12),
+                                    "");
+      },
   };
   for (std::size_t i = 0; i < std::size(changes); ++i) {
     CheckedPackage package = cleanPackage();
     changes[i](package);
     EXPECT_EQ(pack::checkPackage(package), std::vector<pack::Finding>{}) << "change " << i;
   }
+}
+
+// The runtime's list of sounds and videos is the builder's: each one has a content to check.
+TEST(PackageChecks, EveryMediaExtensionTheRuntimePlaysIsKnown) {
+  for (const MediaExtension& media : mediaExtensions())
+    EXPECT_TRUE(pack::contentKindOfExtension(media.extension)) << media.extension;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/package/media_extensions.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {
@@ -59,10 +60,25 @@ void checkExtension(const std::string& extension, const CheckedFile& file, const
   }
   const auto expected = contentKindOfExtension(extension);
   if (!expected) {
-    out.warning(where + ": Extension " + extension + " is not one the builder knows");
+    out.error(where + ": Extension " + extension + " is not a kind of file Glimmer plays");
     return;
   }
   checkContentMatches("its Extension " + extension, expected, file, where, out);
+}
+
+// What the slideshow shows as an item: a picture, a video or a Flash movie; a sound file would
+// be passed over at every turn.
+void checkItemRole(const std::string& extension, const std::string& where, FindingList& out) {
+  if (mediaKindOfExtension(extension) != MediaKind::Sound) return;
+  out.error(where + ": Extension " + extension +
+            " is a sound; an item is a picture, a video or a Flash movie");
+}
+
+// Melodies and enter sounds play through the sound devices only.
+void checkSoundRole(const std::string& extension, const std::string& where, FindingList& out) {
+  if (!contentKindOfExtension(extension) || mediaKindOfExtension(extension) == MediaKind::Sound)
+    return;
+  out.error(where + ": Extension " + extension + " is not a sound file");
 }
 
 void checkEffectNumbers(const std::string& effectSet, const std::string& where, FindingList& out) {
@@ -113,6 +129,7 @@ void checkItem(const CheckedPackage& package, std::size_t index, FindingList& ou
   const CheckedFile& file = fileAt(package.itemFiles, index);
   const std::string where = recordName("Items", index, file);
   checkExtension(item.Extension, file, where, out);
+  checkItemRole(item.Extension, where, out);
   checkCaptionVisible(item, where, out);
   checkItemSeconds(item.ItemSeconds, where, out);
   checkTableIndex(item.MaskIndex, package.masks.size(), "MaskIndex", "masks", where, out);
@@ -139,6 +156,7 @@ void checkSoundRecords(const std::vector<Record>& records, const std::vector<Che
   for (std::size_t i = 0; i < records.size(); ++i) {
     const CheckedFile& file = fileAt(files, i);
     checkExtension(records[i].Extension, file, recordName(list, i, file), out);
+    checkSoundRole(records[i].Extension, recordName(list, i, file), out);
   }
 }
 
