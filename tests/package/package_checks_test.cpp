@@ -58,6 +58,7 @@ CheckedPackage cleanPackage() {
   package.melodies = {melody};
   package.melodyFiles = {fileWith("MThd", "tune.mid")};
   package.hasPreview = true;
+  package.previewFile = fileWith("BM", "preview.bmp");
   return package;
 }
 
@@ -145,6 +146,9 @@ const FindingCase kFindingCases[] = {
      "seen"},
     {"NoPreview", [](CheckedPackage& p) { p.hasPreview = false; }, Severity::Warning,
      "the saver has no preview picture (Blocks.Preview)"},
+    {"PngPreview",
+     [](CheckedPackage& p) { p.previewFile = fileWith("\x89PNG\r\n\x1A\n", "preview.png"); },
+     Severity::Error, "Blocks.Preview (preview.png): the preview picture must be a BMP, not PNG"},
     {"MaskOfAnotherFormat", [](CheckedPackage& p) { p.masks[0].Format = 1; }, Severity::Error,
      "Masks[0] (mask.bmp): the file is not PNG as its Format 1 says but BMP"},
     {"MelodyOfAnotherKind", [](CheckedPackage& p) { p.melodies[0].Extension = ".mp3"; },

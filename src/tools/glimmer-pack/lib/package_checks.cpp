@@ -160,8 +160,21 @@ void checkSoundRecords(const std::vector<Record>& records, const std::vector<Che
   }
 }
 
-void checkPreview(bool hasPreview, FindingList& out) {
-  if (!hasPreview) out.warning("the saver has no preview picture (Blocks.Preview)");
+// The package keeps no format for its preview: the runtimes read it as a BMP, whatever it is.
+void checkPreview(const CheckedPackage& package, FindingList& out) {
+  if (!package.hasPreview) {
+    out.warning("the saver has no preview picture (Blocks.Preview)");
+    return;
+  }
+  std::string where = "Blocks.Preview";
+  if (!package.previewFile.name.empty()) where += " (" + package.previewFile.name + ")";
+  checkReadable(package.previewFile, where, out);
+  if (!package.previewFile.head) return;
+  const auto found = sniffContent(*package.previewFile.head);
+  if (found == ContentKind::Bmp) return;
+  std::string message = where + ": the preview picture must be a BMP";
+  if (found) message += ", not " + std::string(contentKindName(*found));
+  out.error(std::move(message));
 }
 
 }  // namespace
@@ -170,7 +183,7 @@ std::vector<Finding> checkPackage(const CheckedPackage& package) {
   FindingList out;
   checkTrailerSeconds(package.trailer.Seconds, out);
   checkEffectNumbers(package.strings.EffectSet, "Strings.EffectSet", out);
-  checkPreview(package.hasPreview, out);
+  checkPreview(package, out);
   for (std::size_t i = 0; i < package.items.size(); ++i) checkItem(package, i, out);
   for (std::size_t i = 0; i < package.masks.size(); ++i) checkMask(package, i, out);
   checkSoundRecords(package.enterSounds, package.enterSoundFiles, "EnterSounds", out);

@@ -46,6 +46,8 @@ struct CheckedPackage {
   // Indexed like the records above.
   std::vector<CheckedFile> itemFiles, maskFiles, enterSoundFiles, melodyFiles;
   bool hasPreview = false;
+  // The preview picture's first bytes and file (no head when there is none).
+  CheckedFile previewFile;
 };
 
 // Every finding, records in file order, each record's findings in the order of its fields.
