@@ -62,6 +62,9 @@ void QtFrontEnd::wireWindowHandlers() {
   window_.handlers.minimized = [this] {
     runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
   };
+  window_.handlers.resized = [this] {
+    if (started_) runAtEventBoundary([this] { saver_.ScreenResized(); });
+  };
   window_.handlers.destroyed = [this] {
     if (loop_ != nullptr) loop_->quit();
   };

@@ -182,7 +182,9 @@ void QtSaverWindow::destroyWindow() {
 
 void QtSaverWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (configurationPanel_ == nullptr) surface_->setGeometry(rect());
+  if (configurationPanel_ != nullptr) return;
+  surface_->setGeometry(rect());
+  if (handlers.resized) handlers.resized();
 }
 
 void QtSaverWindow::closeEvent(QCloseEvent* event) {

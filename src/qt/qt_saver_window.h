@@ -17,6 +17,8 @@ struct MainWindowHandlers {
   // The window manager's close box; in the configuration dialog also Close and Esc.
   std::function<void()> closeRequested;
   std::function<void()> minimized;
+  // The slideshow's area changed size.
+  std::function<void()> resized;
   // destroyWindow has run: the event loop may end.
   std::function<void()> destroyed;
 };

@@ -99,6 +99,9 @@ void Win32FrontEnd::wireWindowHandlers() {
   window_.handlers.minimized = [this] {
     runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
   };
+  window_.handlers.resized = [this] {
+    if (started_) runAtEventBoundary([this] { saver_.ScreenResized(); });
+  };
 }
 
 // The configuration dialog: Enter presses Close, the default button, and Esc closes as well;

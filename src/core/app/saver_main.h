@@ -69,6 +69,10 @@ class TSSWindow final : private FinishActions {
   bool ReadData(bool configurationForm);
   void LoadImage(std::int32_t index, bool desktopStart);
   void LoadPreviewImage();
+  // The window's client area changed size (a resized window, a new screen mode): the scene is
+  // laid out again for it, as for a new screen: the background, the placement of the item on
+  // screen, and every composition after. A transition or a movie on screen finishes first.
+  void ScreenResized();
   void ChooseNextCounter();
   void TimerTimer();
   void RestartTimer();
@@ -144,6 +148,7 @@ class TSSWindow final : private FinishActions {
   SlideshowMoment slideshowMoment() const;
   bool presentationPaused() const;
   void showDesktopPass(std::int32_t index);
+  void relayOut();
   void showMovieItem(ComposedItem& composed, std::int32_t index);
   bool startVideo(const ComposedItem& composed, std::int32_t index);
   bool startFlash(const ComposedItem& composed, std::int32_t index);
@@ -198,6 +203,8 @@ class TSSWindow final : private FinishActions {
   bool filterInstalled_ = false;
   bool closed_ = false;
   bool ExitBannerShown_ = false;
+  // A resize came while a transition drew: the scene is laid out again once it has ended.
+  bool relayoutPending_ = false;
 };
 
 }  // namespace glimmer

@@ -43,6 +43,7 @@ void TSSWindow::RestartTimer() {
     DisplayExitBanner();
   } else {
     players_.AnimateGif();
+    relayOut();
   }
 }
 
