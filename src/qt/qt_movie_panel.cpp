@@ -32,8 +32,10 @@ QVideoSink& QtMoviePanel::videoSink() {
   return *video_->videoSink();
 }
 
+// Bounds come in the client area's pixels (see QtSaverWindow::clientSize).
 void QtMoviePanel::setBounds(int left, int top, int width, int height) {
-  panel_->setGeometry(left, top, width, height);
+  const qreal scale = panel_->devicePixelRatioF();
+  panel_->setGeometry(QRectF(left / scale, top / scale, width / scale, height / scale).toRect());
 }
 
 void QtMoviePanel::show() {

@@ -87,8 +87,10 @@ void QtSaverWindow::retranslate() {
   if (configurationPanel_ != nullptr) configurationPanel_->retranslate();
 }
 
+// In the display's pixels, as the slideshow composes for the surface (see SurfaceWidget).
 Size QtSaverWindow::clientSize() const {
-  return {width(), height()};
+  const qreal scale = devicePixelRatioF();
+  return {qRound(width() * scale), qRound(height() * scale)};
 }
 
 Point QtSaverWindow::clientOrigin() const {
@@ -137,12 +139,15 @@ Point QtSaverWindow::cursorPosition() const {
   return {position.x(), position.y()};
 }
 
+// The toolbar is placed in the client area's pixels, like everything the slideshow lays out.
 Size QtSaverWindow::presPanelSize() const {
-  return {presPanel_->width(), presPanel_->height()};
+  const qreal scale = devicePixelRatioF();
+  return {qRound(presPanel_->width() * scale), qRound(presPanel_->height() * scale)};
 }
 
 void QtSaverWindow::placePresPanel(Point topLeft) {
-  presPanel_->move(topLeft.x, topLeft.y);
+  const qreal scale = devicePixelRatioF();
+  presPanel_->move(qRound(topLeft.x / scale), qRound(topLeft.y / scale));
 }
 
 void QtSaverWindow::setPresPanelVisible(bool visible) {
