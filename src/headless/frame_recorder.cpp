@@ -13,6 +13,7 @@ namespace {
 
 constexpr int SheetGap = 4;
 constexpr Pixel32 SheetBackground = 0xFF202020;
+constexpr Pixel32 LabelBackground = 0xFF000000;
 
 Bitmap32 thumbnailOf(const Bitmap32& screen) {
   const int width = std::min(FrameRecorder::ThumbnailWidth, std::max(screen.width(), 1));
@@ -59,19 +60,29 @@ void FrameRecorder::finish() {
   if (writer_) writer_->finish();
 }
 
+// The label goes in a strip of its own under the screen, so that it hides none of the screen's
+// own text (an item's caption in a corner).
 void FrameRecorder::keepForSheet(const Bitmap32& screen, std::string_view label) {
   if (!keepThumbnails_) return;
-  Bitmap32 thumbnail = thumbnailOf(screen);
+  const Bitmap32 shrunk = thumbnailOf(screen);
+  Bitmap32 thumbnail(shrunk.width(), shrunk.height() + LabelHeight);
+  clearBitmap(thumbnail, LabelBackground);
+  surfaceCopy(thumbnail, {0, 0, shrunk.width(), shrunk.height()}, shrunk,
+              {0, 0, shrunk.width(), shrunk.height()});
+  Bitmap32 strip(shrunk.width(), LabelHeight);
+  clearBitmap(strip, LabelBackground);
   TextBlockStyle style;
   style.fontColor = 0xFFFFFFFF;
-  style.boxColor = 0xFF000000;
+  style.boxColor = LabelBackground;
   style.fontSize = 7;
   style.code = 0;
   try {
-    DrawTextBlock(thumbnail, label, style);
+    if (!label.empty()) DrawTextBlock(strip, label, style);
   } catch (const std::runtime_error&) {
     // Without a font the sheet still shows the screens.
   }
+  surfaceCopy(thumbnail, {0, shrunk.height(), strip.width(), shrunk.height() + LabelHeight}, strip,
+              {0, 0, strip.width(), strip.height()});
   thumbnails_.push_back(std::move(thumbnail));
 }
 

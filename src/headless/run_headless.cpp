@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "core/app/front_end_support.h"
@@ -28,7 +29,8 @@
 namespace glimmer {
 namespace {
 
-constexpr int ContactSheetTiles = 12;
+// Enough for the items of a large saver; beyond it the sheet picks evenly over the run.
+constexpr int ContactSheetTiles = 64;
 
 // The role arguments of a headless run: the full-screen saver unless a role letter was given.
 RunMode headlessRunMode(const HeadlessOptions& options, const std::string& programPath) {
@@ -190,12 +192,14 @@ class HeadlessRun {
       if (settled) keepForSheet = true;
       unkeptChange_ = true;
     }
-    // The sheet shows each settled screen once.
-    if ((keepForSheet || pendingSheetFrame_) && unkeptChange_) {
+    // The sheet shows each item once: its first settled screen (a GIF's first frame, a
+    // transition's last), in the order the items first appeared.
+    if ((keepForSheet || pendingSheetFrame_) && unkeptChange_ &&
+        sheetItems_.insert(sheetItem_).second) {
       recorder_.keepForSheet(window_.surface().screen(),
                              contactSheetLabel(clock_.now(), sheetItem_, sheetEffect_));
-      unkeptChange_ = false;
     }
+    if (keepForSheet || pendingSheetFrame_) unkeptChange_ = false;
     pendingSheetFrame_ = false;
   }
 
@@ -231,6 +235,7 @@ class HeadlessRun {
   bool unkeptChange_ = false;
   std::int32_t sheetItem_ = -1;
   int sheetEffect_ = 0;
+  std::set<std::int32_t> sheetItems_;
 
   // The event log, plus the contact sheet's settled screens: the last frame of a transition.
   class RunEvents : public SaverEvents {
