@@ -39,4 +39,4 @@ echo "installed the Flash emulator's files in $data/ruffle"
 # xscreensaver reads each program line as a shell command: the path is quoted for it.
 scripts/add-xscreensaver-program.sh "$(printf '%q' "$saver") --root"
 echo "Its settings: $saver     Try it: $saver --windowed 1280x720"
-echo "xscreensaver-settings lists it as 'glimmer-demo'; 'xscreensaver-command -activate' starts it now."
+echo "xscreensaver-settings lists it as 'Glimmer'; 'xscreensaver-command -activate' starts it now."
