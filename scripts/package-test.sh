@@ -48,6 +48,7 @@ for program in build/release/src/app/glimmer build/release/src/tools/glimmer-pac
   done
 done
 has_dependency gstreamer1.0-plugins-base || fail "Depends lacks gstreamer1.0-plugins-base"
+has_dependency qt6-wayland || fail "Depends lacks qt6-wayland"
 
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/glimmer ./usr/bin/glimmer-pack ./usr/share/man/man1/glimmer.1 \

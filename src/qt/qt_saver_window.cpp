@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <vector>
 
 #include "qt/qt_text.h"
@@ -40,6 +41,34 @@ void setCursorShape(QWidget& widget, bool visible) {
     widget.unsetCursor();
   else
     widget.setCursor(Qt::BlankCursor);
+}
+
+// A Wayland compositor places a client's windows itself: a window covers an output only when it
+// asks to be full screen there.
+bool windowsPlacedByCompositor() {
+  return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+QScreen* screenOf(const Rect& geometry) {
+  const QRect wanted(geometry.left, geometry.top, geometry.width(), geometry.height());
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->geometry() == wanted) return screen;
+  return QGuiApplication::screenAt(wanted.center());
+}
+
+// Shows a covering window on `screen`: full screen there on Wayland, over its area elsewhere.
+void showCovering(QWidget& window, QScreen* screen) {
+  if (screen != nullptr) {
+    window.setScreen(screen);
+    window.winId();
+    if (QWindow* handle = window.windowHandle()) handle->setScreen(screen);
+  }
+  if (windowsPlacedByCompositor()) {
+    window.showFullScreen();
+  } else {
+    if (screen != nullptr) window.setGeometry(screen->geometry());
+    window.show();
+  }
 }
 
 }  // namespace
@@ -120,7 +149,7 @@ WindowSurface* QtSaverWindow::openMirrorWindow(const Rect& geometry) {
   mirror_->setWindowTitle(windowTitle());
   mirror_->setGeometry(geometry.left, geometry.top, geometry.width(), geometry.height());
   setCursorShape(*mirror_, !cursorHidden_);
-  mirror_->show();
+  showCovering(*mirror_, screenOf(geometry));
   return mirror_.get();
 }
 
@@ -132,6 +161,27 @@ void QtSaverWindow::showCursor(bool visible) {
   cursorHidden_ = !visible;
   setCursorShape(*this, visible);
   if (mirror_) setCursorShape(*mirror_, visible);
+  for (const auto& cover : covers_) setCursorShape(*cover, visible);
+}
+
+void QtSaverWindow::showFullScreenOnEveryOutput() {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen == QGuiApplication::primaryScreen()) continue;
+    if (mirror_ && mirror_->screen() == screen) continue;
+    auto cover = std::make_unique<QWidget>();
+    cover->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    cover->setWindowTitle(windowTitle());
+    cover->setAutoFillBackground(true);
+    QPalette black = cover->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    cover->setPalette(black);
+    cover->setMouseTracking(true);
+    setCursorShape(*cover, !cursorHidden_);
+    showCovering(*cover, screen);
+    covers_.push_back(std::move(cover));
+  }
+  if (QScreen* primary = QGuiApplication::primaryScreen()) setScreen(primary);
+  showFullScreen();
 }
 
 Point QtSaverWindow::cursorPosition() const {
@@ -175,6 +225,7 @@ void QtSaverWindow::setTitle(const std::string& title) {
 
 void QtSaverWindow::hideWindow() {
   hide();
+  for (const auto& cover : covers_) cover->hide();
 }
 
 void QtSaverWindow::destroyWindow() {
@@ -182,6 +233,7 @@ void QtSaverWindow::destroyWindow() {
   destroyed_ = true;
   hide();
   mirror_.reset();
+  covers_.clear();
   if (handlers.destroyed) handlers.destroyed();
 }
 
