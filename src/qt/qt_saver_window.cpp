@@ -56,19 +56,20 @@ QScreen* screenOf(const Rect& geometry) {
   return QGuiApplication::screenAt(wanted.center());
 }
 
-// Shows a covering window on `screen`: full screen there on Wayland, over its area elsewhere.
+// Shows a covering window, already placed over its area, on `screen`: full screen there on
+// Wayland, where the compositor ignores the placement.
 void showCovering(QWidget& window, QScreen* screen) {
   if (screen != nullptr) {
+    const QRect placed = window.geometry();
     window.setScreen(screen);
     window.winId();
     if (QWindow* handle = window.windowHandle()) handle->setScreen(screen);
+    window.setGeometry(placed);
   }
-  if (windowsPlacedByCompositor()) {
+  if (windowsPlacedByCompositor())
     window.showFullScreen();
-  } else {
-    if (screen != nullptr) window.setGeometry(screen->geometry());
+  else
     window.show();
-  }
 }
 
 }  // namespace
@@ -177,6 +178,7 @@ void QtSaverWindow::showFullScreenOnEveryOutput() {
     cover->setPalette(black);
     cover->setMouseTracking(true);
     setCursorShape(*cover, !cursorHidden_);
+    cover->setGeometry(screen->geometry());
     showCovering(*cover, screen);
     covers_.push_back(std::move(cover));
   }

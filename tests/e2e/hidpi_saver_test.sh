@@ -9,19 +9,8 @@ runtime=$2
 screenshot=${3:-}
 : "${DISPLAY:?needs an X display: run through xvfb-run -a}"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-hidpi-XXXXXX")
-saver_pid=
-cleanup() {
-  if [[ -n $saver_pid ]] && kill -0 "$saver_pid" 2>/dev/null; then kill "$saver_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $work/saver.log ]] && grep -v -e '^ALSA lib' -e '^AL lib' "$work/saver.log" | sed 's/^/saver: /' >&2
-  exit 1
-}
+source "$(dirname "$0")/saver_e2e_lib.sh"
+e2e_start hidpi
 
 # 200 x 200 of one-pixel black and white columns, centred at its natural size (code 2).
 convert -size 200x200 pattern:vertical2 -negate "$work/stripes.png"
@@ -33,15 +22,10 @@ cat >"$work/manifest.json" <<JSON
   "Items": [{"File": "stripes.png", "Extension": ".png"}]
 }
 JSON
-"$glimmer_pack" build "$work/manifest.json" -o "$work/test.scr" --runtime "$runtime" >/dev/null 2>&1
-chmod +x "$work/test.scr"
+e2e_build_saver "$glimmer_pack" "$runtime"
 
-export XDG_CONFIG_HOME="$work/config"
-export XDG_DATA_HOME="$work/data"
-export QT_QPA_PLATFORM=xcb
 export QT_SCALE_FACTOR=2
-"$work/test.scr" /s >"$work/saver.log" 2>&1 &
-saver_pid=$!
+e2e_run_saver /s
 
 # The screen is 640 x 480: the picture's middle is at the screen's middle.
 row() {

@@ -11,19 +11,8 @@ runtime=$2
 screenshot=${3:-}
 : "${DISPLAY:?needs an X display: run through xvfb-run -a}"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-live-XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $work/saver.log ]] && grep -v -e '^ALSA lib' -e '^AL lib' "$work/saver.log" | sed 's/^/saver: /' >&2
-  exit 1
-}
+source "$(dirname "$0")/saver_e2e_lib.sh"
+e2e_start live
 
 convert -size 64x48 'xc:rgb(200,30,30)' "$work/red.png"
 convert -size 64x48 'xc:rgb(30,30,200)' "$work/blue.png"
@@ -36,21 +25,15 @@ cat >"$work/manifest.json" <<JSON
   "Items": [{"File": "red.png", "Extension": ".png"}, {"File": "blue.png", "Extension": ".png"}]
 }
 JSON
-"$glimmer_pack" build "$work/manifest.json" -o "$work/test.scr" --runtime "$runtime" >/dev/null 2>&1
-chmod +x "$work/test.scr"
-export XDG_CONFIG_HOME="$work/config"
-export XDG_DATA_HOME="$work/data"
-export QT_QPA_PLATFORM=xcb
+e2e_build_saver "$glimmer_pack" "$runtime"
 
 xmessage -geometry 400x300+0+0 -name glimmerhost "preview host" &
-pids+=($!)
+e2e_pids+=($!)
 host=$(xdotool search --sync --classname glimmerhost | head -n 1)
 [[ -n $host ]] || fail "the host window did not appear"
 host_hex=$(printf '0x%x' "$host")
 
-"$work/test.scr" /p "$host_hex" >"$work/saver.log" 2>&1 &
-saver_pid=$!
-pids+=("$saver_pid")
+e2e_run_saver /p "$host_hex"
 
 centre() {
   import -window root "$work/screen.png" 2>/dev/null || return 0

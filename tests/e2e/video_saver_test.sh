@@ -9,19 +9,8 @@ glimmer_pack=$1
 runtime=$2
 : "${DISPLAY:?needs an X display: run through xvfb-run -a}"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-video-XXXXXX")
-saver_pid=
-cleanup() {
-  if [[ -n $saver_pid ]] && kill -0 "$saver_pid" 2>/dev/null; then kill "$saver_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $work/saver.log ]] && grep -v -e '^ALSA lib' -e '^AL lib' "$work/saver.log" | sed 's/^/saver: /' >&2
-  exit 1
-}
+source "$(dirname "$0")/saver_e2e_lib.sh"
+e2e_start video
 
 # Three seconds of moving colour bars with a sound track, as GStreamer writes an AVI.
 gst-launch-1.0 -q videotestsrc num-buffers=45 horizontal-speed=8 \
@@ -39,14 +28,9 @@ cat >"$work/manifest.json" <<JSON
             {"File": "last.png", "Extension": ".png"}]
 }
 JSON
-"$glimmer_pack" build "$work/manifest.json" -o "$work/test.scr" --runtime "$runtime" >/dev/null 2>&1
-chmod +x "$work/test.scr"
+e2e_build_saver "$glimmer_pack" "$runtime"
 
-export XDG_CONFIG_HOME="$work/config"
-export XDG_DATA_HOME="$work/data"
-export QT_QPA_PLATFORM=xcb
-"$work/test.scr" /s >"$work/saver.log" 2>&1 &
-saver_pid=$!
+e2e_run_saver /s
 
 # Checksums of the screen while the video plays; the blue picture once it is over.
 declare -A video_screens=()

@@ -9,20 +9,8 @@ runtime=$2
 screenshot=${3:-}
 : "${DISPLAY:?needs an X display: run through xvfb-run -a}"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-resize-XXXXXX")
-saver_pid=
-cleanup() {
-  if [[ -n $saver_pid ]] && kill -0 "$saver_pid" 2>/dev/null; then kill "$saver_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  [[ -f $work/window.png && -n ${GLIMMER_TEST_KEEP:-} ]] && cp "$work/window.png" "$GLIMMER_TEST_KEEP"
-  echo "FAIL: $*" >&2
-  [[ -f $work/saver.log ]] && grep -v -e '^ALSA lib' -e '^AL lib' "$work/saver.log" | sed 's/^/saver: /' >&2
-  exit 1
-}
+source "$(dirname "$0")/saver_e2e_lib.sh"
+e2e_start resize
 
 # A green picture centred at its natural size (code 2) on a blue background.
 convert -size 80x60 'xc:rgb(32,192,64)' "$work/item.png"
@@ -34,14 +22,9 @@ cat >"$work/manifest.json" <<JSON
   "Items": [{"File": "item.png", "Extension": ".png"}]
 }
 JSON
-"$glimmer_pack" build "$work/manifest.json" -o "$work/test.scr" --runtime "$runtime" >/dev/null 2>&1
-chmod +x "$work/test.scr"
+e2e_build_saver "$glimmer_pack" "$runtime"
 
-export XDG_CONFIG_HOME="$work/config"
-export XDG_DATA_HOME="$work/data"
-export QT_QPA_PLATFORM=xcb
-"$work/test.scr" --windowed 320x240 >"$work/saver.log" 2>&1 &
-saver_pid=$!
+e2e_run_saver --windowed 320x240
 
 window=
 for _ in $(seq 100); do

@@ -158,6 +158,8 @@ class TSSWindow final : private FinishActions {
   bool presentationPaused() const;
   void showDesktopPass(std::int32_t index);
   void relayOut();
+  ComposedItem composeForScreen(std::int32_t index);
+  void loadGifOf(ComposedItem& composed);
   bool previewWindowTakesSlideshow(const std::optional<Bitmap32>& picture) const;
   void showMovieItem(ComposedItem& composed, std::int32_t index);
   bool startVideo(const ComposedItem& composed, std::int32_t index);

@@ -31,19 +31,11 @@ void TSSWindow::relayOut() {
   const std::int32_t index = composer_->CurrentItemIndex;
   if (index < 0) return;
   StopGif();
-  const Size screen = services_.window.clientSize();
-  const auto paintBackground = [this](Bitmap32& target) {
-    PaintBackground(target, background_, package_->trailer);
-  };
-  const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
-  ComposedItem composed = composer_->LoadImage(index, scene);
+  ComposedItem composed = composeForScreen(index);
   if (!composed.composed || composed.kind == ItemKind::FlashMovie ||
       composed.kind == ItemKind::Video)
     return;
-  if (composed.gifAnimator) {
-    players_.LoadGif({std::move(composed.gifAnimator), std::move(composed.gifBackground),
-                      composer_->ItemRect, package_->trailer.BackColor});
-  }
+  loadGifOf(composed);
   presenter_.showRelaidOut(composed, *composer_);
 }
 

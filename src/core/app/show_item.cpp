@@ -18,12 +18,7 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
   if (index < 0) return;
   players_.flashReplaced();
   StopGif();
-  const Size screen = services_.window.clientSize();
-  const auto paintBackground = [this](Bitmap32& target) {
-    PaintBackground(target, background_, package_->trailer);
-  };
-  const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
-  ComposedItem composed = composer_->LoadImage(index, scene);
+  ComposedItem composed = composeForScreen(index);
   if (!composed.composed) {
     if (!composed.failure.empty()) services_.events.itemSkipped(index, composed.failure);
     return;
@@ -32,11 +27,24 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
     showMovieItem(composed, index);
     return;
   }
-  if (composed.gifAnimator) {
-    players_.LoadGif({std::move(composed.gifAnimator), std::move(composed.gifBackground),
-                      composer_->ItemRect, package_->trailer.BackColor});
-  }
+  loadGifOf(composed);
   presenter_.showComposed(composed, index, *composer_);
+}
+
+// The item composed for the window's size now, over the background with the logo.
+ComposedItem TSSWindow::composeForScreen(std::int32_t index) {
+  const Size screen = services_.window.clientSize();
+  const auto paintBackground = [this](Bitmap32& target) {
+    PaintBackground(target, background_, package_->trailer);
+  };
+  const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
+  return composer_->LoadImage(index, scene);
+}
+
+void TSSWindow::loadGifOf(ComposedItem& composed) {
+  if (!composed.gifAnimator) return;
+  players_.LoadGif({std::move(composed.gifAnimator), std::move(composed.gifBackground),
+                    composer_->ItemRect, package_->trailer.BackColor});
 }
 
 // The start-up pass of a desktop start: the screen shows a copy of the desktop at once and the
