@@ -99,12 +99,17 @@ wait_for HEADLESS-2 2 2 "$green" && wait_for HEADLESS-2 637 477 "$green" ||
 wait_for HEADLESS-3 2 2 'srgb(0,0,0)' && wait_for HEADLESS-3 317 237 'srgb(0,0,0)' ||
   fail "the third output is not covered in black ($(pixel HEADLESS-3 160 120))"
 
-in_session wtype -k Escape || fail "wtype could not type"
-for _ in $(seq 50); do
-  kill -0 "$saver_pid" 2>/dev/null || break
-  sleep 0.1
+# wtype uploads its own keymap before the key; a client busy at that moment may take the key
+# under the keymap it had and drop it (seen under load), so the key is typed up to three times.
+for attempt in 1 2 3; do
+  in_session wtype -k Escape || fail "wtype could not type"
+  for _ in $(seq 30); do
+    kill -0 "$saver_pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
+  echo "the key of attempt $attempt did not end the saver; typing it again" >&2
 done
-kill -0 "$saver_pid" 2>/dev/null && fail "the saver still runs 5 s after the key"
+kill -0 "$saver_pid" 2>/dev/null && fail "the saver still runs after three keys"
 wait "$saver_pid" || fail "the saver ended with status $?"
 saver_pid=
 echo "wayland: full screen on three outputs, ended by a key"
