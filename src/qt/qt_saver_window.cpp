@@ -123,9 +123,12 @@ Size QtSaverWindow::clientSize() const {
   return {qRound(width() * scale), qRound(height() * scale)};
 }
 
+// Screen positions are in the display's pixels too, so that the toolbar's bounds (the origin
+// plus client sizes) and the cursor compare in one unit.
 Point QtSaverWindow::clientOrigin() const {
   const QPoint origin = mapToGlobal(QPoint(0, 0));
-  return {origin.x(), origin.y()};
+  const qreal scale = devicePixelRatioF();
+  return {qRound(origin.x() * scale), qRound(origin.y() * scale)};
 }
 
 int QtSaverWindow::monitorCount() const {
@@ -135,8 +138,8 @@ int QtSaverWindow::monitorCount() const {
 
 Rect QtSaverWindow::monitorGeometry(int index) const {
   if (singleMonitor_) {
-    const Point origin = clientOrigin();
-    return {origin.x, origin.y, origin.x + width(), origin.y + height()};
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y(), origin.x() + width(), origin.y() + height()};
   }
   const auto monitors = monitorsPrimaryFirst();
   if (index < 0 || index >= static_cast<int>(monitors.size())) return {};
@@ -187,8 +190,7 @@ void QtSaverWindow::showFullScreenOnEveryOutput() {
 }
 
 Point QtSaverWindow::cursorPosition() const {
-  const QPoint position = QCursor::pos();
-  return {position.x(), position.y()};
+  return cursorInDisplayPixels();
 }
 
 // The toolbar is placed in the client area's pixels, like everything the slideshow lays out.

@@ -1,7 +1,10 @@
 #include "qt/surface_widget.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 #include "core/graphics/bitmap_draw.h"
@@ -20,6 +23,13 @@ QRect toQRect(const Rect& rect) {
 }
 
 }  // namespace
+
+Point cursorInDisplayPixels() {
+  const QPoint position = QCursor::pos();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal scale = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  return {qRound(position.x() * scale), qRound(position.y() * scale)};
+}
 
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
   // Every pixel is painted from the picture: Qt need not clear the background first.

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/graphics/bitmap32.h"
+#include "core/graphics/rect.h"
 #include "core/platform/window_surface.h"
 
 namespace glimmer {
@@ -44,5 +45,9 @@ class SurfaceWidget : public QWidget, public WindowSurface {
   QColor fill_ = Qt::black;
   bool painted_ = false;
 };
+
+// The mouse cursor's screen position in the display's pixels (the primary screen's scale), the
+// unit of every position the slideshow compares.
+Point cursorInDisplayPixels();
 
 }  // namespace glimmer
