@@ -91,16 +91,21 @@ Bitmap32 FrameRecorder::contactSheet(int tiles) const {
   if (count <= 0) return Bitmap32(1, 1);
   const int columns = std::min(count, 4);
   const int rows = (count + columns - 1) / columns;
-  const Bitmap32& first = thumbnails_.front();
-  Bitmap32 sheet(columns * (first.width() + SheetGap) + SheetGap,
-                 rows * (first.height() + SheetGap) + SheetGap);
+  // A run whose screen changed size has thumbnails of several sizes: each tile takes the largest.
+  int tileWidth = 1, tileHeight = 1;
+  for (const Bitmap32& thumbnail : thumbnails_) {
+    tileWidth = std::max(tileWidth, thumbnail.width());
+    tileHeight = std::max(tileHeight, thumbnail.height());
+  }
+  Bitmap32 sheet(columns * (tileWidth + SheetGap) + SheetGap,
+                 rows * (tileHeight + SheetGap) + SheetGap);
   clearBitmap(sheet, SheetBackground);
   const auto last = static_cast<std::int64_t>(thumbnails_.size()) - 1;
   for (int tile = 0; tile < count; ++tile) {
     const auto pick = count == 1 ? last : last * tile / (count - 1);
     const Bitmap32& thumbnail = thumbnails_[static_cast<std::size_t>(pick)];
-    const Point at{SheetGap + (tile % columns) * (first.width() + SheetGap),
-                   SheetGap + (tile / columns) * (first.height() + SheetGap)};
+    const Point at{SheetGap + (tile % columns) * (tileWidth + SheetGap),
+                   SheetGap + (tile / columns) * (tileHeight + SheetGap)};
     surfaceCopy(sheet, {at.x, at.y, at.x + thumbnail.width(), at.y + thumbnail.height()}, thumbnail,
                 {0, 0, thumbnail.width(), thumbnail.height()});
   }

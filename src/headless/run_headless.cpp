@@ -170,6 +170,9 @@ class HeadlessRun {
     log_.write("input", inputLogFields(input));
     if (input.minimize) {
       saver_->ApplicationEventsMinimize();
+    } else if (input.resize) {
+      window_.resize(*input.resize);
+      saver_->ScreenResized();
     } else if (input.toolbarAction) {
       // The click passes the input filter first, as every message does.
       saver_->DeactivateScrSaver({WindowMessage::LeftButtonDown, input.event.cursor, 0});
