@@ -261,6 +261,7 @@ class HeadlessRun {
     void gifFrameShown(int frame) override { run_.log_.gifFrameShown(frame); }
     void flashStartFailed(std::int32_t i, const std::string& reason) override {
       run_.log_.flashStartFailed(i, reason);
+      skippedItemsToStandardError().flashStartFailed(i, reason);
     }
     void itemSkipped(std::int32_t i, const std::string& reason) override {
       run_.log_.itemSkipped(i, reason);

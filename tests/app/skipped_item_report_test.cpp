@@ -19,5 +19,14 @@ TEST(SkippedItemReport, NamesEachSkippedItemOnceWithItsReason) {
             "glimmer: item 1 skipped: the video made no progress for 5 seconds\n");
 }
 
+TEST(SkippedItemReport, AFlashMovieThatCannotStartIsASkippedItem) {
+  std::ostringstream out;
+  SkippedItemReport report(out);
+  report.flashStartFailed(4, "no Flash player");
+  report.flashStartFailed(4, "no Flash player");
+  EXPECT_EQ(out.str(),
+            "glimmer: item 5 skipped: the Flash movie could not start: no Flash player\n");
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -9,6 +9,10 @@ void SkippedItemReport::itemSkipped(std::int32_t index, const std::string& reaso
   out_ << "glimmer: item " << index + 1 << " skipped: " << reason << std::endl;
 }
 
+void SkippedItemReport::flashStartFailed(std::int32_t index, const std::string& reason) {
+  itemSkipped(index, "the Flash movie could not start: " + reason);
+}
+
 SaverEvents& skippedItemsToStandardError() {
   static SkippedItemReport report(std::cerr);
   return report;

@@ -16,6 +16,8 @@ class SkippedItemReport final : public SaverEvents {
  public:
   explicit SkippedItemReport(std::ostream& out) : out_(out) {}
   void itemSkipped(std::int32_t index, const std::string& reason) override;
+  // A Flash movie that could not start is passed over as well.
+  void flashStartFailed(std::int32_t index, const std::string& reason) override;
 
  private:
   std::ostream& out_;
