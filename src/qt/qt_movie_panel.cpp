@@ -8,26 +8,45 @@
 
 namespace glimmer {
 
-QtMoviePanel::QtMoviePanel(QWidget& parent, VideoOutputKind output) : panel_(new QWidget(&parent)) {
-  if (output == VideoOutputKind::PaintedFrames) {
+QtMoviePanel::QtMoviePanel(QWidget& parent, std::optional<VideoOutputKind> output)
+    : panel_(new QWidget(&parent)), kind_(output) {
+  auto* layout = new QVBoxLayout(panel_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  panel_->hide();
+}
+
+void QtMoviePanel::makeOutput() {
+  if (output_ != nullptr) return;
+  if (kind_.value_or(chooseVideoOutput()) == VideoOutputKind::PaintedFrames) {
     painted_ = new PaintedVideo(panel_);
     output_ = painted_;
   } else {
     video_ = new QVideoWidget(panel_);
     output_ = video_;
   }
-  auto* layout = new QVBoxLayout(panel_);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(output_);
-  panel_->hide();
+  const bool passesMouse = panel_->testAttribute(Qt::WA_TransparentForMouseEvents);
+  output_->setAttribute(Qt::WA_TransparentForMouseEvents, passesMouse);
+  panel_->layout()->addWidget(output_);
+}
+
+QWidget& QtMoviePanel::videoOutput() {
+  makeOutput();
+  return *output_;
+}
+
+PaintedVideo* QtMoviePanel::paintedVideo() {
+  makeOutput();
+  return painted_;
 }
 
 QObject& QtMoviePanel::videoTarget() {
+  makeOutput();
   if (painted_ != nullptr) return painted_->sink();
   return *video_;
 }
 
 QVideoSink& QtMoviePanel::videoSink() {
+  makeOutput();
   if (painted_ != nullptr) return painted_->sink();
   return *video_->videoSink();
 }
@@ -50,7 +69,7 @@ void QtMoviePanel::hide() {
 // A disabled panel lets the mouse through to the main window and its exit rules.
 void QtMoviePanel::setEnabled(bool enabled) {
   panel_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
-  output_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+  if (output_ != nullptr) output_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
 
 }  // namespace glimmer

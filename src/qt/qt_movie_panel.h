@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "core/platform/movie_panel.h"
 #include "qt/video_output_choice.h"
@@ -16,8 +17,10 @@ class PaintedVideo;
 // Qt's video widget or frames the panel paints itself (see chooseVideoOutput).
 class QtMoviePanel final : public MoviePanel {
  public:
-  // The panel widget is made as a hidden child of `parent`, which owns it.
-  explicit QtMoviePanel(QWidget& parent, VideoOutputKind output = chooseVideoOutput());
+  // The panel widget is made as a hidden child of `parent`, which owns it. Without a kind, the
+  // output is chosen when a video first needs it, so that a run without video never probes the
+  // display's OpenGL.
+  explicit QtMoviePanel(QWidget& parent, std::optional<VideoOutputKind> output = std::nullopt);
 
   void setBounds(int left, int top, int width, int height) override;
   void show() override;
@@ -25,16 +28,13 @@ class QtMoviePanel final : public MoviePanel {
   void setEnabled(bool enabled) override;
 
   // The widget the video shows in (hidden while a Flash movie has the panel).
-  QWidget& videoOutput() { return *output_; }
+  QWidget& videoOutput();
   // What a media player renders into (the video widget or the painted output's sink), and the
   // sink that receives its frames.
   QObject& videoTarget();
   QVideoSink& videoSink();
-  VideoOutputKind outputKind() const {
-    return painted_ != nullptr ? VideoOutputKind::PaintedFrames : VideoOutputKind::VideoWidget;
-  }
   // The painted output; nullptr with the video widget.
-  PaintedVideo* paintedVideo() { return painted_; }
+  PaintedVideo* paintedVideo();
   QWidget& widget() { return *panel_; }
 
  private:
@@ -42,6 +42,9 @@ class QtMoviePanel final : public MoviePanel {
   QVideoWidget* video_ = nullptr;
   PaintedVideo* painted_ = nullptr;
   QWidget* output_ = nullptr;
+  std::optional<VideoOutputKind> kind_;
+
+  void makeOutput();
 };
 
 }  // namespace glimmer

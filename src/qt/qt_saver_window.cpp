@@ -185,7 +185,10 @@ void QtSaverWindow::showFullScreenOnEveryOutput() {
     showCovering(*cover, screen);
     covers_.push_back(std::move(cover));
   }
-  if (QScreen* primary = QGuiApplication::primaryScreen()) setScreen(primary);
+  // Elsewhere the window was placed on the primary screen already; moving a made window to a
+  // screen recreates it.
+  if (QScreen* primary = QGuiApplication::primaryScreen(); primary && windowsPlacedByCompositor())
+    setScreen(primary);
   showFullScreen();
 }
 

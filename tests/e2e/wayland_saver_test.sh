@@ -37,8 +37,14 @@ fail() {
   exit 1
 }
 
+# A sanitizer build's options (the leak suppressions) reach the saver through the clean session.
+sanitizer_options=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS TSAN_OPTIONS; do
+  [[ -n ${!name:-} ]] && sanitizer_options+=("$name=${!name}")
+done
 in_session() {
   "${as_user[@]}" env -i PATH="$PATH" HOME="$runtime_dir" XDG_RUNTIME_DIR="$runtime_dir" \
+    "${sanitizer_options[@]}" \
     WAYLAND_DISPLAY=wayland-glimmer XDG_CONFIG_HOME="$runtime_dir/config" \
     XDG_DATA_HOME="$runtime_dir/data" "$@"
 }
