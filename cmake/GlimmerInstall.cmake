@@ -61,8 +61,12 @@ set(GLIMMER_INSTALLED_RUNTIME ${CMAKE_INSTALL_FULL_BINDIR}/glimmer)
 set(GLIMMER_DEMO_SAVER_PATH ${CMAKE_INSTALL_FULL_DATADIR}/glimmer/demo.scr)
 set(glimmer_dist ${PROJECT_SOURCE_DIR}/dist/linux)
 configure_file(${glimmer_dist}/glimmer.xml.in ${CMAKE_BINARY_DIR}/dist/glimmer.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/dist/glimmer.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config COMPONENT runtime)
+# xscreensaver reads display-mode descriptions from its own system folder only, whatever the
+# prefix: /usr/local/share/xscreensaver/config would never be seen.
+set(GLIMMER_XSCREENSAVER_CONFIG_DIR /usr/share/xscreensaver/config
+    CACHE PATH "Where xscreensaver-settings reads display-mode descriptions")
+install(FILES ${CMAKE_BINARY_DIR}/dist/glimmer.xml DESTINATION ${GLIMMER_XSCREENSAVER_CONFIG_DIR}
+        COMPONENT runtime)
 
 if(TARGET glimmer-demo-saver)
   install(FILES ${GLIMMER_DEMO_SAVER_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/glimmer

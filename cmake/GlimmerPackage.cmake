@@ -37,12 +37,14 @@ Flash movies play with the glimmer-flash package.")
 # ones decode WAV, MP3 and AVI. The bad ones bring MIDI (FluidSynth, with a General MIDI
 # soundfont) and MPEG program streams, the ugly ones ASF and MPEG video, libav the Windows Media
 # and most AVI codecs. Qt's Wayland plug-in runs the settings and presentation windows natively
-# in a Wayland session; xdg-open opens the savers' links.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+# in a Wayland session, which without it has no display the program can open; xdg-open opens the
+# savers' links.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-wayland")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS
     "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, \
-timgm6mb-soundfont | sf2-soundfont-gm, qt6-wayland, xdg-utils")
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SUGGESTS "glimmer-flash, xscreensaver | xautolock | xss-lock")
+timgm6mb-soundfont | sf2-soundfont-gm, xdg-utils")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SUGGESTS "glimmer-flash, xscreensaver | xautolock | xss-lock | swayidle")
 
 set(CPACK_DEBIAN_FLASH_PACKAGE_NAME glimmer-flash)
 set(CPACK_COMPONENT_FLASH_DESCRIPTION

@@ -3,11 +3,15 @@
 # Without a file, writes one that runs COMMAND as the only chosen mode. With one, keeps a copy
 # beside it (.xscreensaver.before-glimmer) and changes nothing but the programs entry: COMMAND is
 # appended, so the index of the mode chosen by "selected" still names the same program. A
-# command already listed is left as it is.
-# Usage: scripts/add-xscreensaver-program.sh COMMAND [FILE]
+# command already listed is left as it is. The entry carries NAME (default "Glimmer") in quotes,
+# the name xscreensaver-settings lists it by: taken from the command, a name starting with "gl"
+# would be shown as "GL..." like the OpenGL modes.
+# Usage: scripts/add-xscreensaver-program.sh COMMAND [FILE [NAME]]
 set -euo pipefail
 command=$1
 file=${2:-$HOME/.xscreensaver}
+name=${3:-Glimmer}
+entry="\"$name\"  $command"
 
 if [[ ! -e $file ]]; then
   cat >"$file" <<CONFIG
@@ -15,7 +19,7 @@ if [[ ! -e $file ]]; then
 mode:		one
 selected:	0
 programs:							      \\
-				$command				    \\n
+				$entry				    \\n
 CONFIG
   echo "wrote $file with '$command' as the display mode"
   exit 0
@@ -33,7 +37,7 @@ trap 'rm -f "$edited"' EXIT
 # An entry runs from "programs:" over every line that ends in a backslash. The new command
 # becomes its last line; the old last line is continued to reach it. A file without the entry
 # gets one at its end.
-awk -v command="$command" '
+awk -v command="$entry" '
   function add() { printf "\t\t\t\t%s\t\t\t\t    \\n\n", command; added = 1 }
   !added && !inside && /^[ \t]*programs[ \t]*:/ { inside = 1 }
   inside && !/\\$/ {

@@ -48,4 +48,4 @@ fi
 # xscreensaver reads each program line as a shell command: the path is quoted for it.
 scripts/add-xscreensaver-program.sh "$(printf '%q' "$saver") --root"
 echo "Its settings: $saver     Try it: $saver --windowed 1280x720"
-echo "xscreensaver-settings lists it as 'glimmer-demo'; 'xscreensaver-command -activate' starts it now."
+echo "xscreensaver-settings lists it as 'Glimmer'; 'xscreensaver-command -activate' starts it now."

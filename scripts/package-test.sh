@@ -76,9 +76,11 @@ check_linked_packages "$flash_deb" "$build/src/app/glimmer-flash.so"
 for package in gstreamer1.0-plugins-base gstreamer1.0-plugins-good; do
   has_relation "$deb" Depends "$package" || fail "glimmer: Depends lacks $package"
 done
-for package in gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav qt6-wayland; do
+for package in gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav; do
   has_relation "$deb" Recommends "$package" || fail "glimmer: Recommends lacks $package"
 done
+# Without Qt's Wayland plug-in a Wayland session has no display the runtime can open.
+has_relation "$deb" Depends qt6-wayland || fail "glimmer: Depends lacks qt6-wayland"
 has_relation "$flash_deb" Depends glimmer || fail "glimmer-flash does not depend on glimmer"
 has_relation "$flash_deb" Depends libqt6webenginecore6-bin ||
   fail "glimmer-flash: Depends lacks the web engine's helper process"

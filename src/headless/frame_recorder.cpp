@@ -13,6 +13,7 @@ namespace {
 
 constexpr int SheetGap = 4;
 constexpr Pixel32 SheetBackground = 0xFF202020;
+constexpr Pixel32 LabelBackground = 0xFF000000;
 
 Bitmap32 thumbnailOf(const Bitmap32& screen) {
   const int width = std::min(FrameRecorder::ThumbnailWidth, std::max(screen.width(), 1));
@@ -59,19 +60,29 @@ void FrameRecorder::finish() {
   if (writer_) writer_->finish();
 }
 
+// The label goes in a strip of its own under the screen, so that it hides none of the screen's
+// own text (an item's caption in a corner).
 void FrameRecorder::keepForSheet(const Bitmap32& screen, std::string_view label) {
   if (!keepThumbnails_) return;
-  Bitmap32 thumbnail = thumbnailOf(screen);
+  const Bitmap32 shrunk = thumbnailOf(screen);
+  Bitmap32 thumbnail(shrunk.width(), shrunk.height() + LabelHeight);
+  clearBitmap(thumbnail, LabelBackground);
+  surfaceCopy(thumbnail, {0, 0, shrunk.width(), shrunk.height()}, shrunk,
+              {0, 0, shrunk.width(), shrunk.height()});
+  Bitmap32 strip(shrunk.width(), LabelHeight);
+  clearBitmap(strip, LabelBackground);
   TextBlockStyle style;
   style.fontColor = 0xFFFFFFFF;
-  style.boxColor = 0xFF000000;
+  style.boxColor = LabelBackground;
   style.fontSize = 7;
   style.code = 0;
   try {
-    DrawTextBlock(thumbnail, label, style);
+    if (!label.empty()) DrawTextBlock(strip, label, style);
   } catch (const std::runtime_error&) {
     // Without a font the sheet still shows the screens.
   }
+  surfaceCopy(thumbnail, {0, shrunk.height(), strip.width(), shrunk.height() + LabelHeight}, strip,
+              {0, 0, strip.width(), strip.height()});
   thumbnails_.push_back(std::move(thumbnail));
 }
 
@@ -80,16 +91,21 @@ Bitmap32 FrameRecorder::contactSheet(int tiles) const {
   if (count <= 0) return Bitmap32(1, 1);
   const int columns = std::min(count, 4);
   const int rows = (count + columns - 1) / columns;
-  const Bitmap32& first = thumbnails_.front();
-  Bitmap32 sheet(columns * (first.width() + SheetGap) + SheetGap,
-                 rows * (first.height() + SheetGap) + SheetGap);
+  // A run whose screen changed size has thumbnails of several sizes: each tile takes the largest.
+  int tileWidth = 1, tileHeight = 1;
+  for (const Bitmap32& thumbnail : thumbnails_) {
+    tileWidth = std::max(tileWidth, thumbnail.width());
+    tileHeight = std::max(tileHeight, thumbnail.height());
+  }
+  Bitmap32 sheet(columns * (tileWidth + SheetGap) + SheetGap,
+                 rows * (tileHeight + SheetGap) + SheetGap);
   clearBitmap(sheet, SheetBackground);
   const auto last = static_cast<std::int64_t>(thumbnails_.size()) - 1;
   for (int tile = 0; tile < count; ++tile) {
     const auto pick = count == 1 ? last : last * tile / (count - 1);
     const Bitmap32& thumbnail = thumbnails_[static_cast<std::size_t>(pick)];
-    const Point at{SheetGap + (tile % columns) * (first.width() + SheetGap),
-                   SheetGap + (tile / columns) * (first.height() + SheetGap)};
+    const Point at{SheetGap + (tile % columns) * (tileWidth + SheetGap),
+                   SheetGap + (tile / columns) * (tileHeight + SheetGap)};
     surfaceCopy(sheet, {at.x, at.y, at.x + thumbnail.width(), at.y + thumbnail.height()}, thumbnail,
                 {0, 0, thumbnail.width(), thumbnail.height()});
   }

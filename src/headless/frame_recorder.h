@@ -30,13 +30,14 @@ class FrameRecorder {
   // Waits until every frame file is written; throws the first write error.
   void finish();
   int frameCount() const { return frames_; }
-  // `label` (time, item, effect) is written on the thumbnail's top left corner.
+  // `label` (time, item, effect) is written in a strip under the thumbnail.
   void keepForSheet(const Bitmap32& screen, std::string_view label);
 
   // A grid of at most `tiles` of the kept screens picked evenly over the run, the last included.
   Bitmap32 contactSheet(int tiles) const;
 
   static constexpr int ThumbnailWidth = 240;
+  static constexpr int LabelHeight = 14;
 
  private:
   std::optional<std::filesystem::path> folder_;

@@ -16,6 +16,16 @@ bool HeadlessSurface::composeRect(const Rect& destinationRect, const FrameCompos
   return true;
 }
 
+void HeadlessSurface::resize(Size size) {
+  screen() = Bitmap32(size.width, size.height);
+  changed_ = true;
+}
+
+void HeadlessWindow::resize(Size size) {
+  size_ = size;
+  surface_.resize(size);
+}
+
 HeadlessWindow::HeadlessWindow(Size size, HeadlessWindowListener listener)
     : size_(size),
       listener_(std::move(listener)),

@@ -18,6 +18,8 @@ class HeadlessSurface : public BitmapWindowSurface {
                 const Rect& sourceRect) override;
   bool composeRect(const Rect& destinationRect, const FrameComposer& compose) override;
   bool takeChanged() { return std::exchange(changed_, false); }
+  // A new screen of `size`, black until something is drawn.
+  void resize(Size size);
 
  private:
   bool changed_ = false;
@@ -53,6 +55,8 @@ class HeadlessWindow : public SaverWindow {
   void destroyWindow() override;
 
   void moveCursor(Point position) { cursor_ = position; }
+  // The window gets another client size, as a resized window or a new screen mode does.
+  void resize(Size size);
   HeadlessSurface& surface() { return surface_; }
   bool destroyed() const { return destroyed_; }
   bool cursorVisible() const { return cursorVisible_; }

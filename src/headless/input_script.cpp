@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/app/run_mode.h"
+
 namespace glimmer {
 namespace {
 
@@ -53,6 +55,13 @@ ScriptedInput readEntry(const nlohmann::json& line) {
   } else if (message == "Toolbar") {
     input.toolbarAction = true;
     input.action = line.at("action").get<std::string>();
+  } else if (message == "Resize") {
+    const int width = line.at("width").get<int>();
+    const int height = line.at("height").get<int>();
+    if (width < 1 || height < 1 || width > MaxWindowedEdge || height > MaxWindowedEdge)
+      throw std::invalid_argument("\"width\" and \"height\" must be 1 to " +
+                                  std::to_string(MaxWindowedEdge));
+    input.resize = Size{width, height};
   } else {
     input.event.message = messageNamed(message);
     if (line.contains("key")) input.event.key = keyCode(line.at("key"));
@@ -85,7 +94,11 @@ nlohmann::json inputLogFields(const ScriptedInput& input) {
   nlohmann::json fields = {{"x", input.event.cursor.x}, {"y", input.event.cursor.y}};
   if (input.minimize) fields["message"] = "Minimize";
   if (input.toolbarAction) fields["action"] = input.action;
-  if (!input.minimize && !input.toolbarAction) {
+  if (input.resize) {
+    fields["message"] = "Resize";
+    fields["width"] = input.resize->width;
+    fields["height"] = input.resize->height;
+  } else if (!input.minimize && !input.toolbarAction) {
     fields["message"] = static_cast<std::uint32_t>(input.event.message);
     fields["key"] = input.event.key;
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/package/media_extensions.h"
+
 namespace glimmer {
 namespace {
 
@@ -200,8 +202,6 @@ std::optional<std::uint32_t> midiDurationMs(std::span<const std::uint8_t> file) 
 }
 
 std::optional<std::uint32_t> playDurationMs(const std::filesystem::path& file) {
-  static const std::array<std::string_view, 9> otherKinds = {
-      ".MP3", ".WMA", ".OGG", ".ASF", ".WMV", ".AVI", ".MPEG", ".MPG", ".MP4"};
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   const std::string extension = upperExtension(file);
@@ -210,8 +210,7 @@ std::optional<std::uint32_t> playDurationMs(const std::filesystem::path& file) {
         .value_or(DefaultPlayMs);
   if (extension == ".MID" || extension == ".MIDI")
     return midiDurationMs(readHead(file)).value_or(DefaultPlayMs);
-  if (std::find(otherKinds.begin(), otherKinds.end(), extension) != otherKinds.end())
-    return DefaultPlayMs;
+  if (mediaKindOfExtension(extension)) return DefaultPlayMs;
   return std::nullopt;
 }
 

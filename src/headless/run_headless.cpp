@@ -5,12 +5,14 @@
 #include <cmath>
 #include <deque>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "core/app/front_end_support.h"
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
+#include "core/app/skipped_item_report.h"
 #include "core/platform/termination_signals.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/transitions/transition_random.h"
@@ -27,7 +29,8 @@
 namespace glimmer {
 namespace {
 
-constexpr int ContactSheetTiles = 12;
+// Enough for the items of a large saver; beyond it the sheet picks evenly over the run.
+constexpr int ContactSheetTiles = 64;
 
 // The role arguments of a headless run: the full-screen saver unless a role letter was given.
 RunMode headlessRunMode(const HeadlessOptions& options, const std::string& programPath) {
@@ -167,6 +170,9 @@ class HeadlessRun {
     log_.write("input", inputLogFields(input));
     if (input.minimize) {
       saver_->ApplicationEventsMinimize();
+    } else if (input.resize) {
+      window_.resize(*input.resize);
+      saver_->ScreenResized();
     } else if (input.toolbarAction) {
       // The click passes the input filter first, as every message does.
       saver_->DeactivateScrSaver({WindowMessage::LeftButtonDown, input.event.cursor, 0});
@@ -189,12 +195,14 @@ class HeadlessRun {
       if (settled) keepForSheet = true;
       unkeptChange_ = true;
     }
-    // The sheet shows each settled screen once.
-    if ((keepForSheet || pendingSheetFrame_) && unkeptChange_) {
+    // The sheet shows each item once: its first settled screen (a GIF's first frame, a
+    // transition's last), in the order the items first appeared.
+    if ((keepForSheet || pendingSheetFrame_) && unkeptChange_ &&
+        sheetItems_.insert(sheetItem_).second) {
       recorder_.keepForSheet(window_.surface().screen(),
                              contactSheetLabel(clock_.now(), sheetItem_, sheetEffect_));
-      unkeptChange_ = false;
     }
+    if (keepForSheet || pendingSheetFrame_) unkeptChange_ = false;
     pendingSheetFrame_ = false;
   }
 
@@ -230,6 +238,7 @@ class HeadlessRun {
   bool unkeptChange_ = false;
   std::int32_t sheetItem_ = -1;
   int sheetEffect_ = 0;
+  std::set<std::int32_t> sheetItems_;
 
   // The event log, plus the contact sheet's settled screens: the last frame of a transition.
   class RunEvents : public SaverEvents {
@@ -252,9 +261,11 @@ class HeadlessRun {
     void gifFrameShown(int frame) override { run_.log_.gifFrameShown(frame); }
     void flashStartFailed(std::int32_t i, const std::string& reason) override {
       run_.log_.flashStartFailed(i, reason);
+      skippedItemsToStandardError().flashStartFailed(i, reason);
     }
     void itemSkipped(std::int32_t i, const std::string& reason) override {
       run_.log_.itemSkipped(i, reason);
+      skippedItemsToStandardError().itemSkipped(i, reason);
     }
     void tempFolderFailed(const std::string& reason) override {
       run_.log_.tempFolderFailed(reason);

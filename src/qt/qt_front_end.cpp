@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/app/front_end_support.h"
+#include "core/app/skipped_item_report.h"
 #include "core/config/config_links.h"
 #include "core/config/config_preparation.h"
 #include "core/transitions/effect_registry.h"
@@ -36,7 +37,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
                            .desktop = desktop_,
                            .shell = shell_,
                            .wallpaper = wallpaper_,
-                           .events = silentSaverEvents(),
+                           .events = skippedItemsToStandardError(),
                            .media = media_,
                            .moviePanel = moviePanel_,
                            .flash = *flash_},
@@ -60,6 +61,9 @@ void QtFrontEnd::wireWindowHandlers() {
   window_.handlers.closeRequested = [this] { runAtEventBoundary([this] { saver_.Close(); }); };
   window_.handlers.minimized = [this] {
     runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
+  };
+  window_.handlers.resized = [this] {
+    if (started_) runAtEventBoundary([this] { saver_.ScreenResized(); });
   };
   window_.handlers.destroyed = [this] {
     if (loop_ != nullptr) loop_->quit();

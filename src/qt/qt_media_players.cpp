@@ -7,25 +7,19 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVideoSink>
-#include <QVideoWidget>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "core/package/media_extensions.h"
 #include "qt/qt_movie_panel.h"
 
 namespace glimmer {
 namespace {
 
 bool playableKind(const std::filesystem::path& file) {
-  static const std::array<std::string_view, 14> kinds = {".MID",  ".MIDI", ".RMI", ".MP3", ".WAV",
-                                                         ".WMA",  ".OGG",  ".ASF", ".WMV", ".AVI",
-                                                         ".MPEG", ".MPG",  ".MP4", ".M4A"};
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return std::find(kinds.begin(), kinds.end(), extension) != kinds.end();
+  return mediaKindOfExtension(file.extension().string()).has_value();
 }
 
 class QtPlayer final : public MediaPlayer {
@@ -88,19 +82,18 @@ class QtPlayer final : public MediaPlayer {
   void setAutoRewind(bool rewind) override { autoRewind_ = rewind; }
   Rect displayRect() const override {
     QSize size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
-    if (!size.isValid() && output_ != nullptr) size = output_->videoSink()->videoSize();
+    if (!size.isValid() && panel_ != nullptr) size = panel_->videoSink().videoSize();
     return {0, 0, std::max(0, size.width()), std::max(0, size.height())};
   }
   void setDisplay(MoviePanel* panel) override {
-    auto* qtPanel = dynamic_cast<QtMoviePanel*>(panel);
-    if (output_ != nullptr) QObject::disconnect(output_->videoSink(), nullptr, &context_, nullptr);
-    output_ = qtPanel != nullptr ? &qtPanel->videoOutput() : nullptr;
-    player_.setVideoOutput(output_);
-    if (output_ == nullptr) return;
+    if (panel_ != nullptr) QObject::disconnect(&panel_->videoSink(), nullptr, &context_, nullptr);
+    panel_ = dynamic_cast<QtMoviePanel*>(panel);
+    player_.setVideoOutput(panel_ != nullptr ? &panel_->videoTarget() : nullptr);
+    if (panel_ == nullptr) return;
     // What the panel was just placed for; only a change from it moves the panel again.
     reportedSize_ = displayRect();
     QObject::connect(
-        output_->videoSink(), &QVideoSink::videoSizeChanged, &context_,
+        &panel_->videoSink(), &QVideoSink::videoSizeChanged, &context_,
         [this] { displaySizeMaybeChanged(); }, Qt::QueuedConnection);
   }
   void setDisplaySizeHandler(std::function<void()> handler) override {
@@ -108,6 +101,10 @@ class QtPlayer final : public MediaPlayer {
   }
   // The video widget fills its panel, so the panel's bounds are the display rectangle.
   void setDisplayRect(const Rect&) override {}
+  std::optional<std::int64_t> playPosition() const override {
+    if (!open_) return std::nullopt;
+    return player_.position();
+  }
 
  private:
   bool takeNotify() { return std::exchange(notify_, true); }
@@ -148,7 +145,7 @@ class QtPlayer final : public MediaPlayer {
   QObject context_;
   QAudioOutput audio_;
   QMediaPlayer player_;
-  QVideoWidget* output_ = nullptr;
+  QtMoviePanel* panel_ = nullptr;
   Rect reportedSize_;
   std::filesystem::path fileName_;
   MediaResult lastResult_ = MediaResult::Successful;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <vector>
 
 #include "qt/qt_text.h"
@@ -40,6 +41,35 @@ void setCursorShape(QWidget& widget, bool visible) {
     widget.unsetCursor();
   else
     widget.setCursor(Qt::BlankCursor);
+}
+
+// A Wayland compositor places a client's windows itself: a window covers an output only when it
+// asks to be full screen there.
+bool windowsPlacedByCompositor() {
+  return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+QScreen* screenOf(const Rect& geometry) {
+  const QRect wanted(geometry.left, geometry.top, geometry.width(), geometry.height());
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->geometry() == wanted) return screen;
+  return QGuiApplication::screenAt(wanted.center());
+}
+
+// Shows a covering window, already placed over its area, on `screen`: full screen there on
+// Wayland, where the compositor ignores the placement.
+void showCovering(QWidget& window, QScreen* screen) {
+  if (screen != nullptr) {
+    const QRect placed = window.geometry();
+    window.setScreen(screen);
+    window.winId();
+    if (QWindow* handle = window.windowHandle()) handle->setScreen(screen);
+    window.setGeometry(placed);
+  }
+  if (windowsPlacedByCompositor())
+    window.showFullScreen();
+  else
+    window.show();
 }
 
 }  // namespace
@@ -87,13 +117,18 @@ void QtSaverWindow::retranslate() {
   if (configurationPanel_ != nullptr) configurationPanel_->retranslate();
 }
 
+// In the display's pixels, as the slideshow composes for the surface (see SurfaceWidget).
 Size QtSaverWindow::clientSize() const {
-  return {width(), height()};
+  const qreal scale = devicePixelRatioF();
+  return {qRound(width() * scale), qRound(height() * scale)};
 }
 
+// Screen positions are in the display's pixels too, so that the toolbar's bounds (the origin
+// plus client sizes) and the cursor compare in one unit.
 Point QtSaverWindow::clientOrigin() const {
   const QPoint origin = mapToGlobal(QPoint(0, 0));
-  return {origin.x(), origin.y()};
+  const qreal scale = devicePixelRatioF();
+  return {qRound(origin.x() * scale), qRound(origin.y() * scale)};
 }
 
 int QtSaverWindow::monitorCount() const {
@@ -103,8 +138,8 @@ int QtSaverWindow::monitorCount() const {
 
 Rect QtSaverWindow::monitorGeometry(int index) const {
   if (singleMonitor_) {
-    const Point origin = clientOrigin();
-    return {origin.x, origin.y, origin.x + width(), origin.y + height()};
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y(), origin.x() + width(), origin.y() + height()};
   }
   const auto monitors = monitorsPrimaryFirst();
   if (index < 0 || index >= static_cast<int>(monitors.size())) return {};
@@ -118,7 +153,7 @@ WindowSurface* QtSaverWindow::openMirrorWindow(const Rect& geometry) {
   mirror_->setWindowTitle(windowTitle());
   mirror_->setGeometry(geometry.left, geometry.top, geometry.width(), geometry.height());
   setCursorShape(*mirror_, !cursorHidden_);
-  mirror_->show();
+  showCovering(*mirror_, screenOf(geometry));
   return mirror_.get();
 }
 
@@ -130,19 +165,46 @@ void QtSaverWindow::showCursor(bool visible) {
   cursorHidden_ = !visible;
   setCursorShape(*this, visible);
   if (mirror_) setCursorShape(*mirror_, visible);
+  for (const auto& cover : covers_) setCursorShape(*cover, visible);
+}
+
+void QtSaverWindow::showFullScreenOnEveryOutput() {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen == QGuiApplication::primaryScreen()) continue;
+    if (mirror_ && mirror_->screen() == screen) continue;
+    auto cover = std::make_unique<QWidget>();
+    cover->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    cover->setWindowTitle(windowTitle());
+    cover->setAutoFillBackground(true);
+    QPalette black = cover->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    cover->setPalette(black);
+    cover->setMouseTracking(true);
+    setCursorShape(*cover, !cursorHidden_);
+    cover->setGeometry(screen->geometry());
+    showCovering(*cover, screen);
+    covers_.push_back(std::move(cover));
+  }
+  // Elsewhere the window was placed on the primary screen already; moving a made window to a
+  // screen recreates it.
+  if (QScreen* primary = QGuiApplication::primaryScreen(); primary && windowsPlacedByCompositor())
+    setScreen(primary);
+  showFullScreen();
 }
 
 Point QtSaverWindow::cursorPosition() const {
-  const QPoint position = QCursor::pos();
-  return {position.x(), position.y()};
+  return cursorInDisplayPixels();
 }
 
+// The toolbar is placed in the client area's pixels, like everything the slideshow lays out.
 Size QtSaverWindow::presPanelSize() const {
-  return {presPanel_->width(), presPanel_->height()};
+  const qreal scale = devicePixelRatioF();
+  return {qRound(presPanel_->width() * scale), qRound(presPanel_->height() * scale)};
 }
 
 void QtSaverWindow::placePresPanel(Point topLeft) {
-  presPanel_->move(topLeft.x, topLeft.y);
+  const qreal scale = devicePixelRatioF();
+  presPanel_->move(qRound(topLeft.x / scale), qRound(topLeft.y / scale));
 }
 
 void QtSaverWindow::setPresPanelVisible(bool visible) {
@@ -170,6 +232,7 @@ void QtSaverWindow::setTitle(const std::string& title) {
 
 void QtSaverWindow::hideWindow() {
   hide();
+  for (const auto& cover : covers_) cover->hide();
 }
 
 void QtSaverWindow::destroyWindow() {
@@ -177,12 +240,15 @@ void QtSaverWindow::destroyWindow() {
   destroyed_ = true;
   hide();
   mirror_.reset();
+  covers_.clear();
   if (handlers.destroyed) handlers.destroyed();
 }
 
 void QtSaverWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (configurationPanel_ == nullptr) surface_->setGeometry(rect());
+  if (configurationPanel_ != nullptr) return;
+  surface_->setGeometry(rect());
+  if (handlers.resized) handlers.resized();
 }
 
 void QtSaverWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/platform/saver_window.h"
 #include "qt/configuration_panel.h"
@@ -17,6 +18,8 @@ struct MainWindowHandlers {
   // The window manager's close box; in the configuration dialog also Close and Esc.
   std::function<void()> closeRequested;
   std::function<void()> minimized;
+  // The slideshow's area changed size.
+  std::function<void()> resized;
   // destroyWindow has run: the event loop may end.
   std::function<void()> destroyed;
 };
@@ -44,6 +47,10 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
 
   SurfaceWidget& surface() { return *surface_; }
   SurfaceWidget* mirror() { return mirror_.get(); }
+  // The full-screen role: this window on the primary output, the mirror (if open) on its own,
+  // and a black window on every other output, each full screen (on Wayland the compositor puts
+  // a window only where it is asked to be full screen).
+  void showFullScreenOnEveryOutput();
   PresPanel& presPanel() { return *presPanel_; }
   ConfigurationPanel* configurationPanel() { return configurationPanel_; }
   bool isDestroyed() const { return destroyed_; }
@@ -77,6 +84,8 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
   PresPanel* presPanel_;
   ConfigurationPanel* configurationPanel_ = nullptr;
   std::unique_ptr<SurfaceWidget> mirror_;
+  // Black windows over the outputs that neither this window nor the mirror covers.
+  std::vector<std::unique_ptr<QWidget>> covers_;
   bool singleMonitor_ = false;
   bool cursorHidden_ = false;
   bool destroyed_ = false;

@@ -1,11 +1,11 @@
 #include "qt/saver_input_filter.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 
 #include "core/app/saver_main.h"
 #include "qt/event_boundary.h"
 #include "qt/input_translation.h"
+#include "qt/surface_widget.h"
 
 namespace glimmer {
 
@@ -24,8 +24,7 @@ bool SaverInputFilter::eventFilter(QObject* watched, QEvent* event) {
   // would hand it out.
   if (!isFilterInput(event->type()) || !watched->isWindowType()) return false;
   if (!saver_.inputFilterInstalled()) return false;
-  const QPoint cursor = QCursor::pos();
-  if (const auto input = translateInputEvent(*event, {cursor.x(), cursor.y()}))
+  if (const auto input = translateInputEvent(*event, cursorInDisplayPixels()))
     runAtEventBoundary([&] { saver_.DeactivateScrSaver(*input); });
   return false;
 }

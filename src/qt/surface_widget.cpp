@@ -1,7 +1,10 @@
 #include "qt/surface_widget.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 #include "core/graphics/bitmap_draw.h"
@@ -21,21 +24,39 @@ QRect toQRect(const Rect& rect) {
 
 }  // namespace
 
+Point cursorInDisplayPixels() {
+  const QPoint position = QCursor::pos();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal scale = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  return {qRound(position.x() * scale), qRound(position.y() * scale)};
+}
+
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
   // Every pixel is painted from the picture: Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
 }
 
+QSize SurfaceWidget::pixelSize() const {
+  const qreal scale = devicePixelRatioF();
+  return {qRound(width() * scale), qRound(height() * scale)};
+}
+
 void SurfaceWidget::followWidgetSize() {
-  if (screen_.width() == width() && screen_.height() == height()) return;
-  Bitmap32 resized(width(), height());
+  const QSize pixels = pixelSize();
+  const qreal scale = devicePixelRatioF();
+  if (screen_.width() == pixels.width() && screen_.height() == pixels.height()) {
+    if (!view_.isNull() && view_.devicePixelRatio() != scale) view_.setDevicePixelRatio(scale);
+    return;
+  }
+  Bitmap32 resized(pixels.width(), pixels.height());
   clearBitmap(resized, opaquePixel(fill_));
   const Rect kept{0, 0, std::min(screen_.width(), resized.width()),
                   std::min(screen_.height(), resized.height())};
   surfaceCopy(resized, kept, screen_, kept);
   screen_ = std::move(resized);
   view_ = imageViewOf(screen_);
+  view_.setDevicePixelRatio(scale);
 }
 
 void SurfaceWidget::captureRect(const Rect& surfaceRect, Bitmap32& picture,
@@ -62,7 +83,10 @@ bool SurfaceWidget::composeRect(const Rect& destinationRect, const FrameComposer
 void SurfaceWidget::showChanged(const Rect& destinationRect) {
   painted_ = true;
   makeOpaque(screen_, destinationRect);
-  const QRect changed = toQRect(destinationRect).intersected(rect());
+  const qreal scale = devicePixelRatioF();
+  const QRectF pixels(toQRect(destinationRect));
+  const QRect changed =
+      QRectF(pixels.topLeft() / scale, pixels.size() / scale).toAlignedRect().intersected(rect());
   if (!changed.isEmpty()) repaint(changed);
 }
 
@@ -80,7 +104,11 @@ const Bitmap32& SurfaceWidget::shown() {
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   followWidgetSize();
   QPainter painter(this);
-  painter.drawImage(event->rect(), view_, event->rect());
+  // The picture holds a pixel for each of the display's pixels: a scaled display (a HiDPI
+  // screen) shows it as it is, never doubled up from a picture of the widget's logical size.
+  const qreal scale = devicePixelRatioF();
+  const QRectF area(event->rect());
+  painter.drawImage(area, view_, QRectF(area.topLeft() * scale, area.size() * scale));
 }
 
 }  // namespace glimmer

@@ -5,13 +5,15 @@
 #include <QWidget>
 
 #include "core/graphics/bitmap32.h"
+#include "core/graphics/rect.h"
 #include "core/platform/window_surface.h"
 
 namespace glimmer {
 
-// The slideshow's image control: a widget that shows a picture of its own size, one pixel per
-// widget pixel. The transition worker hands it frames one by one through the synchronised call,
-// so every copy is painted at once rather than when the event loop next gets round to it.
+// The slideshow's image control: a widget that shows a picture of its own size in the display's
+// pixels (twice its logical size on a display scaled by 2). The transition worker hands it frames
+// one by one through the synchronised call, so every copy is painted at once rather than when the
+// event loop next gets round to it.
 class SurfaceWidget : public QWidget, public WindowSurface {
  public:
   explicit SurfaceWidget(QWidget* parent = nullptr);
@@ -25,6 +27,8 @@ class SurfaceWidget : public QWidget, public WindowSurface {
   void setFillColor(QColor color);
   // What the widget shows, at its current size.
   const Bitmap32& shown();
+  // The widget's size in the display's pixels.
+  QSize pixelSize() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,5 +45,9 @@ class SurfaceWidget : public QWidget, public WindowSurface {
   QColor fill_ = Qt::black;
   bool painted_ = false;
 };
+
+// The mouse cursor's screen position in the display's pixels (the primary screen's scale), the
+// unit of every position the slideshow compares.
+Point cursorInDisplayPixels();
 
 }  // namespace glimmer

@@ -100,7 +100,7 @@ void applyLayout(QtSaverWindow& window, const WindowLayout& layout, ForeignParen
 void showForLayout(QtSaverWindow& window, const WindowLayout& layout) {
   switch (layout.placement) {
     case WindowPlacement::FullScreen:
-      window.showFullScreen();
+      window.showFullScreenOnEveryOutput();
       break;
     case WindowPlacement::Dialog:
       // The dialog's size is known only now that its captions are set.

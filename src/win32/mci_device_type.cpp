@@ -6,24 +6,19 @@
 #include <string_view>
 #include <utility>
 
+#include "core/package/media_extensions.h"
+
 namespace glimmer {
 namespace {
 
-constexpr std::array<std::pair<std::wstring_view, std::wstring_view>, 14> DeviceTypes{{
+// The devices of their own; every other sound or video goes to the system's stream player, which
+// plays what its installed decoders (DirectShow filters) take.
+constexpr std::array<std::pair<std::wstring_view, std::wstring_view>, 5> OwnDevices{{
     {L".WAV", L"waveaudio"},
     {L".MID", L"sequencer"},
     {L".MIDI", L"sequencer"},
     {L".RMI", L"sequencer"},
     {L".AVI", L"avivideo"},
-    {L".MP3", L"mpegvideo"},
-    {L".WMA", L"mpegvideo"},
-    {L".ASF", L"mpegvideo"},
-    {L".WMV", L"mpegvideo"},
-    {L".MPEG", L"mpegvideo"},
-    {L".MPG", L"mpegvideo"},
-    {L".MP4", L"mpegvideo"},
-    {L".M4A", L"mpegvideo"},
-    {L".OGG", L"mpegvideo"},
 }};
 
 }  // namespace
@@ -32,10 +27,11 @@ std::optional<std::wstring> mciDeviceTypeFor(const std::filesystem::path& file) 
   std::wstring extension = file.extension().wstring();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
-  const auto found = std::find_if(DeviceTypes.begin(), DeviceTypes.end(),
+  const auto found = std::find_if(OwnDevices.begin(), OwnDevices.end(),
                                   [&](const auto& entry) { return entry.first == extension; });
-  if (found == DeviceTypes.end()) return std::nullopt;
-  return std::wstring(found->second);
+  if (found != OwnDevices.end()) return std::wstring(found->second);
+  if (!mediaKindOfExtension(file.extension().string())) return std::nullopt;
+  return std::wstring(L"mpegvideo");
 }
 
 }  // namespace glimmer

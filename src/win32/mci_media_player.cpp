@@ -155,6 +155,16 @@ void MciMediaPlayer::setDisplayRect(const Rect& rect) {
        std::to_wstring(rect.height()));
 }
 
+// In the device's own time format (frames for a video device); only its change matters.
+std::optional<std::int64_t> MciMediaPlayer::playPosition() const {
+  if (!open_) return std::nullopt;
+  try {
+    return std::stoll(send(L"status " + alias_ + L" position"));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 bool MciMediaPlayer::takeNotify() {
   return std::exchange(notify_, true);
 }

@@ -37,6 +37,7 @@ class MciMediaPlayer final : public MediaPlayer {
   Rect displayRect() const override;
   void setDisplay(MoviePanel* panel) override;
   void setDisplayRect(const Rect& rect) override;
+  std::optional<std::int64_t> playPosition() const override;
 
  private:
   bool takeNotify();

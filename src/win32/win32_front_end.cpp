@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/app/front_end_support.h"
+#include "core/app/skipped_item_report.h"
 #include "core/config/config_links.h"
 #include "core/config/config_preparation.h"
 #include "core/transitions/effect_registry.h"
@@ -58,7 +59,7 @@ Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFil
                            .desktop = *platform_.desktop,
                            .shell = *platform_.shell,
                            .wallpaper = *platform_.wallpaper,
-                           .events = silentSaverEvents(),
+                           .events = skippedItemsToStandardError(),
                            .media = *platform_.media,
                            .moviePanel = *platform_.moviePanel,
                            .flash = *platform_.flash},
@@ -97,6 +98,9 @@ void Win32FrontEnd::wireWindowHandlers() {
   };
   window_.handlers.minimized = [this] {
     runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
+  };
+  window_.handlers.resized = [this] {
+    if (started_) runAtEventBoundary([this] { saver_.ScreenResized(); });
   };
 }
 

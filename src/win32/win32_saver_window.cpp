@@ -134,6 +134,7 @@ std::optional<LRESULT> Win32SaverWindow::handleMessage(UINT message, WPARAM wPar
       return std::nullopt;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED && handlers.minimized) handlers.minimized();
+      if (wParam != SIZE_MINIMIZED && !isDialog() && handlers.resized) handlers.resized();
       return std::nullopt;
     case WM_SYSCOMMAND:
       // A running saver is not started again by the system.

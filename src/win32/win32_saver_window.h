@@ -22,6 +22,8 @@ struct MainWindowHandlers {
   // The close box, Alt+F4; in the configuration dialog also Close, Enter and Esc.
   std::function<void()> closeRequested;
   std::function<void()> minimized;
+  // The slideshow's area changed size.
+  std::function<void()> resized;
   // The window a preview lives in has gone.
   std::function<void()> parentGone;
   // destroyWindow has run: the message loop may end.

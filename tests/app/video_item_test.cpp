@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/platform/silent_media_player.h"
+#include "support/idle_timers.h"
 
 namespace glimmer {
 namespace {
@@ -64,8 +65,9 @@ TEST_P(VideoSizeTest, PanelIsPlacedAgainForTheVideosOwnSize) {
   const SizeCase& c = GetParam();
   LoadingPlayers players;
   RecordingPanel panel;
+  test::IdleTimers timers;
   VideoItem video(
-      players, panel, [](int) { return 0; }, [] {});
+      players, timers, panel, [](int) { return 0; }, [] {});
   video.start({"clip.avi", c.sizeCode, 3, false, 1024, 768});
   EXPECT_EQ(panel.bounds, c.beforeSize);
 
@@ -85,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VideoItem, ASizeLearntAfterTheVideoStoppedMovesNothing) {
   LoadingPlayers players;
   RecordingPanel panel;
+  test::IdleTimers timers;
   VideoItem video(
-      players, panel, [](int) { return 0; }, [] {});
+      players, timers, panel, [](int) { return 0; }, [] {});
   video.start({"clip.avi", 2, 3, false, 1024, 768});
   video.stop();
   const PanelBounds stopped = panel.bounds;

@@ -38,6 +38,31 @@ TEST(Preview, StretchesThePreviewPictureOverTheWholePreview) {
   EXPECT_TRUE(harness.eventsNamed("link_opened").empty());
 }
 
+// xscreensaver's settings show the mode in a window far larger than the preview picture: a small
+// slideshow plays there, silent, ended by nothing but its host, and opening no link at its end.
+TEST(Preview, AWindowLargerThanThePictureShowsTheSlideshowItself) {
+  HeadlessHarness harness;
+  harness.options.size = {400, 300};
+  harness.roleArguments = {"-window-id", "0x1e00004"};
+  harness.contents.trailer.ExitMouseMove = true;
+  harness.contents.strings.ExitUrl = "https://example.org/bye";
+  harness.contents.preview = encodeBmp(solidPicture(152, 112, Blue));
+  harness.contents.trailer.Stretch = 1;
+  harness.addPicture(Green);
+  harness.addPicture(Red);
+  harness.writeInput({{{"t", 100}, {"message", "MouseMove"}, {"x", 0}, {"y", 0}},
+                      {{"t", 200}, {"message", "KeyDown"}, {"key", "Esc"}}});
+  ASSERT_EQ(harness.run(30), 0);
+
+  const auto shown = harness.shownItems();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0], 0);
+  EXPECT_EQ(shown[1], 1);
+  EXPECT_TRUE(harness.eventsNamed("saver_finished").empty()) << "input ends nothing";
+  EXPECT_TRUE(harness.eventsNamed("link_opened").empty());
+  EXPECT_TRUE(harness.eventsNamed("melody_started").empty());
+}
+
 TEST(Preview, WithoutAPreviewPictureStaysBlack) {
   HeadlessHarness harness;
   harness.options.size = {152, 112};

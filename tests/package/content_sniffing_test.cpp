@@ -47,9 +47,16 @@ const SniffCase kSniffCases[] = {
     {"MpegPack", std::string("\0\0\1\xBA\x44", 5), ContentKind::Mpeg},
     {"MpegSequence", std::string("\0\0\1\xB3\x14", 5), ContentKind::Mpeg},
     {"Ogg", std::string("OggS\0\2", 6), ContentKind::Ogg},
+    {"RiffMidi", riff("RMIDdata"), ContentKind::RiffMidi},
+    {"Mp4",
+     std::string("\0\0\0\x20"
+                 "ftypisom",
+                 12),
+     ContentKind::Mp4},
+    {"WebM", "\x1A\x45\xDF\xA3\x9F", ContentKind::Matroska},
     // Near misses: the wrong RIFF form, an EMF without its signature, a frame sync with the
     // reserved bit rate, a WMF header of the wrong size, and too few bytes.
-    {"RiffOfAnotherForm", riff("RMID"), std::nullopt},
+    {"RiffOfAnotherForm", riff("CDXA"), std::nullopt},
     {"EmfWithoutSignature", std::string("\1\0\0\0\x6C\0\0\0", 8) + std::string(36, '\0'),
      std::nullopt},
     {"FrameSyncWithReservedBitRate", "\xFF\xFB\xF0\x64", std::nullopt},

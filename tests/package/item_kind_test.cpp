@@ -11,7 +11,9 @@ TEST(ItemKind, DecidedFromTheUpperCasedExtension) {
       {".Mpeg", ItemKind::Video},        {".mpg", ItemKind::Video},
       {".AVI", ItemKind::Video},         {".wmv", ItemKind::Video},
       {".asf", ItemKind::Video},         {".gif", ItemKind::AnimatedGif},
-      {".JPG", ItemKind::StillPicture},  {".mp4", ItemKind::StillPicture},
+      {".JPG", ItemKind::StillPicture},  {".mp4", ItemKind::Video},
+      {".ogv", ItemKind::Video},         {".WebM", ItemKind::Video},
+      {".mpe", ItemKind::Video},         {".oga", ItemKind::StillPicture},
       {"", ItemKind::StillPicture},      {"SWF", ItemKind::StillPicture},
       {".SWF ", ItemKind::StillPicture},
   };

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+#include "core/package/media_extensions.h"
 #include "package/package_fixture.h"
+#include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {
 
@@ -56,6 +58,7 @@ CheckedPackage cleanPackage() {
   package.melodies = {melody};
   package.melodyFiles = {fileWith("MThd", "tune.mid")};
   package.hasPreview = true;
+  package.previewFile = fileWith("BM", "preview.bmp");
   return package;
 }
 
@@ -87,14 +90,32 @@ const FindingCase kFindingCases[] = {
     {"ContentOfNoKnownKind",
      [](CheckedPackage& p) { p.itemFiles[0] = fileWith("plain text", "notes.png"); },
      Severity::Error, "Items[0] (notes.png): the file is not PNG as its Extension .png says"},
-    {"UnknownExtension",
+    {"UnknownExtension", [](CheckedPackage& p) { item(p).Extension = ".pcx"; }, Severity::Error,
+     "Items[0] (photo.png): Extension .pcx is not a kind of file Glimmer plays"},
+    {"SoundAsAnItem",
      [](CheckedPackage& p) {
-       TItemRecord scan;
-       scan.Extension = ".pcx";
-       p.items.push_back(scan);
-       p.itemFiles.push_back(fileWith("\x0A\x05", "scan.pcx"));
+       item(p).Extension = ".oga";
+       p.itemFiles[0] = fileWith("OggS", "song.oga");
      },
-     Severity::Warning, "Items[1] (scan.pcx): Extension .pcx is not one the builder knows"},
+     Severity::Error,
+     "Items[0] (song.oga): Extension .oga is a sound; an item is a picture, a video or a Flash "
+     "movie"},
+    {"VideoAsAnEnterSound",
+     [](CheckedPackage& p) {
+       p.enterSounds[0].Extension = ".avi";
+       p.enterSoundFiles[0] = fileWith(std::string("RIFF\x24\0\0\0AVI ", 12), "clip.avi");
+     },
+     Severity::Error, "EnterSounds[0] (clip.avi): Extension .avi is not a sound file"},
+    {"Mp4NamedWebm",
+     [](CheckedPackage& p) {
+       item(p).Extension = ".webm";
+       p.itemFiles[0] = fileWith(std::string("\0\0\0\x20"
+                                             "ftypisom",
+                                             12),
+                                 "clip.webm");
+     },
+     Severity::Error,
+     "Items[0] (clip.webm): the file is not Matroska as its Extension .webm says but MPEG-4"},
     {"NoItem",
      [](CheckedPackage& p) {
        p.items.clear();
@@ -107,8 +128,8 @@ const FindingCase kFindingCases[] = {
        p.itemFiles[0] = fileWith(std::string("RIFF\x24\0\0\0WAVE", 12), "chime.wav");
      },
      Severity::Error,
-     "none of the 1 items is of a kind the runtime shows (by its Extension: a picture, an "
-     "animated GIF, a video or a Flash movie)"},
+     "Items[0] (chime.wav): Extension .wav is a sound; an item is a picture, a video or a Flash "
+     "movie"},
     {"LogoWithItsOwnTransparency",
      [](CheckedPackage& p) {
        p.logoHasOwnTransparency = true;
@@ -154,6 +175,9 @@ const FindingCase kFindingCases[] = {
      "have; the item is never shown"},
     {"NoPreview", [](CheckedPackage& p) { p.hasPreview = false; }, Severity::Warning,
      "the saver has no preview picture (Blocks.Preview)"},
+    {"PngPreview",
+     [](CheckedPackage& p) { p.previewFile = fileWith("\x89PNG\r\n\x1A\n", "preview.png"); },
+     Severity::Error, "Blocks.Preview (preview.png): the preview picture must be a BMP, not PNG"},
     {"MaskOfAnotherFormat", [](CheckedPackage& p) { p.masks[0].Format = 1; }, Severity::Error,
      "Masks[0] (mask.bmp): the file is not PNG as its Format 1 says but BMP"},
     {"MelodyOfAnotherKind", [](CheckedPackage& p) { p.melodies[0].Extension = ".mp3"; },
@@ -214,12 +238,45 @@ TEST(PackageChecks, MeaningfulEdgeValuesPass) {
         item(p).Extension = ".JPEG";
         p.itemFiles[0] = fileWith("\xFF\xD8\xFF", "");
       },
+      // Every video the runtime plays is an item, every sound a melody or an enter sound.
+      [](CheckedPackage& p) {
+        item(p).Extension = ".ogv";
+        p.itemFiles[0] = fileWith("OggS", "");
+      },
+      [](CheckedPackage& p) {
+        item(p).Extension = ".MP4";
+        p.itemFiles[0] = fileWith(std::string("\0\0\0\x20"
+                                              "ftypisom",
+                                              12),
+                                  "");
+      },
+      [](CheckedPackage& p) {
+        item(p).Extension = ".webm";
+        p.itemFiles[0] = fileWith("\x1A\x45\xDF\xA3", "");
+      },
+      [](CheckedPackage& p) {
+        p.enterSounds[0].Extension = ".oga";
+        p.enterSoundFiles[0] = fileWith("OggS", "");
+      },
+      [](CheckedPackage& p) {
+        p.melodies[0].Extension = ".m4a";
+        p.melodyFiles[0] = fileWith(std::string("\0\0\0\x20"
+                                                "ftypM4A ",
+                                                12),
+                                    "");
+      },
   };
   for (std::size_t i = 0; i < std::size(changes); ++i) {
     CheckedPackage package = cleanPackage();
     changes[i](package);
     EXPECT_EQ(pack::checkPackage(package), std::vector<pack::Finding>{}) << "change " << i;
   }
+}
+
+// The runtime's list of sounds and videos is the builder's: each one has a content to check.
+TEST(PackageChecks, EveryMediaExtensionTheRuntimePlaysIsKnown) {
+  for (const MediaExtension& media : mediaExtensions())
+    EXPECT_TRUE(pack::contentKindOfExtension(media.extension)) << media.extension;
 }
 
 }  // namespace

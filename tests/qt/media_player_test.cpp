@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "core/package/media_extensions.h"
 #include "qt/qt_media_players.h"
 #include "support/sound_files.h"
 #include "support/test_support.h"
@@ -50,6 +51,20 @@ TEST(QtMediaPlayers, ACloseDuringPlayReportsAborted) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   ASSERT_EQ(reports, 1);
   EXPECT_EQ(player->lastResult(), MediaResult::Aborted);
+}
+
+// Every sound and video extension of the runtime's list opens (an .oga enter sound was refused
+// while the same file named .ogg played).
+TEST(QtMediaPlayers, EveryMediaExtensionOfTheRuntimeOpens) {
+  test::ScratchDir dir;
+  QtMediaPlayers players;
+  auto player = players.createPlayer([] {});
+  for (const MediaExtension& media : mediaExtensions()) {
+    const std::filesystem::path file = dir / ("sound" + std::string(media.extension));
+    test::writeFileBytes(file, test::silentWav(100));
+    EXPECT_NO_THROW(player->open(file)) << media.extension;
+    player->close();
+  }
 }
 
 TEST(QtMediaPlayers, UnknownKindsAndMissingFilesFailToOpen) {

@@ -11,8 +11,11 @@
 
 #include "core/app/window/video_item.h"
 #include "core/pictures/picture_writers.h"
+#include "qt/painted_video.h"
 #include "qt/qt_media_players.h"
 #include "qt/qt_movie_panel.h"
+#include "qt/qt_timer_factory.h"
+#include "qt/video_output_choice.h"
 #include "support/test_support.h"
 
 namespace glimmer {
@@ -118,8 +121,9 @@ TEST(QtVideoPanel, MovesToTheVideosOwnSizeOnceItIsKnown) {
   window.resize(1024, 768);
   QtMoviePanel panel(window);
   QtMediaPlayers players;
+  QtTimerFactory timers;
   VideoItem video(
-      players, panel, [](int) { return 0; }, [] {});
+      players, timers, panel, [](int) { return 0; }, [] {});
   // Centred at its natural size, on a 1024 x 768 screen; muted.
   video.start({dir / "clip.avi", 2, 3, true, 1024, 768});
 
@@ -132,6 +136,49 @@ TEST(QtVideoPanel, MovesToTheVideosOwnSizeOnceItIsKnown) {
   EXPECT_EQ(panel.widget().geometry(), expected);
   video.stop();
 }
+
+// Without a hardware OpenGL the panel paints the frames itself, and they keep coming.
+TEST(QtVideoPanel, PaintsTheFramesItselfWithoutOpenGl) {
+  test::ScratchDir dir;
+  test::writeFileBytes(dir / "clip.avi", mjpegAvi(64, 48, 30));
+  QWidget window;
+  window.resize(320, 240);
+  window.show();
+  QtMoviePanel panel(window, VideoOutputKind::PaintedFrames);
+  ASSERT_NE(panel.paintedVideo(), nullptr);
+  QtMediaPlayers players;
+  QtTimerFactory timers;
+  bool ended = false;
+  VideoItem video(
+      players, timers, panel, [](int) { return 0; }, [&] { ended = true; });
+  video.start({dir / "clip.avi", 1, 3, true, 320, 240});
+
+  QElapsedTimer waited;
+  waited.start();
+  while (!ended && waited.elapsed() < GuardMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(ended) << "the three-second video never ended";
+  EXPECT_GE(panel.paintedVideo()->framesPainted(), 3);
+}
+
+struct RendererCase {
+  const char* renderer;
+  bool software;
+};
+
+class RendererTest : public testing::TestWithParam<RendererCase> {};
+
+TEST_P(RendererTest, SoftwareRasterisersAreKnownByName) {
+  EXPECT_EQ(isSoftwareRenderer(GetParam().renderer), GetParam().software);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RendererTest,
+    testing::Values(RendererCase{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                    RendererCase{"Software Rasterizer", true}, RendererCase{"softpipe", true},
+                    RendererCase{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                    RendererCase{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false},
+                    RendererCase{"", false}));
 
 }  // namespace
 }  // namespace glimmer

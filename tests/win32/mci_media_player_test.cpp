@@ -56,8 +56,9 @@ std::vector<unsigned char> list(const char* type, const std::vector<unsigned cha
 }
 
 // Half a second of uncompressed 32 x 24 video: ten frames at 20 a second, no sound.
-std::vector<unsigned char> shortVideo() {
-  constexpr std::uint32_t width = 32, height = 24, frames = 10, frameSize = width * height * 3;
+// 10 frames (half a second) unless told otherwise.
+std::vector<unsigned char> shortVideo(std::uint32_t frames = 10) {
+  constexpr std::uint32_t width = 32, height = 24, frameSize = width * height * 3;
   std::vector<unsigned char> mainHeader;
   for (std::uint32_t value : {50000u, frameSize * 20, 0u, 0x10u, frames, 0u, 1u, frameSize, width,
                               height, 0u, 0u, 0u, 0u})
@@ -275,6 +276,22 @@ TEST_F(MciMediaPlayerTest, APlayerNobodyFollowsTakesItsNoticesQuietly) {
       << "the end of the play was never taken";
 }
 
+// The position the video's watchdog compares moves while the device plays.
+TEST_F(MciMediaPlayerTest, APlayingVideosPositionAdvances) {
+  const std::filesystem::path video = folder_ / "longer.avi";
+  test::writeFileBytes(video, shortVideo(80));
+  player_->open(video);
+  player_->play();
+  pumpUntil([] { return false; }, 500ms);
+  const std::optional<std::int64_t> early = player_->playPosition();
+  pumpUntil([] { return false; }, 1000ms);
+  const std::optional<std::int64_t> later = player_->playPosition();
+  ASSERT_TRUE(early && later);
+  EXPECT_GT(*later, *early);
+  player_->close();
+  EXPECT_FALSE(player_->playPosition());
+}
+
 TEST_F(MciMediaPlayerTest, FilesNoDeviceCanOpenFailTheOpen) {
   const std::filesystem::path unplayable = folder_ / "notes.txt";
   test::writeFileBytes(unplayable, shortWave());
@@ -292,7 +309,8 @@ TEST(MciDeviceType, FollowsTheExtensionInAnyCase) {
   const std::vector<std::pair<const char*, const wchar_t*>> cases{
       {"SSSND.WAV", L"waveaudio"}, {"a.mid", L"sequencer"},    {"a.Midi", L"sequencer"},
       {"clip.avi", L"avivideo"},   {"song.mp3", L"mpegvideo"}, {"clip.WMV", L"mpegvideo"},
-      {"clip.mpeg", L"mpegvideo"}};
+      {"clip.mpeg", L"mpegvideo"}, {"clip.ogv", L"mpegvideo"}, {"song.oga", L"mpegvideo"},
+      {"clip.webm", L"mpegvideo"}, {"tune.RMI", L"sequencer"}};
   for (const auto& [file, type] : cases) EXPECT_EQ(mciDeviceTypeFor(file), type) << file;
   EXPECT_FALSE(mciDeviceTypeFor("notes.txt"));
   EXPECT_FALSE(mciDeviceTypeFor("noextension"));

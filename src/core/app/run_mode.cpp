@@ -22,8 +22,14 @@ std::optional<Number> parseNumber(std::string_view text, int base) {
   return value;
 }
 
-// Window handles of the Windows host arrive as plain decimal numbers.
-std::optional<std::uint64_t> parseDecimalHandle(std::string_view text) {
+bool hasHexPrefix(std::string_view text) {
+  return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
+// Window handles of the Windows host arrive as plain decimal numbers; an X window id given to
+// /p is as often written in hex with "0x", as xwininfo and xscreensaver print it.
+std::optional<std::uint64_t> parseHostHandle(std::string_view text) {
+  if (hasHexPrefix(text)) return parseNumber<std::uint64_t>(text.substr(2), 16);
   if (!text.empty() && !std::isdigit(static_cast<unsigned char>(text.front()))) return std::nullopt;
   return parseNumber<std::uint64_t>(text, 10);
 }
@@ -31,7 +37,7 @@ std::optional<std::uint64_t> parseDecimalHandle(std::string_view text) {
 // X window ids: xscreensaver writes them in hex with "0x"; decimal is accepted as well.
 std::optional<std::uint64_t> parseXWindowId(std::string_view text) {
   std::optional<std::uint32_t> id;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+  if (hasHexPrefix(text)) {
     id = parseNumber<std::uint32_t>(text.substr(2), 16);
   } else if (!text.empty() && std::isdigit(static_cast<unsigned char>(text.front()))) {
     id = parseNumber<std::uint32_t>(text, 10);
@@ -140,12 +146,12 @@ char hostLetterOf(const std::vector<std::string_view>& hostArguments) {
 // "/c:4711": the number after the host letter's colon.
 std::optional<std::uint64_t> ownerAfterColon(std::string_view argument) {
   if (argument.size() < 3 || argument[2] != ':') return std::nullopt;
-  return parseDecimalHandle(argument.substr(3));
+  return parseHostHandle(argument.substr(3));
 }
 
 void applyHostLetter(RunMode& mode, const std::vector<std::string_view>& hostArguments) {
   std::optional<std::uint64_t> secondArgumentHandle;
-  if (hostArguments.size() > 1) secondArgumentHandle = parseDecimalHandle(hostArguments[1]);
+  if (hostArguments.size() > 1) secondArgumentHandle = parseHostHandle(hostArguments[1]);
   switch (mode.hostLetter) {
     case 'S':
       mode.role = RunRole::FullScreen;

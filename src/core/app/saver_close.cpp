@@ -48,7 +48,7 @@ void TSSWindow::stopEnterSound() {
 // Shown at most once per run, only after the window of a saver or presentation has closed; the
 // flag is set before anything can fail, so a banner that cannot be shown is not tried again.
 void TSSWindow::DisplayExitBanner() {
-  if (ExitBannerShown_ || !closed_ || !SaverActive_ || PreviewMode_ || !package_) return;
+  if (ExitBannerShown_ || !closed_ || !SaverActive_ || inPreviewWindow() || !package_) return;
   if (package_->trailer.ExitBannerStoredSize <= 0) return;
   ExitBannerShown_ = true;
   try {
@@ -106,22 +106,16 @@ void TSSWindow::FormClose() {
   if (composer_) composer_->cancelDecodeAhead();
   shutdown_.closeRun(closingRun());
   if (SaverActive_) releaseSlideshow();
-  if (SaverActive_ && !PreviewMode_ && package_ && package_->trailer.ExitBannerStoredSize > 0 &&
-      !presenter_.transitionRunning())
+  if (SaverActive_ && !inPreviewWindow() && package_ &&
+      package_->trailer.ExitBannerStoredSize > 0 && !presenter_.transitionRunning())
     DisplayExitBanner();
 }
 
 ClosingRun TSSWindow::closingRun() {
-  return {mode_,
-          *host_,
-          SaverActive_,
-          PreviewMode_,
-          package_ ? &*package_ : nullptr,
-          panel_,
-          tempFolder_,
-          players_.CurrentMelody(),
-          ExitUrl_,
-          applicationTitle_};
+  return {mode_, *host_, SaverActive_,
+          // A live preview ends as a preview does: no exit link, no settings written.
+          inPreviewWindow(), package_ ? &*package_ : nullptr, panel_, tempFolder_,
+          players_.CurrentMelody(), ExitUrl_, applicationTitle_};
 }
 
 void TSSWindow::releaseSlideshow() {

@@ -24,8 +24,9 @@ class SaverEvents {
   virtual void gifFrameShown(int /*frame*/) {}
   // A Flash item's movie could not start; the background and logo stay and the show goes on.
   virtual void flashStartFailed(std::int32_t /*index*/, const std::string& /*reason*/) {}
-  // An item was left out (it could not be extracted or decoded; `reason` tells why); the screen
-  // keeps what it shows and the show goes on.
+  // An item was passed over: it could not be extracted (no room for it in the temporary folder,
+  // for one), its picture could not be decoded, no player took its file, or its video stopped
+  // making progress; `reason` tells why. The screen keeps what it shows and the show goes on.
   virtual void itemSkipped(std::int32_t /*index*/, const std::string& /*reason*/) {}
   // Writing into the temporary folder failed (it is full, a file does not fit, it cannot be
   // written); reported once a run.

@@ -61,8 +61,13 @@ bool TSSWindow::FormCreate() {
   if (!SaverActive_) return true;
   if (PreviewMode_) {
     services_.window.setWindowColor(0);
-    LoadPreviewImage();
-    return true;
+    std::optional<Bitmap32> picture = ReadPreviewImage();
+    if (!previewWindowTakesSlideshow(picture)) {
+      if (picture) presenter_.showPreviewPicture(*picture);
+      return true;
+    }
+    PreviewMode_ = false;
+    LivePreview_ = true;
   }
   return startSlideshow();
 }
@@ -71,7 +76,13 @@ bool TSSWindow::startSlideshow() {
   Randomize();
   if (!ReadData(false)) return false;
   if (PresentationMode_ && !package_->trailer.AllowPresentation) return false;
-  filterInstalled_ = true;
+  // A live preview sits in a settings window, where moving the mouse ends nothing; and it plays
+  // no sound beside the settings.
+  filterInstalled_ = !LivePreview_;
+  if (LivePreview_) {
+    package_->trailer.Mute = true;
+    package_->trailer.MuteVideo = true;
+  }
   presenter_.openMirrorWindow(!package_->trailer.DisableTwoMonitors);
   players_.startMusic();
   showFirstItem();

@@ -70,6 +70,19 @@ class TSSWindow final : private FinishActions {
   bool ReadData(bool configurationForm);
   void LoadImage(std::int32_t index, bool desktopStart);
   void LoadPreviewImage();
+  // The preview picture of the package, if it has one that decodes.
+  std::optional<Bitmap32> ReadPreviewImage();
+  // The size of a host's preview window (the Windows display settings).
+  static constexpr int StandardPreviewWidth = 152;
+  static constexpr int StandardPreviewHeight = 112;
+  // A preview played as a small slideshow, since its window is larger than the picture.
+  bool LivePreview() const { return LivePreview_; }
+  // Either kind of preview: in a host's window, for a look only.
+  bool inPreviewWindow() const { return PreviewMode_ || LivePreview_; }
+  // The window's client area changed size (a resized window, a new screen mode): the scene is
+  // laid out again for it, as for a new screen: the background, the placement of the item on
+  // screen, and every composition after. A transition or a movie on screen finishes first.
+  void ScreenResized();
   void ChooseNextCounter();
   void TimerTimer();
   void RestartTimer();
@@ -145,6 +158,10 @@ class TSSWindow final : private FinishActions {
   SlideshowMoment slideshowMoment() const;
   bool presentationPaused() const;
   void showDesktopPass(std::int32_t index);
+  void relayOut();
+  ComposedItem composeForScreen(std::int32_t index);
+  void loadGifOf(ComposedItem& composed);
+  bool previewWindowTakesSlideshow(const std::optional<Bitmap32>& picture) const;
   void showMovieItem(ComposedItem& composed, std::int32_t index);
   // Tells, once a run, what failed when the temporary folder could not take the saver's files.
   // True when there was such a failure.
@@ -195,6 +212,7 @@ class TSSWindow final : private FinishActions {
 
   bool SaverActive_ = false;
   bool PreviewMode_ = false;
+  bool LivePreview_ = false;
   bool PresentationMode_ = false;
   bool HookSuspended_ = false;
   bool CursorShown_ = false;
@@ -206,6 +224,8 @@ class TSSWindow final : private FinishActions {
   bool tempFolderTroubleTold_ = false;
   // The last LoadImage found its movie still being written (see ComposedItem::deferred).
   bool itemDeferred_ = false;
+  // A resize came while a transition drew: the scene is laid out again once it has ended.
+  bool relayoutPending_ = false;
 };
 
 }  // namespace glimmer

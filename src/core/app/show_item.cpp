@@ -18,29 +18,37 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
   if (index < 0) return;
   players_.flashReplaced();
   StopGif();
-  const Size screen = services_.window.clientSize();
-  const auto paintBackground = [this](Bitmap32& target) {
-    PaintBackground(target, background_, package_->trailer);
-  };
-  const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
-  ComposedItem composed = composer_->LoadImage(index, scene);
+  ComposedItem composed = composeForScreen(index);
   if (composed.deferred) {
     itemDeferred_ = true;
     return;
   }
   if (!composed.composed) {
-    services_.events.itemSkipped(index, composed.failure);
+    if (!composed.failure.empty()) services_.events.itemSkipped(index, composed.failure);
     return;
   }
   if (composed.kind == ItemKind::FlashMovie || composed.kind == ItemKind::Video) {
     showMovieItem(composed, index);
     return;
   }
-  if (composed.gifAnimator) {
-    players_.LoadGif({std::move(composed.gifAnimator), std::move(composed.gifBackground),
-                      composer_->ItemRect, package_->trailer.BackColor});
-  }
+  loadGifOf(composed);
   presenter_.showComposed(composed, index, *composer_);
+}
+
+// The item composed for the window's size now, over the background with the logo.
+ComposedItem TSSWindow::composeForScreen(std::int32_t index) {
+  const Size screen = services_.window.clientSize();
+  const auto paintBackground = [this](Bitmap32& target) {
+    PaintBackground(target, background_, package_->trailer);
+  };
+  const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
+  return composer_->LoadImage(index, scene);
+}
+
+void TSSWindow::loadGifOf(ComposedItem& composed) {
+  if (!composed.gifAnimator) return;
+  players_.LoadGif({std::move(composed.gifAnimator), std::move(composed.gifBackground),
+                    composer_->ItemRect, package_->trailer.BackColor});
 }
 
 // The start-up pass of a desktop start: the screen shows a copy of the desktop at once and the
@@ -117,8 +125,9 @@ bool TSSWindow::startVideo(const ComposedItem& composed, std::int32_t index) {
   const TItemRecord& item = package_->items[static_cast<std::size_t>(index)];
   try {
     players_.startVideo({composed.mediaFile, EffectiveStretch(item, trailer.Stretch), itemCount(),
-                         trailer.MuteVideo, screen.width, screen.height});
-  } catch (const MediaError&) {
+                         trailer.MuteVideo, screen.width, screen.height, index});
+  } catch (const MediaError& error) {
+    services_.events.itemSkipped(index, error.what());
     return false;
   }
   clock_.stop();

@@ -51,6 +51,7 @@ void TSSWindow::RestartTimer() {
     DisplayExitBanner();
   } else {
     players_.AnimateGif();
+    relayOut();
   }
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/package/media_extensions.h"
+
 namespace glimmer {
 namespace {
 
@@ -19,11 +21,9 @@ std::string upperCaseAscii(std::string_view text) {
 
 ItemKind itemKindFromExtension(std::string_view extension) {
   static constexpr std::array<std::string_view, 2> flash = {".SWF", ".FLA"};
-  static constexpr std::array<std::string_view, 5> video = {".ASF", ".WMV", ".AVI", ".MPEG",
-                                                            ".MPG"};
   const std::string upper = upperCaseAscii(extension);
   if (std::ranges::find(flash, upper) != flash.end()) return ItemKind::FlashMovie;
-  if (std::ranges::find(video, upper) != video.end()) return ItemKind::Video;
+  if (mediaKindOfExtension(upper) == MediaKind::Video) return ItemKind::Video;
   if (upper == ".GIF") return ItemKind::AnimatedGif;
   return ItemKind::StillPicture;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/graphics/rect.h"
@@ -54,6 +56,9 @@ class MediaPlayer {
   // thread each time displayRect() changes after open. A player that knows it at open (or never)
   // keeps this default and never calls it.
   virtual void setDisplaySizeHandler(std::function<void()> handler) { (void)handler; }
+  // Where the open play stands, in any unit that grows while it plays (milliseconds, frames).
+  // A player that cannot tell keeps this default, and its plays are never judged stalled.
+  virtual std::optional<std::int64_t> playPosition() const { return std::nullopt; }
 };
 
 class MediaPlayerFactory {

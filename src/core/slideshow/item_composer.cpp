@@ -72,7 +72,7 @@ ComposedItem ItemComposer::LoadImage(std::int32_t index, const SlideScene& scene
   } catch (const std::exception& error) {
     return failedItem(error.what());
   } catch (...) {
-    return failedItem("unknown failure");
+    return failedItem("the item could not be read");
   }
 }
 

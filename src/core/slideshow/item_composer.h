@@ -32,6 +32,8 @@ struct SlideScene {
 // was below zero or the item failed, and the previous picture stays.
 struct ComposedItem {
   bool composed = false;
+  // Why an item of the package was not composed (empty when it was, or for no such item).
+  std::string failure;
   ItemKind kind = ItemKind::StillPicture;
   // The new screen picture of a still item or GIF (W x H).
   Bitmap32 picture;
@@ -48,8 +50,6 @@ struct ComposedItem {
   Bitmap32 gifBackground;
   // Flash and video: the extracted file the player opens; it is left in place for the player.
   std::filesystem::path mediaFile;
-  // Not composed: why the item was left out.
-  std::string failure;
   // Not composed yet: the movie's file is still being written on a worker; the screen keeps what
   // it shows and the item is asked for again shortly.
   bool deferred = false;

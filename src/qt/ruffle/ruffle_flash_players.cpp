@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QQuickWindow>
 #include <algorithm>
 
 #include "qt/qt_flash_players.h"
@@ -57,11 +56,12 @@ void RuffleFlashPlayers::releaseIfIdle() {
 //
 // The view draws through the software scene graph: drawn through OpenGL, every frame of the movie
 // made the whole full-screen window be composed again (a third of a core for a still movie with
-// a software OpenGL), while the software one repaints only the movie's own area.
+// a software OpenGL), while the software one repaints only the movie's own area. It is chosen
+// through Qt Quick's environment setting: asked for with QQuickWindow::setGraphicsApi, the video
+// output of a video item stopped after its first frame.
 void prepareFlashEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
   RegisterMovieScheme();
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }

@@ -66,7 +66,7 @@ int RufflePage::load(const std::filesystem::path& movie) {
 // The movie takes the panel's whole area from the video output, and lets the mouse through as the
 // panel does.
 void RufflePage::play() {
-  panel_.videoOutput().hide();
+  if (QWidget* output = panel_.existingVideoOutput()) output->hide();
   view_->setAttribute(Qt::WA_TransparentForMouseEvents,
                       panel_.widget().testAttribute(Qt::WA_TransparentForMouseEvents));
   view_->show();
@@ -77,7 +77,7 @@ void RufflePage::stop() {
   busy_ = false;
   run(QStringLiteral("glimmerStop()"));
   view_->hide();
-  panel_.videoOutput().show();
+  if (QWidget* output = panel_.existingVideoOutput()) output->show();
   pollTimer_.stop();
 }
 

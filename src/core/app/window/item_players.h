@@ -31,7 +31,10 @@ class ItemPlayers {
         gif_(services.timers, services.events, std::move(showGifFrame)),
         music_(services.media, services.events, Random),
         enterSounds_(services.media),
-        video_(services.media, services.moviePanel, Random, std::move(videoEnded)),
+        video_(services.media, services.timers, services.moviePanel, Random, std::move(videoEnded),
+               [&events = services.events](std::int32_t index, const std::string& reason) {
+                 events.itemSkipped(index, reason);
+               }),
         flashPlayers_(services.flash),
         moviePanel_(services.moviePanel),
         flash_(services.timers, services.flash, services.moviePanel, std::move(flashStopped)) {}

@@ -73,6 +73,13 @@ void ItemPresenter::showComposed(ComposedItem& composed, std::int32_t index,
   composer.RecyclePicture(std::move(previous));
 }
 
+void ItemPresenter::showRelaidOut(ComposedItem& composed, ItemComposer& composer) {
+  std::swap(Image32_.bitmap, composed.picture);
+  Image32_.surface->copyRect(wholeOf(Image32_.bitmap), Image32_.bitmap, wholeOf(Image32_.bitmap));
+  composer.RecyclePicture(std::move(composed.picture));
+  players_.AnimateGif();
+}
+
 ImageControl& ItemPresenter::chooseMonitor() {
   MonitorToggle_ = SecondMonitorOn_ ? !MonitorToggle_ : true;
   return MonitorToggle_ ? Image32_ : mirrorImage_;

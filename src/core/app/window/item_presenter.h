@@ -34,6 +34,9 @@ class ItemPresenter {
   // picture itself; the picture it held before goes back to the composer as memory for the next
   // item.
   void showComposed(ComposedItem& composed, std::int32_t index, ItemComposer& composer);
+  // The item on screen composed again for a new window size: painted at once into the main
+  // image control, without a sound, a transition or a report of a new item.
+  void showRelaidOut(ComposedItem& composed, ItemComposer& composer);
   // A later frame of the GIF item on screen: the whole slide goes into the control that received
   // the item and is shown at once.
   void showGifFrame(const Bitmap32& slide);

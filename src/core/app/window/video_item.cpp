@@ -16,13 +16,18 @@ void SetPlayerVolume(MediaPlayer& player, int volume) {
   }
 }
 
-VideoItem::VideoItem(MediaPlayerFactory& media, MoviePanel& panel,
-                     std::function<int(int)> randomNumber, std::function<void()> ended)
+VideoItem::VideoItem(MediaPlayerFactory& media, TimerFactory& timers, MoviePanel& panel,
+                     std::function<int(int)> randomNumber, std::function<void()> ended,
+                     std::function<void(std::int32_t, const std::string&)> skipped)
     : MPlay_(media.createPlayer([this] { MPlayNotify(); })),
       PanelDisplay_(panel),
       random_(std::move(randomNumber)),
-      ended_(std::move(ended)) {
+      ended_(std::move(ended)),
+      skipped_(std::move(skipped)),
+      progressTimer_(
+          std::make_unique<SaverTimer>(timers.createTimer([this] { checkProgress(); }))) {
   MPlay_->setDisplaySizeHandler([this] { displaySizeKnown(); });
+  progressTimer_->setInterval(ProgressCheckMs);
 }
 
 void VideoItem::start(const VideoStart& video) {
@@ -44,6 +49,52 @@ void VideoItem::start(const VideoStart& video) {
   PanelDisplay_.show();
   MPlay_->setNotify(true);
   VideoPlaying_ = true;
+  lastPosition_.reset();
+  stillMs_ = 0;
+  progressTimer_->setEnabled(true);
+}
+
+// The position is compared with the one of the last check; a lone video that starts again from
+// its beginning has moved as well.
+void VideoItem::checkProgress() {
+  if (!VideoPlaying_) {
+    progressTimer_->setEnabled(false);
+    return;
+  }
+  const std::optional<std::int64_t> position = MPlay_->playPosition();
+  if (!position) return;
+  if (position != lastPosition_) {
+    lastPosition_ = position;
+    stillMs_ = 0;
+    return;
+  }
+  stillMs_ += ProgressCheckMs;
+  if (stillMs_ >= StallLimitMs) {
+    playFailed("the video made no progress for " + std::to_string(StallLimitMs / 1000) +
+               " seconds");
+  }
+}
+
+void VideoItem::playFailed(const std::string& reason) {
+  try {
+    MPlay_->setNotify(false);
+    closePlay();
+  } catch (const MediaError&) {
+    // The device is given up all the same.
+  }
+  VideoPlaying_ = false;
+  progressTimer_->setEnabled(false);
+  if (skipped_) skipped_(placing_.index, reason);
+  ended_();
+}
+
+void VideoItem::closePlay() {
+  const std::filesystem::path file = MPlay_->fileName();
+  taskbar_->hideTaskbar();
+  MPlay_->close();
+  taskbar_->showTaskbarWithoutActivating();
+  PanelDisplay_.hide();
+  deleteTempFile(file);
 }
 
 PanelBounds VideoItem::placePanel() {
@@ -74,13 +125,9 @@ void VideoItem::MPlayNotify() {
       MPlay_->play();
       return;
     }
-    const std::filesystem::path file = MPlay_->fileName();
-    taskbar_->hideTaskbar();
-    MPlay_->close();
-    taskbar_->showTaskbarWithoutActivating();
-    PanelDisplay_.hide();
-    deleteTempFile(file);
+    closePlay();
     VideoPlaying_ = false;
+    progressTimer_->setEnabled(false);
     ended_();
   } catch (const MediaError&) {
     // The video stays where it got to.
@@ -88,6 +135,7 @@ void VideoItem::MPlayNotify() {
 }
 
 void VideoItem::stop() {
+  progressTimer_->setEnabled(false);
   MPlay_->setNotify(false);
   MPlay_->close();
   if (VideoPlaying_) PanelDisplay_.hide();

@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/graphics/rect.h"
 #include "core/package/package_records.h"
 #include "core/platform/media_player.h"
 #include "core/platform/movie_panel.h"
+#include "core/platform/saver_timer.h"
 #include "core/slideshow/panel_placement.h"
 
 namespace glimmer {
@@ -30,15 +33,23 @@ struct VideoStart {
   bool muteVideo = false;
   int screenWidth = 0;
   int screenHeight = 0;
+  // The item's number, for the report of a play that failed.
+  std::int32_t index = -1;
 };
 
 // A video item in the movie panel: started by the slideshow, its end moves the slideshow on (or
 // replays a lone video). The item's temporary file goes when the play has ended.
+//
+// No video may hold the show: a play whose position stands still for StallLimitMs (a decoder or
+// video output that hangs, a stream that never starts) ends as a failed play, is reported as a
+// skipped item, and hands over to the next item as a finished one does.
 class VideoItem {
  public:
-  // `ended` runs when a finished video hands over to the next item.
-  VideoItem(MediaPlayerFactory& media, MoviePanel& panel, std::function<int(int)> randomNumber,
-            std::function<void()> ended);
+  // `ended` runs when a video hands over to the next item, finished or failed; `skipped` with
+  // the item's number and the reason when it failed.
+  VideoItem(MediaPlayerFactory& media, TimerFactory& timers, MoviePanel& panel,
+            std::function<int(int)> randomNumber, std::function<void()> ended,
+            std::function<void(std::int32_t, const std::string&)> skipped = {});
 
   void setTaskbarHook(TaskbarHook& hook) { taskbar_ = &hook; }
 
@@ -50,15 +61,27 @@ class VideoItem {
   void stop();
 
   bool VideoPlaying() const { return VideoPlaying_; }
+  const SaverTimer& progressTimer() const { return *progressTimer_; }
+
+  static constexpr std::uint32_t ProgressCheckMs = 500;
+  static constexpr std::uint32_t StallLimitMs = 5000;
 
  private:
   PanelBounds placePanel();
   void displaySizeKnown();
+  void checkProgress();
+  void playFailed(const std::string& reason);
+  // The play is over: the player closes, the panel hides and the file goes.
+  void closePlay();
 
   std::unique_ptr<MediaPlayer> MPlay_;
   MoviePanel& PanelDisplay_;
   std::function<int(int)> random_;
   std::function<void()> ended_;
+  std::function<void(std::int32_t, const std::string&)> skipped_;
+  std::unique_ptr<SaverTimer> progressTimer_;
+  std::optional<std::int64_t> lastPosition_;
+  std::uint32_t stillMs_ = 0;
   TaskbarHook noTaskbar_;
   TaskbarHook* taskbar_ = &noTaskbar_;
   std::int32_t itemCount_ = 0;

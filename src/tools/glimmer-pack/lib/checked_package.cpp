@@ -180,6 +180,15 @@ CheckedPackage checkedFromContents(const PackageContents& contents,
   checked.hasPreview = !contents.preview.empty();
   checked.logoHasOwnTransparency = hasOwnTransparency(contents.logo, contents.trailer.LogoExt);
   checked.logoName = blockFileName(manifest, "Logo");
+  if (checked.hasPreview) {
+    checked.previewFile.head =
+        Bytes(contents.preview.begin(),
+              contents.preview.begin() +
+                  static_cast<std::ptrdiff_t>(std::min(contents.preview.size(), SniffedHeadSize)));
+    if (manifest.is_object() && manifest.contains("Blocks") && manifest["Blocks"].is_object() &&
+        manifest["Blocks"].contains("Preview") && manifest["Blocks"]["Preview"].is_string())
+      checked.previewFile.name = manifest["Blocks"]["Preview"].get<std::string>();
+  }
   return checked;
 }
 
@@ -200,6 +209,16 @@ CheckedPackage checkedFromSaver(const SaverPackage& package) {
   checked.melodyFiles =
       filesOfRecords(package.path, file, package.melodies, package.melodyBlockStart());
   checked.hasPreview = package.trailer.PreviewSize > 0;
+  if (checked.hasPreview) {
+    EmbeddedData preview;
+    preview.DataSize = package.trailer.PreviewSize;
+    try {
+      checked.previewFile.head =
+          storedHead(file, preview, package.layout.start(PackageBlock::Preview), SniffedHeadSize);
+    } catch (const DamagedPackage& damage) {
+      checked.previewFile.unreadable = damage.what();
+    }
+  }
   return checked;
 }
 

@@ -53,7 +53,7 @@ struct Signature {
   bool (*matches)(Head);
 };
 
-const std::array<Signature, 16> kSignatures = {{
+const std::array<Signature, 19> kSignatures = {{
     {ContentKind::Jpeg, [](Head h) { return startsWith(h, "\xFF\xD8\xFF"); }},
     {ContentKind::Png, [](Head h) { return startsWith(h, "\x89PNG\r\n\x1A\n"); }},
     {ContentKind::Gif, [](Head h) { return startsWith(h, "GIF87a") || startsWith(h, "GIF89a"); }},
@@ -82,6 +82,9 @@ const std::array<Signature, 16> kSignatures = {{
               startsWith(h, std::string_view("\0\0\1\xB3", 4));
      }},
     {ContentKind::Ogg, [](Head h) { return startsWith(h, "OggS"); }},
+    {ContentKind::RiffMidi, [](Head h) { return isRiff(h, "RMID"); }},
+    {ContentKind::Mp4, [](Head h) { return startsWith(h, "ftyp", 4); }},
+    {ContentKind::Matroska, [](Head h) { return startsWith(h, "\x1A\x45\xDF\xA3"); }},
 }};
 
 struct ExtensionKind {
@@ -90,18 +93,19 @@ struct ExtensionKind {
 };
 
 // Flash items named .fla are played as movies, so they hold a movie too.
-constexpr std::array<ExtensionKind, 31> kExtensions = {{
-    {".JPG", ContentKind::Jpeg},  {".JPEG", ContentKind::Jpeg}, {".JPE", ContentKind::Jpeg},
-    {".JFIF", ContentKind::Jpeg}, {".PNG", ContentKind::Png},   {".GIF", ContentKind::Gif},
-    {".BMP", ContentKind::Bmp},   {".RLE", ContentKind::Bmp},   {".DIB", ContentKind::Bmp},
-    {".TIF", ContentKind::Tiff},  {".TIFF", ContentKind::Tiff}, {".FAX", ContentKind::Tiff},
-    {".ICO", ContentKind::Icon},  {".WMF", ContentKind::Wmf},   {".EMF", ContentKind::Emf},
-    {".SWF", ContentKind::Swf},   {".FLA", ContentKind::Swf},   {".WAV", ContentKind::Wav},
-    {".MID", ContentKind::Midi},  {".MIDI", ContentKind::Midi}, {".MP3", ContentKind::Mp3},
-    {".WMA", ContentKind::Asf},   {".WMV", ContentKind::Asf},   {".ASF", ContentKind::Asf},
-    {".AVI", ContentKind::Avi},   {".MPEG", ContentKind::Mpeg}, {".MPG", ContentKind::Mpeg},
-    {".MPE", ContentKind::Mpeg},  {".OGG", ContentKind::Ogg},   {".OGA", ContentKind::Ogg},
-    {".OGV", ContentKind::Ogg},
+constexpr std::array<ExtensionKind, 36> kExtensions = {{
+    {".JPG", ContentKind::Jpeg},  {".JPEG", ContentKind::Jpeg},     {".JPE", ContentKind::Jpeg},
+    {".JFIF", ContentKind::Jpeg}, {".PNG", ContentKind::Png},       {".GIF", ContentKind::Gif},
+    {".BMP", ContentKind::Bmp},   {".RLE", ContentKind::Bmp},       {".DIB", ContentKind::Bmp},
+    {".TIF", ContentKind::Tiff},  {".TIFF", ContentKind::Tiff},     {".FAX", ContentKind::Tiff},
+    {".ICO", ContentKind::Icon},  {".WMF", ContentKind::Wmf},       {".EMF", ContentKind::Emf},
+    {".SWF", ContentKind::Swf},   {".FLA", ContentKind::Swf},       {".WAV", ContentKind::Wav},
+    {".MID", ContentKind::Midi},  {".MIDI", ContentKind::Midi},     {".MP3", ContentKind::Mp3},
+    {".WMA", ContentKind::Asf},   {".WMV", ContentKind::Asf},       {".ASF", ContentKind::Asf},
+    {".AVI", ContentKind::Avi},   {".MPEG", ContentKind::Mpeg},     {".MPG", ContentKind::Mpeg},
+    {".MPE", ContentKind::Mpeg},  {".OGG", ContentKind::Ogg},       {".OGA", ContentKind::Ogg},
+    {".OGV", ContentKind::Ogg},   {".RMI", ContentKind::RiffMidi},  {".MP4", ContentKind::Mp4},
+    {".M4A", ContentKind::Mp4},   {".WEBM", ContentKind::Matroska}, {".MKV", ContentKind::Matroska},
 }};
 
 std::string upperAscii(std::string_view text) {
@@ -130,9 +134,9 @@ std::optional<ContentKind> contentKindOfExtension(std::string_view extension) {
 }
 
 std::string_view contentKindName(ContentKind kind) {
-  static constexpr std::array<std::string_view, 16> names = {
-      "JPEG", "PNG", "GIF",  "BMP", "TIFF", "ICO", "WMF",  "EMF",
-      "SWF",  "WAV", "MIDI", "MP3", "ASF",  "AVI", "MPEG", "Ogg"};
+  static constexpr std::array<std::string_view, 19> names = {
+      "JPEG", "PNG", "GIF", "BMP", "TIFF", "ICO", "WMF",       "EMF",    "SWF",     "WAV",
+      "MIDI", "MP3", "ASF", "AVI", "MPEG", "Ogg", "RIFF MIDI", "MPEG-4", "Matroska"};
   return names[static_cast<std::size_t>(kind)];
 }
 

@@ -26,6 +26,9 @@ enum class ContentKind {
   Avi,
   Mpeg,
   Ogg,
+  RiffMidi,
+  Mp4,
+  Matroska,
 };
 
 // How many leading bytes of a file the sniffing needs at most.

@@ -7,6 +7,7 @@
 #include "core/package/item_kind.h"
 #include "core/pictures/picture_format.h"
 #include "core/pictures/picture_limits.h"
+#include "core/package/media_extensions.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {
@@ -64,10 +65,25 @@ void checkExtension(const std::string& extension, const CheckedFile& file, const
   }
   const auto expected = contentKindOfExtension(extension);
   if (!expected) {
-    out.warning(where + ": Extension " + extension + " is not one the builder knows");
+    out.error(where + ": Extension " + extension + " is not a kind of file Glimmer plays");
     return;
   }
   checkContentMatches("its Extension " + extension, expected, file, where, out);
+}
+
+// What the slideshow shows as an item: a picture, a video or a Flash movie; a sound file would
+// be passed over at every turn.
+void checkItemRole(const std::string& extension, const std::string& where, FindingList& out) {
+  if (mediaKindOfExtension(extension) != MediaKind::Sound) return;
+  out.error(where + ": Extension " + extension +
+            " is a sound; an item is a picture, a video or a Flash movie");
+}
+
+// Melodies and enter sounds play through the sound devices only.
+void checkSoundRole(const std::string& extension, const std::string& where, FindingList& out) {
+  if (!contentKindOfExtension(extension) || mediaKindOfExtension(extension) == MediaKind::Sound)
+    return;
+  out.error(where + ": Extension " + extension + " is not a sound file");
 }
 
 void checkEffectNumbers(const std::string& effectSet, const std::string& where, FindingList& out) {
@@ -146,6 +162,7 @@ void checkItem(const CheckedPackage& package, std::size_t index, FindingList& ou
   checkExtension(item.Extension, file, where, out);
   checkMovieHeader(item.Extension, file, where, out);
   checkInflatedSize(item, where, out);
+  checkItemRole(item.Extension, where, out);
   checkCaptionVisible(item, where, out);
   checkItemSeconds(item.ItemSeconds, where, out);
   checkTableIndex(item.MaskIndex, package.masks.size(), "MaskIndex", "masks", where, out);
@@ -172,31 +189,31 @@ void checkSoundRecords(const std::vector<Record>& records, const std::vector<Che
   for (std::size_t i = 0; i < records.size(); ++i) {
     const CheckedFile& file = fileAt(files, i);
     checkExtension(records[i].Extension, file, recordName(list, i, file), out);
+    checkSoundRole(records[i].Extension, recordName(list, i, file), out);
   }
 }
 
-void checkPreview(bool hasPreview, FindingList& out) {
-  if (!hasPreview) out.warning("the saver has no preview picture (Blocks.Preview)");
-}
-
-// The runtime shows no empty saver and no saver of items it cannot decode: it would play black.
-void checkShowable(const CheckedPackage& package, FindingList& out) {
-  if (package.items.empty()) {
-    out.error("the saver has no item to show (Items is empty)");
+// The package keeps no format for its preview: the runtimes read it as a BMP, whatever it is.
+void checkPreview(const CheckedPackage& package, FindingList& out) {
+  if (!package.hasPreview) {
+    out.warning("the saver has no preview picture (Blocks.Preview)");
     return;
   }
-  const bool anyShowable = std::ranges::any_of(package.items, [](const TItemRecord& item) {
-    return itemKindFromExtension(item.Extension) != ItemKind::StillPicture ||
-           pictureFormatForExtension(item.Extension) != PictureFormat::Unknown;
-  });
-  // A missing Extension is an error of its own already.
-  const bool anyWithoutExtension = std::ranges::any_of(
-      package.items, [](const TItemRecord& item) { return item.Extension.empty(); });
-  if (!anyShowable && !anyWithoutExtension) {
-    out.error("none of the " + std::to_string(package.items.size()) +
-              " items is of a kind the runtime shows (by its Extension: a picture, an animated "
-              "GIF, a video or a Flash movie)");
-  }
+  std::string where = "Blocks.Preview";
+  if (!package.previewFile.name.empty()) where += " (" + package.previewFile.name + ")";
+  checkReadable(package.previewFile, where, out);
+  if (!package.previewFile.head) return;
+  const auto found = sniffContent(*package.previewFile.head);
+  if (found == ContentKind::Bmp) return;
+  std::string message = where + ": the preview picture must be a BMP";
+  if (found) message += ", not " + std::string(contentKindName(*found));
+  out.error(std::move(message));
+}
+
+// The runtime shows no empty saver: it would play black. An item of a kind it does not show is
+// an error of its own (checkItemRole), so a saver of nothing but such items is refused too.
+void checkShowable(const CheckedPackage& package, FindingList& out) {
+  if (package.items.empty()) out.error("the saver has no item to show (Items is empty)");
 }
 
 // The logo is drawn over LogoTransparentColor and made opaque, and only pixels of exactly that
@@ -221,7 +238,7 @@ std::vector<Finding> checkPackage(const CheckedPackage& package) {
   FindingList out;
   checkTrailerSeconds(package.trailer.Seconds, out);
   checkEffectNumbers(package.strings.EffectSet, "Strings.EffectSet", out);
-  checkPreview(package.hasPreview, out);
+  checkPreview(package, out);
   checkShowable(package, out);
   checkLogoTransparency(package, out);
   for (std::size_t i = 0; i < package.items.size(); ++i) checkItem(package, i, out);

@@ -49,6 +49,8 @@ struct CheckedPackage {
   // The logo picture leaves some of its own pixels (partly) transparent; known only when building.
   bool logoHasOwnTransparency = false;
   std::string logoName;  // the logo's file, for messages (empty when unknown)
+  // The preview picture's first bytes and file (no head when there is none).
+  CheckedFile previewFile;
 };
 
 // Every finding, records in file order, each record's findings in the order of its fields.
