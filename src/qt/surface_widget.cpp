@@ -41,6 +41,7 @@ void SurfaceWidget::followWidgetSize() {
 void SurfaceWidget::captureRect(const Rect& surfaceRect, Bitmap32& picture,
                                 const Rect& pictureRect) {
   followWidgetSize();
+  makeOpaque(screen_, surfaceRect);
   surfaceCopy(picture, pictureRect, screen_, surfaceRect);
 }
 
@@ -61,7 +62,6 @@ bool SurfaceWidget::composeRect(const Rect& destinationRect, const FrameComposer
 
 void SurfaceWidget::showChanged(const Rect& destinationRect) {
   painted_ = true;
-  makeOpaque(screen_, destinationRect);
   const QRect changed = toQRect(destinationRect).intersected(rect());
   if (!changed.isEmpty()) repaint(changed);
 }
@@ -74,6 +74,7 @@ void SurfaceWidget::setFillColor(QColor color) {
 
 const Bitmap32& SurfaceWidget::shown() {
   followWidgetSize();
+  makeOpaque(screen_, screen_.bounds());
   return screen_;
 }
 
