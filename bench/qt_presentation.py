@@ -3,7 +3,7 @@
 1920x1080 and 3840x2160, the frames the X server was given during a transition (counted with
 XDamage), the frame rate against the designed pace (the same show run headless, where time is
 virtual and every step lands on its designed tick) and the processor time per frame of the
-saver's threads and of the X server. The saver and Xvfb run pinned together on one core, as a
+saver's threads and of the X server; then the time from exec to the first picture on the X side. The saver and Xvfb run pinned together on one core, as a
 busy single-core machine would run them; the frame counter runs elsewhere.
 
 Usage: bench/qt_presentation.py BUILD_SRC_DIR [CORE]
@@ -142,6 +142,29 @@ def measure(build, counter, saver, size, core, seconds):
             "xserver": ms(x_last - x_first)}
 
 
+def first_frame(counter, saver, size, core):
+    """Seconds from exec to the first damage that covers at least half the screen."""
+    xvfb, display = start_xvfb(size, core)
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    width, height = (int(n) for n in size.split("x"))
+    count = subprocess.Popen([counter], env=env, stdout=subprocess.PIPE, text=True)
+    time.sleep(0.3)
+    started = time.monotonic_ns() // 1000
+    show = subprocess.Popen(["taskset", "-c", core, saver, "/s"], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    seconds = None
+    for line in count.stdout:
+        at, area = (int(n) for n in line.split())
+        if at >= started and area * 2 >= width * height:
+            seconds = (at - started) / 1e6
+            break
+    show.kill(); show.wait()
+    count.kill(); count.wait()
+    xvfb.terminate(); xvfb.wait()
+    return seconds
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -157,7 +180,12 @@ def main():
             for effect, name in EFFECTS:
                 saver = make_show(build, work, effect)
                 frames, designed = designed_transition(build, saver, size, work)
-                got = measure(build, counter, saver, size, core, HOLD_SECONDS + designed * 2 + 2)
+                # A busy machine now and then gives the new X server's display number to a
+                # server starting at the same time: one more try on a fresh server.
+                for _ in range(2):
+                    got = measure(build, counter, saver, size, core, HOLD_SECONDS + designed * 2 + 2)
+                    if got is not None:
+                        break
                 if got is None:
                     print(f"{size:10} {name:18} no transition seen on the X side")
                     continue
@@ -167,6 +195,20 @@ def main():
                       f"{got['seconds']:8.2f} {got['frames'] / got['seconds']:6.1f} "
                       f"{frames / designed:8.1f} {got['seconds'] / designed:7.2f}  "
                       f"X {got['xserver']:.2f}; {threads}")
+        # The two-picture show starts nothing but pictures; the demo has a movie, a melody and
+        # a sound among its items.
+        demo = os.path.join(work, "demo.scr")
+        run(os.path.join(build, "tools/glimmer-pack"), "build",
+            os.path.join(work, "media/manifest.json"), "-o", demo, "--runtime",
+            os.path.join(build, "app/glimmer"))
+        shows = [("two pictures", make_show(build, work, EFFECTS[0][0])), ("demo", demo)]
+        print(f"\nexec to the first picture on the X side, seconds (median of 5)")
+        for size in SIZES:
+            for name, saver in shows:
+                times = sorted(t for t in (first_frame(counter, saver, size, core)
+                                           for _ in range(5)) if t is not None)
+                shown = f"{times[len(times) // 2]:.3f}" if times else "no picture seen"
+                print(f"{size:10} {name:18} {shown}")
 
 
 if __name__ == "__main__":

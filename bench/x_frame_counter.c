@@ -16,8 +16,18 @@ static int64_t nowMicroseconds(void) {
   return (int64_t)now.tv_sec * 1000000 + now.tv_nsec / 1000;
 }
 
+// A server just started may not take connections yet: a few tries, a tenth of a second apart.
+static xcb_connection_t* connectSoon(void) {
+  for (int attempt = 0;; ++attempt) {
+    xcb_connection_t* connection = xcb_connect(NULL, NULL);
+    if (!xcb_connection_has_error(connection) || attempt == 30) return connection;
+    xcb_disconnect(connection);
+    nanosleep(&(struct timespec){.tv_nsec = 100000000}, NULL);
+  }
+}
+
 int main(void) {
-  xcb_connection_t* connection = xcb_connect(NULL, NULL);
+  xcb_connection_t* connection = connectSoon();
   if (xcb_connection_has_error(connection)) {
     fputs("x-frame-counter: cannot connect to the X display\n", stderr);
     return 1;
@@ -27,8 +37,8 @@ int main(void) {
     fputs("x-frame-counter: the X server has no DAMAGE extension\n", stderr);
     return 1;
   }
-  free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
-                                      NULL));
+  free(
+      xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), NULL));
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const xcb_damage_damage_t watch = xcb_generate_id(connection);
   // Raw rectangles: one event per drawing request, none merged while this program is late.
