@@ -10,7 +10,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpixman-1-dev
   libwmf-dev libwmf-0.2-7 libemf2svg-dev libemf2svg1 librsvg2-dev librsvg2-2
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 libxcb1-dev
-  qt6-wayland sway wtype grim
+  qt6-wayland sway wtype grim libxcb-damage0-dev
   qt6-webengine-dev libqt6webenginecore6-bin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools timgm6mb-soundfont

@@ -62,6 +62,7 @@ void SurfaceWidget::followWidgetSize() {
 void SurfaceWidget::captureRect(const Rect& surfaceRect, Bitmap32& picture,
                                 const Rect& pictureRect) {
   followWidgetSize();
+  makeOpaque(screen_, surfaceRect);
   surfaceCopy(picture, pictureRect, screen_, surfaceRect);
 }
 
@@ -82,7 +83,6 @@ bool SurfaceWidget::composeRect(const Rect& destinationRect, const FrameComposer
 
 void SurfaceWidget::showChanged(const Rect& destinationRect) {
   painted_ = true;
-  makeOpaque(screen_, destinationRect);
   const qreal scale = devicePixelRatioF();
   const QRectF pixels(toQRect(destinationRect));
   const QRect changed =
@@ -98,6 +98,7 @@ void SurfaceWidget::setFillColor(QColor color) {
 
 const Bitmap32& SurfaceWidget::shown() {
   followWidgetSize();
+  makeOpaque(screen_, screen_.bounds());
   return screen_;
 }
 

@@ -37,7 +37,10 @@ class SurfaceWidget : public QWidget, public WindowSurface {
   // The picture follows the widget's size; a hidden widget gets its resize event only when shown,
   // so the size is checked whenever the picture is used.
   void followWidgetSize();
-  // After pixels of destinationRect changed: a screen has no alpha, and the change is shown now.
+  // After pixels of destinationRect changed: the change is shown now. The alpha byte of the
+  // picture is left as composed: the view is Format_RGB32, which Qt copies to an opaque backing
+  // store without reading alpha, so no pass over every changed pixel is spent on it. Whatever
+  // reads the picture back (a capture, shown()) gets it opaque, as a screen is.
   void showChanged(const Rect& destinationRect);
 
   Bitmap32 screen_;

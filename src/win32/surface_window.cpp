@@ -21,7 +21,7 @@ Pixel32 opaquePixel(std::uint32_t colorRef) {
   return 0xFF000000u | (red << 16) | (green << 8) | blue;
 }
 
-// A screen has no alpha: what is copied onto it is opaque.
+// A screen has no alpha: what is read back from it is opaque.
 void makeOpaque(Bitmap32& bitmap, const Rect& rect) {
   const Rect area = intersectRects(rect, bitmap.bounds());
   for (int y = area.top; y < area.bottom; ++y) {
@@ -77,6 +77,7 @@ void SurfaceWindow::setFillColor(std::uint32_t colorRef) {
 
 const Bitmap32& SurfaceWindow::shown() {
   followClientSize();
+  makeOpaque(screen_, screen_.bounds());
   return screen_;
 }
 
@@ -96,6 +97,7 @@ void SurfaceWindow::followClientSize() {
 void SurfaceWindow::captureRect(const Rect& surfaceRect, Bitmap32& picture,
                                 const Rect& pictureRect) {
   followClientSize();
+  makeOpaque(screen_, surfaceRect);
   surfaceCopy(picture, pictureRect, screen_, surfaceRect);
 }
 
@@ -116,7 +118,6 @@ bool SurfaceWindow::composeRect(const Rect& destinationRect, const FrameComposer
 
 void SurfaceWindow::showChanged(const Rect& destinationRect) {
   painted_ = true;
-  makeOpaque(screen_, destinationRect);
   if (window_ == nullptr || !picture_ || !::IsWindowVisible(window_)) {
     if (window_ != nullptr) ::InvalidateRect(window_, nullptr, FALSE);
     return;

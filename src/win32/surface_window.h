@@ -60,7 +60,9 @@ class SurfaceWindow final : public WindowSurface {
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void followClientSize();
-  // After pixels of destinationRect changed: a screen has no alpha, and the change is drawn now.
+  // After pixels of destinationRect changed: the change is drawn now. The alpha byte is left as
+  // composed: a 32-bit BI_RGB blit ignores it, so no pass over every changed pixel is spent on
+  // it; whatever reads the picture back (a capture, shown()) gets it opaque, as a screen is.
   void showChanged(const Rect& destinationRect);
   void paint();
   void drawPart(HDC context, const Rect& part);

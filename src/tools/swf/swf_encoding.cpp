@@ -129,7 +129,11 @@ std::vector<std::uint8_t> bodyOf(std::span<const std::uint8_t> movie) {
 
 std::vector<std::uint8_t> RecodeSwf(std::span<const std::uint8_t> movie, SwfEncoding encoding) {
   const std::vector<std::uint8_t> body = bodyOf(movie);
-  std::vector<std::uint8_t> out(movie.begin(), movie.begin() + LengthEnd);
+  std::vector<std::uint8_t> out;
+  // Reserved up front: besides sparing a regrowth, it keeps GCC 12's -O3 from a false
+  // array-bounds warning on the insert into an eight-byte vector.
+  out.reserve(LengthEnd + body.size());
+  out.assign(movie.begin(), movie.begin() + LengthEnd);
   switch (encoding) {
     case SwfEncoding::Plain:
       out[0] = 'F';
