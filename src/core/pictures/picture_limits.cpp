@@ -1,6 +1,5 @@
 #include "core/pictures/picture_limits.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -23,9 +22,8 @@ void checkPictureSize(std::int64_t width, std::int64_t height) {
 std::int64_t pixelsBackedByData(std::size_t dataBytes, std::int64_t pixelsPerByte,
                                 std::int64_t allowance) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-  const auto bytes = static_cast<std::int64_t>(
-      std::min<std::size_t>(dataBytes, static_cast<std::size_t>(kMax / pixelsPerByte)));
-  const std::int64_t backed = bytes * pixelsPerByte;
+  if (dataBytes > static_cast<std::size_t>(kMax / pixelsPerByte)) return kMax;
+  const std::int64_t backed = static_cast<std::int64_t>(dataBytes) * pixelsPerByte;
   return backed > kMax - allowance ? kMax : backed + allowance;
 }
 
