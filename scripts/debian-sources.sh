@@ -82,3 +82,15 @@ fetch_source() {
   mkdir -p "$work/$name"
   tar -xf "$orig" -C "$work/$name" --strip-components=1
 }
+
+# Fetches every package of the caller's `sources` into WORK and builds it with the caller's
+# build_NAME function (dots and dashes of the name become underscores), given the unpacked folder.
+build_sources() {
+  local work=$1 name
+  for name in "${sources[@]}"; do
+    log "building $name"
+    mkdir -p "$work/$name-src"
+    fetch_source "$name" "$work/$name-src"
+    "build_${name//[.-]/_}" "$work/$name-src/$name"
+  done
+}

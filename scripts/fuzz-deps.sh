@@ -75,19 +75,14 @@ build_tiff() {
 }
 
 build_all() {
-  local name work
+  local work
   work=$(mktemp -d "$cache_root/fuzz-build.XXXXXX")
   # shellcheck disable=SC2064 # the folder is known now
   trap "rm -rf '$work'" EXIT
   rm -rf "$prefix"
   mkdir -p "$prefix/lib/pkgconfig" "$prefix/include"
-  for name in "${sources[@]}"; do
-    log "building $name"
-    mkdir -p "$work/$name-src"
-    fetch_source "$name" "$work/$name-src"
-    "build_${name//[.-]/_}" "$work/$name-src/$name"
-  done
-  rm -rf "$prefix/share" "$prefix/bin"
+  build_sources "$work"
+  rm -rf "${prefix:?}/share" "${prefix:?}/bin"
   date -u +%FT%TZ >"$prefix/.complete"
 }
 

@@ -127,19 +127,13 @@ copy_header_only_libraries() {
 }
 
 build_all() {
-  local name
   work=$(mktemp -d "$cache_root/build.XXXXXX")
   trap 'rm -rf "$work"' EXIT
   rm -rf "$prefix"
   mkdir -p "$prefix/lib" "$prefix/include"
   toolchain="$work/toolchain.cmake"
   toolchain_file "$toolchain"
-  for name in "${sources[@]}"; do
-    log "building $name"
-    mkdir -p "$work/$name-src"
-    fetch_source "$name" "$work/$name-src"
-    "build_${name//[.-]/_}" "$work/$name-src/$name"
-  done
+  build_sources "$work"
   copy_header_only_libraries
   rm -rf "$prefix/share/man" "$prefix/share/doc" "$prefix/bin"
   date -u +%FT%TZ >"$prefix/.complete"
