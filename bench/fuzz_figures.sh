@@ -13,6 +13,8 @@ build=$(cd "$1" && pwd)
 corpus=$(cd "$2" && pwd)
 seconds=${3:-15}
 shift $(($# < 3 ? $# : 3))
+# As scripts/fuzz.sh runs them.
+export ASAN_OPTIONS="allocator_release_to_os_interval_ms=100${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

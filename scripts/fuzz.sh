@@ -30,6 +30,10 @@ cache=build/fuzz/CMakeCache.txt
 cmake --preset fuzz "${fresh[@]}" >/dev/null
 cmake --build --preset fuzz --target glimmer-fuzz
 
+# Freed memory goes back to the system: otherwise the allocator keeps every size a decoder once
+# asked for, and a long run's resident size climbs past the limit with little of it in use.
+export ASAN_OPTIONS="allocator_release_to_os_interval_ms=100${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 build=build/fuzz/fuzz
 work=build/fuzz/run
 rm -rf "$work"
