@@ -144,6 +144,23 @@ TEST(PixelsBackedByData, RunLengthBitmapsAgainstTheirRuns) {
   }
 }
 
+TEST(PixelsBackedByData, PngChunkStatingMoreThanTheFileHoldsIsRefusedBeforeReading) {
+  const Bytes picture = encodePng(test::makeGradientPicture(9, 7, true));
+  constexpr std::size_t kAfterHeader = 8 + 25;  // signature, then the header chunk
+  for (const char* type : {"eXIf", "tEXt", "zzZz", "IDAT"}) {
+    SCOPED_TRACE(type);
+    Bytes file(picture.begin(), picture.begin() + kAfterHeader);
+    // A chunk stating 1 GiB, holding a few bytes; libpng would reserve an eXIf chunk's length.
+    file.insert(file.end(), {0x40, 0, 0, 0});
+    file.insert(file.end(), type, type + 4);
+    file.insert(file.end(), {'M', 'M', 0, 42, 0, 0, 0, 0});
+    const PictureResult result = loadPicture(file, PictureFormat::Png);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().find("runs past the end"), std::string::npos) << result.error();
+  }
+  EXPECT_TRUE(loadPicture(picture, PictureFormat::Png).ok());
+}
+
 TEST(PixelsBackedByData, MetafileDrawingAreaFollowsTheFileLength) {
   struct Case {
     std::size_t bytes;
