@@ -30,10 +30,12 @@ targets=("$@")
 ((${#targets[@]})) || mapfile -t targets < <(cd "$build" && ls fuzz_* | sort)
 printf '%-20s %8s %14s %14s %9s  %s\n' target exec/s start end slow-ms unit
 for name in "${targets[@]}"; do
+  max_len=4096  # as scripts/fuzz.sh cuts them
+  [ "$name" = fuzz_picture_tiff ] && max_len=16384
   mkdir -p "$work/$name"
   [ -d "$corpus/$name" ] && cp -r "$corpus/$name/." "$work/$name/"
   log="$work/$name.log"
-  "$build/$name" -max_total_time="$seconds" -max_len=16384 -rss_limit_mb=2048 -timeout=20 \
+  "$build/$name" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=20 \
     -artifact_prefix="$work/" -print_final_stats=1 "$work/$name" >"$log" 2>&1 || true
   rate=$(sed -n 's/^stat::average_exec_per_sec:[[:space:]]*//p' "$log")
   read -r ms unit < <(slowest_unit "$build/$name" "$work/$name" || true) || true

@@ -17,8 +17,15 @@ fi
 seconds="${1:-60}"
 shift $(($# ? 1 : 0))
 jobs=${JOBS:-2}
-# Longer inputs add little a smaller one cannot reach and would make the corpus large.
-max_len=16384
+# Inputs are cut at 4 KiB: longer ones reach little that a shorter one cannot, and would make the
+# corpus large. TIFF's public samples hold uncompressed strips that a cut copy no longer fills, so
+# its inputs keep 16 KiB.
+max_len_of() {
+  case $1 in
+    fuzz_picture_tiff) echo 16384 ;;
+    *) echo 4096 ;;
+  esac
+}
 
 GLIMMER_FUZZ_PREFIX=$(scripts/fuzz-deps.sh | tail -n 1)
 export GLIMMER_FUZZ_PREFIX
@@ -48,7 +55,8 @@ targets=("$@")
 
 # New inputs go to the first folder, the run's copy of the corpus.
 fuzz_one() {
-  local name=$1 log="$work/$1.log"
+  local name=$1 log="$work/$1.log" max_len
+  max_len=$(max_len_of "$name")
   mkdir -p "$work/corpus/$name" "$work/seeds/$name"
   if ! "$build/$name" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=20 \
     -artifact_prefix="$work/artifacts/$name-" -print_final_stats=1 \
@@ -62,7 +70,8 @@ fuzz_one() {
 }
 
 merge_one() {
-  local name=$1 merged="$work/merged/$1"
+  local name=$1 merged="$work/merged/$1" max_len
+  max_len=$(max_len_of "$name")
   mkdir -p "$merged"
   "$build/$name" -merge=1 -max_len="$max_len" -rss_limit_mb=2048 -timeout=20 "$merged" \
     "$work/corpus/$name" "$work/seeds/$name" >"$work/$name.merge.log" 2>&1
@@ -70,7 +79,7 @@ merge_one() {
   mkdir -p "fuzz/corpus/$name"
   cp "$merged"/* "fuzz/corpus/$name/" 2>/dev/null || true
   echo "fuzz/corpus/$name: $(ls "fuzz/corpus/$name" | wc -l) inputs," \
-    "$(du -sk "fuzz/corpus/$name" | cut -f1) KiB"
+    "$(($(du -sb "fuzz/corpus/$name" | cut -f1) / 1024)) KiB"
 }
 
 failed=0
