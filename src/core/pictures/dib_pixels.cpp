@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/pictures/picture_limits.h"
+
 namespace glimmer {
 
 namespace {
 
 constexpr Pixel32 kOpaqueBlack = 0xFF000000u;
 constexpr Pixel32 kOpaque = 0xFF000000u;
+
+// A run paints at most 255 pixels with two bytes. Escapes that end a row or move skip pixels for
+// free, so beyond a screen's worth of pixels the area must be painted by runs.
+constexpr std::int64_t kRlePixelsPerByte = 128;
 
 // One colour channel stored under a bit mask, widened to 8 bits.
 class MaskedChannel {
@@ -236,6 +242,8 @@ Bitmap32 decodeDibPixels(const DibHeader& header, std::span<const Pixel32> palet
   if (header.compression != DibCompression::Rle4 && header.compression != DibCompression::Rle8) {
     return decodeUncompressed(header, palette, pixels, alpha);
   }
+  checkPixelsBackedByData(std::int64_t{header.width} * header.height, pixels.size(),
+                          kRlePixelsPerByte, kPixelsWithoutData, "run-length bitmap");
   RleDecoder(header, palette, nullptr).run(pixels);
   Bitmap32 bitmap(header.width, header.height);
   std::ranges::fill(bitmap.pixels(), kOpaqueBlack);

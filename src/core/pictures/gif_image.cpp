@@ -17,6 +17,11 @@ namespace {
 // Animations beyond this many frames are refused before their bookkeeping grows unbounded.
 constexpr int kMaxGifFrames = 65536;
 
+// The most pixels one byte of LZW data can stand for. A code stands for a string one pixel longer
+// than an earlier one at most, so strings never pass the table's 4096 entries, and a code of up
+// to 12 bits names at most 4096 pixels: 4096 * 8 / 12 per byte, rounded up.
+constexpr std::int64_t kLzwPixelsPerByte = 2731;
+
 struct GifSource {
   std::span<const std::uint8_t> bytes;
   std::size_t position = 0;
@@ -143,9 +148,15 @@ class GifReader {
       image_.height = desc.Top + desc.Height;
     }
     checkPictureSize(image_.width, image_.height);
+    // The screen is drawn whole for every frame: beyond a screen's worth of pixels, a file too
+    // short to fill it with its frames is refused.
+    checkPixelsBackedByData(std::int64_t{image_.width} * image_.height, source_.bytes.size(),
+                            kLzwPixelsPerByte, kPixelsWithoutData, "GIF screen");
     // Every stored pixel has to be decoded even when it falls outside the screen.
     decodedPixels_ += std::int64_t{desc.Width} * desc.Height;
     if (decodedPixels_ > kMaxPicturePixels) throw PictureError("GIF frames too large in total");
+    checkPixelsBackedByData(decodedPixels_, source_.bytes.size(), kLzwPixelsPerByte, 0,
+                            "GIF frames");
 
     GifFrame frame = std::move(pending_);
     pending_ = GifFrame{};

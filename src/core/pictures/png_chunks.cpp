@@ -67,7 +67,12 @@ void checkPngDataCanFillImage(std::span<const std::uint8_t> bytes) {
     } else if (isChunk(chunk, "IEND")) {
       break;
     }
-    if (length > bytes.size() - offset - kChunkFrameBytes) break;
+    // libpng reads every chunk up to the end chunk, and reserves some (eXIf) at their stated
+    // length before reading them: a chunk that runs past the file cannot decode and must not make
+    // it reserve up to 2 GiB.
+    if (length > bytes.size() - offset - kChunkFrameBytes) {
+      throw PictureError("PNG: a chunk runs past the end of the file");
+    }
     offset += kChunkFrameBytes + length;
   }
   // Sizes beyond the pixel limit are refused by the decoder with a better message.

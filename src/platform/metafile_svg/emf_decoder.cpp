@@ -43,7 +43,7 @@ LoadedPicture decodeEmf(std::span<const std::uint8_t> bytes, const DecodeOptions
                         Bitmap32 recycled) {
   const MetafileFrame frame = checkEmfRecords(bytes);
   const MetafileSize natural = metafileNaturalSize(frame.width, frame.height);
-  const MetafileSize size = metafileRenderSize(natural, options);
+  const MetafileSize size = metafileRenderSize(natural, options, metafilePixelLimit(bytes.size()));
   const std::string document = convertToSvg(bytes, size);
 
   LoadedPicture picture;

@@ -116,7 +116,7 @@ LoadedPicture decodeWmf(std::span<const std::uint8_t> bytes, const DecodeOptions
   const wmfD_Rect frame = frameInPoints(checked, drawn);
   const MetafileSize natural = metafileNaturalSize((frame.BR.x - frame.TL.x) * 96.0 / 72.0,
                                                    (frame.BR.y - frame.TL.y) * 96.0 / 72.0);
-  const MetafileSize size = metafileRenderSize(natural, options);
+  const MetafileSize size = metafileRenderSize(natural, options, metafilePixelLimit(bytes.size()));
   const std::string document = playToSvg(api.get(), frame, size);
   api.reset();
 

@@ -10,7 +10,7 @@ LoadedPicture decodeEmf(std::span<const std::uint8_t> bytes, const DecodeOptions
                         Bitmap32 recycled) {
   const MetafileFrame frame = checkEmfRecords(bytes);
   const MetafileSize natural = metafileNaturalSize(frame.width, frame.height);
-  const MetafileSize size = metafileRenderSize(natural, options);
+  const MetafileSize size = metafileRenderSize(natural, options, metafilePixelLimit(bytes.size()));
   const EnhancedMetafile metafile(
       ::SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data()));
   if (metafile.get() == nullptr) throw PictureError("enhanced metafile cannot be read");

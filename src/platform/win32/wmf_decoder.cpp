@@ -39,7 +39,7 @@ LoadedPicture decodeWmf(std::span<const std::uint8_t> bytes, const DecodeOptions
   if (metafile.get() == nullptr) throw PictureError("Windows metafile cannot be read");
   const MetafileFrame frame = frameOf(metafile.get(), checked.frame);
   const MetafileSize natural = metafileNaturalSize(frame.width, frame.height);
-  const MetafileSize size = metafileRenderSize(natural, options);
+  const MetafileSize size = metafileRenderSize(natural, options, metafilePixelLimit(bytes.size()));
 
   LoadedPicture picture;
   picture.bitmap =
