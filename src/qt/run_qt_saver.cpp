@@ -1,7 +1,9 @@
 #include "qt/run_qt_saver.h"
 
 #include <QApplication>
+#include <iostream>
 
+#include "qt/display_availability.h"
 #include "qt/program_icon.h"
 #include "qt/qt_flash_players.h"
 #include "qt/qt_front_end.h"
@@ -12,6 +14,11 @@ int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem
                const TerminationSignals* stopSignals) {
   // The screen locker owns the password on Linux: the password role has nothing to do.
   if (mode.role == RunRole::PasswordChange) return 0;
+  // Qt aborts the program when its platform cannot start; a clear line and status 1 instead.
+  if (const auto failure = unopenableDisplay(currentDisplayEnvironment(), systemDisplayProbes())) {
+    std::cerr << "glimmer: " << *failure << '\n';
+    return 1;
+  }
   int argumentCount = argc;
   prepareFlashEngine();
   QApplication application(argumentCount, argv);

@@ -356,8 +356,33 @@ TEST_F(SaverRunTest, ADamagedPackageIsReportedAndTheRunEndsWithStatusOne) {
   auto run = frontEnd({"/s"}, damaged);
   EXPECT_FALSE(run->start());
   EXPECT_EQ(run->failedStartStatus(), 1);
-  EXPECT_EQ(dismisser.reported().toStdString(), std::string(DamagedPackageMessage));
+  const std::string shown = dismisser.reported().toStdString();
+  EXPECT_EQ(shown.rfind(std::string(DamagedPackageMessage) + "\r\n\r\nFile: " + damaged.string() +
+                            "\r\nReason: ",
+                        0),
+            0u)
+      << shown;
   EXPECT_FALSE(run->window().isVisible());
+}
+
+// A host waits for the roles it starts: no box may block it, standard error names the file and
+// the run ends with status 1.
+TEST_F(SaverRunTest, ADamagedPackageInARoleAHostStartedShowsNoBox) {
+  const auto damaged = dir_ / "damaged.scr";
+  writeFileBytes(damaged, bytesOf("not a saver at all"));
+  for (const auto& arguments :
+       std::vector<std::vector<std::string>>{{"-root"}, {"--root"}, {"/p"}}) {
+    MessageBoxDismisser dismisser;
+    testing::internal::CaptureStderr();
+    auto run = frontEnd(arguments, damaged);
+    EXPECT_FALSE(run->start()) << arguments[0];
+    const std::string told = testing::internal::GetCapturedStderr();
+    QTest::qWait(30);
+    EXPECT_TRUE(dismisser.reported().isEmpty()) << arguments[0];
+    EXPECT_EQ(run->failedStartStatus(), 1) << arguments[0];
+    EXPECT_NE(told.find("glimmer: " + damaged.string() + ": "), std::string::npos) << told;
+    EXPECT_FALSE(run->window().isVisible()) << arguments[0];
+  }
 }
 
 TEST_F(SaverRunTest, ADamagedPackageIsAlsoToldOnStandardErrorWithItsFile) {
@@ -391,7 +416,8 @@ TEST_F(SaverRunTest, UnusableStoredSettingsAreNamedOnStandardError) {
     auto run = frontEnd({"/s"}, saver);
     EXPECT_FALSE(run->start());
     const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(dismisser.reported().toStdString(), std::string(DamagedPackageMessage));
+    EXPECT_EQ(dismisser.reported().toStdString().rfind(std::string(DamagedPackageMessage), 0), 0u);
+    EXPECT_NE(dismisser.reported().toStdString().find(named), std::string::npos);
     EXPECT_NE(told.find(named), std::string::npos) << told;
   }
 }

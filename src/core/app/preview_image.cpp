@@ -24,8 +24,10 @@ void TSSWindow::LoadPreviewImage() {
     deleteTempFile(request.target);
     if (!loaded) return;
     presenter_.showPreviewPicture(loaded.value().bitmap);
-  } catch (const std::exception&) {
-    // Without a usable package the preview simply stays black.
+  } catch (const std::exception& error) {
+    // The host waits for the preview to end: a preview of a package that cannot be read says so
+    // on standard error and ends, as every other role does.
+    if (!packageUnusable_) reportUnusablePackage(error.what());
   }
 }
 

@@ -90,6 +90,9 @@ class TSSWindow final : private FinishActions {
   void PresPanelHideTimerTimer();
   void ApplicationEventsMinimize();
 
+  // The package or its stored settings could not be used: the run ends with status 1.
+  bool packageUnusable() const { return packageUnusable_; }
+
   // The run's state, as the system names it.
   const RunMode& runMode() const { return mode_; }
   bool SaverActive() const { return SaverActive_; }
@@ -139,6 +142,7 @@ class TSSWindow final : private FinishActions {
   void readBackground();
   void readLogo();
   void setUpMusic(const EffectiveExtras& settings);
+  void reportUnusablePackage(std::string_view reason);
 
   // Showing items.
   int itemCount() const;
@@ -200,6 +204,7 @@ class TSSWindow final : private FinishActions {
   bool filterInstalled_ = false;
   bool closed_ = false;
   bool ExitBannerShown_ = false;
+  bool packageUnusable_ = false;
 };
 
 }  // namespace glimmer
