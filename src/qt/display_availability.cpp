@@ -99,22 +99,29 @@ bool socketAccepts(const std::string& path) {
   return connected;
 }
 
-bool x11DisplayOpens(const std::string& name) {
-  xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-  const bool opened = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return opened;
+}  // namespace
+
+bool HeldX11Connection::open(const std::string& displayName) {
+  release();
+  connection_ = xcb_connect(displayName.c_str(), nullptr);
+  if (xcb_connection_has_error(connection_) == 0) return true;
+  release();
+  return false;
 }
 
-}  // namespace
+void HeldX11Connection::release() {
+  // A connection that failed is still freed with xcb_disconnect.
+  if (connection_ != nullptr) xcb_disconnect(connection_);
+  connection_ = nullptr;
+}
 
 DisplayEnvironment currentDisplayEnvironment() {
   return {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
           variable("XDG_RUNTIME_DIR")};
 }
 
-DisplayProbes systemDisplayProbes() {
-  return {x11DisplayOpens, socketAccepts};
+DisplayProbes systemDisplayProbes(HeldX11Connection& held) {
+  return {[&held](const std::string& name) { return held.open(name); }, socketAccepts};
 }
 
 std::optional<std::string> unopenableDisplay(const DisplayEnvironment& environment,

@@ -15,13 +15,16 @@ int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem
   // The screen locker owns the password on Linux: the password role has nothing to do.
   if (mode.role == RunRole::PasswordChange) return 0;
   // Qt aborts the program when its platform cannot start; a clear line and status 1 instead.
-  if (const auto failure = unopenableDisplay(currentDisplayEnvironment(), systemDisplayProbes())) {
+  HeldX11Connection checkedDisplay;
+  if (const auto failure =
+          unopenableDisplay(currentDisplayEnvironment(), systemDisplayProbes(checkedDisplay))) {
     std::cerr << "glimmer: " << *failure << '\n';
     return 1;
   }
   int argumentCount = argc;
   prepareFlashEngine();
   QApplication application(argumentCount, argv);
+  checkedDisplay.release();
   QApplication::setApplicationDisplayName(QStringLiteral("Screen Saver"));
   QApplication::setWindowIcon(programIcon());
   // The run ends when the main window is destroyed, not when a window happens to close.

@@ -367,34 +367,36 @@ TEST_F(SaverRunTest, ADamagedPackageIsReportedAndTheRunEndsWithStatusOne) {
 
 // A host waits for the roles it starts: no box may block it, standard error names the file and
 // the run ends with status 1.
-TEST_F(SaverRunTest, ADamagedPackageInARoleAHostStartedShowsNoBox) {
+TEST_F(SaverRunTest, ADamagedPackageOnTheRootWindowShowsNoBoxAndEndsWithStatusOne) {
   const auto damaged = dir_ / "damaged.scr";
   writeFileBytes(damaged, bytesOf("not a saver at all"));
-  for (const auto& arguments :
-       std::vector<std::vector<std::string>>{{"-root"}, {"--root"}, {"/p"}}) {
+  for (const char* option : {"-root", "--root"}) {
     MessageBoxDismisser dismisser;
     testing::internal::CaptureStderr();
-    auto run = frontEnd(arguments, damaged);
-    EXPECT_FALSE(run->start()) << arguments[0];
+    auto run = frontEnd({option}, damaged);
+    EXPECT_FALSE(run->start()) << option;
     const std::string told = testing::internal::GetCapturedStderr();
     QTest::qWait(30);
-    EXPECT_TRUE(dismisser.reported().isEmpty()) << arguments[0];
-    EXPECT_EQ(run->failedStartStatus(), 1) << arguments[0];
+    EXPECT_TRUE(dismisser.reported().isEmpty()) << option;
+    EXPECT_EQ(run->failedStartStatus(), 1) << option;
     EXPECT_NE(told.find("glimmer: " + damaged.string() + ": "), std::string::npos) << told;
-    EXPECT_FALSE(run->window().isVisible()) << arguments[0];
+    EXPECT_FALSE(run->window().isVisible()) << option;
   }
 }
 
-TEST_F(SaverRunTest, ADamagedPackageIsAlsoToldOnStandardErrorWithItsFile) {
+// The preview of a package that cannot be read stays black, as always; standard error says why.
+TEST_F(SaverRunTest, ADamagedPackageInThePreviewShowsNoBoxAndIsNamedOnStandardError) {
   const auto damaged = dir_ / "damaged.scr";
   writeFileBytes(damaged, bytesOf("not a saver at all"));
   MessageBoxDismisser dismisser;
   testing::internal::CaptureStderr();
-  auto run = frontEnd({"/s"}, damaged);
-  EXPECT_FALSE(run->start());
+  auto run = frontEnd({"/p"}, damaged);
+  EXPECT_TRUE(run->start());
   const std::string told = testing::internal::GetCapturedStderr();
-  EXPECT_NE(told.find(DamagedPackageMessage), std::string::npos) << told;
+  QTest::qWait(30);
+  EXPECT_TRUE(dismisser.reported().isEmpty());
   EXPECT_NE(told.find("glimmer: " + damaged.string() + ": "), std::string::npos) << told;
+  run->saver().Close();
 }
 
 // Stored settings that cannot be used end the run like a damaged package; standard error says

@@ -25,8 +25,7 @@ void TSSWindow::LoadPreviewImage() {
     if (!loaded) return;
     presenter_.showPreviewPicture(loaded.value().bitmap);
   } catch (const std::exception& error) {
-    // The host waits for the preview to end: a preview of a package that cannot be read says so
-    // on standard error and ends, as every other role does.
+    // Without a usable package the preview stays black; standard error says why, once.
     if (!packageUnusable_) reportUnusablePackage(error.what());
   }
 }

@@ -62,7 +62,7 @@ bool TSSWindow::FormCreate() {
   if (PreviewMode_) {
     services_.window.setWindowColor(0);
     LoadPreviewImage();
-    return !packageUnusable_;
+    return true;
   }
   return startSlideshow();
 }
