@@ -29,15 +29,17 @@ run_saver() {
   echo "$status"
 }
 
-# expect_end WHAT EXPECTED_TEXT COMMAND...: status 1 within 5 s, the text on standard error.
+# expect_end WHAT EXPECTED_TEXT COMMAND...: status 1, the text on standard error. The limit only
+# tells a box that waits for a click from a slow start (a sanitizer build on a busy machine takes
+# seconds where a normal build takes half of one); the time taken is printed.
 expect_end() {
   local what=$1 text=$2
   shift 2
   local started status elapsed
   started=$(date +%s%N)
-  status=$(run_saver 5 "$@")
+  status=$(run_saver 20 "$@")
   elapsed=$((($(date +%s%N) - started) / 1000000))
-  [[ $status -ne 124 && $status -ne 137 ]] || fail "$what: still running after 5 s (a box waits?)"
+  [[ $status -ne 124 && $status -ne 137 ]] || fail "$what: still running after 20 s (a box waits?)"
   [[ $status -eq 1 ]] || fail "$what: ended with status $status, not 1"
   grep -qF -- "$text" "$work/err.log" || fail "$what: standard error does not say: $text"
   echo "ok: $what (status 1 after $elapsed ms)"
