@@ -47,9 +47,12 @@ class QtFrontEnd {
   bool start();
   // Runs the event loop until the main window has been destroyed.
   void runUntilClosed();
-  // The exit status of a run whose start failed: 1 when the user was shown an error (a damaged
-  // package), else 0 (a presentation the package forbids ends silently).
-  int failedStartStatus() const { return messages_.errorShown() ? 1 : 0; }
+  // The exit status of a run whose start failed: 1 when the package could not be used (a box
+  // told the user, or only standard error where a host started the run) or another error was
+  // shown, else 0 (a presentation the package forbids ends silently).
+  int failedStartStatus() const {
+    return messages_.errorShown() || saver_.packageUnusable() ? 1 : 0;
+  }
 
   QtSaverWindow& window() { return window_; }
   TSSWindow& saver() { return saver_; }

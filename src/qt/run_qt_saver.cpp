@@ -1,7 +1,9 @@
 #include "qt/run_qt_saver.h"
 
 #include <QApplication>
+#include <iostream>
 
+#include "qt/display_availability.h"
 #include "qt/flash_plugin_loader.h"
 #include "qt/program_icon.h"
 #include "qt/qt_front_end.h"
@@ -12,9 +14,17 @@ int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem
                const TerminationSignals* stopSignals) {
   // The screen locker owns the password on Linux: the password role has nothing to do.
   if (mode.role == RunRole::PasswordChange) return 0;
+  // Qt aborts the program when its platform cannot start; a clear line and status 1 instead.
+  HeldX11Connection checkedDisplay;
+  if (const auto failure =
+          unopenableDisplay(currentDisplayEnvironment(), systemDisplayProbes(checkedDisplay))) {
+    std::cerr << "glimmer: " << *failure << '\n';
+    return 1;
+  }
   int argumentCount = argc;
   prepareFlashPlugin();
   QApplication application(argumentCount, argv);
+  checkedDisplay.release();
   QApplication::setApplicationDisplayName(QStringLiteral("Screen Saver"));
   QApplication::setWindowIcon(programIcon());
   // The run ends when the main window is destroyed, not when a window happens to close.

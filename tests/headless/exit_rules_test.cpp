@@ -235,7 +235,9 @@ TEST(DamagedPackage, IsReportedWithTheOneMessageAndTheRunEnds) {
   const auto boxes = harness.eventsNamed("message_box");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0]["caption"], "Screen Saver");
-  EXPECT_EQ(boxes[0]["text"], std::string(DamagedPackageMessage));
+  const std::string text = boxes[0]["text"];
+  EXPECT_EQ(text.rfind(std::string(DamagedPackageMessage) + "\r\n\r\nFile: ", 0), 0u) << text;
+  EXPECT_NE(text.find("\r\nReason: "), std::string::npos) << text;
   EXPECT_TRUE(harness.eventsNamed("item_shown").empty());
 }
 

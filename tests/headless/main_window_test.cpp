@@ -212,7 +212,12 @@ TEST(MainWindow, DamageIsReportedUnderTheSaversNameOnceItIsKnown) {
     EXPECT_FALSE(saver.FormCreate()) << c.damage;
     ASSERT_EQ(rig.messages.shown.size(), 1u) << c.damage;
     EXPECT_EQ(rig.messages.shown[0].first, c.caption) << c.damage;
-    EXPECT_EQ(rig.messages.shown[0].second, DamagedPackageMessage) << c.damage;
+    const std::string& text = rig.messages.shown[0].second;
+    EXPECT_EQ(text.rfind(std::string(DamagedPackageMessage) +
+                             "\r\n\r\nFile: " + rig.saverFile().string() + "\r\nReason: ",
+                         0),
+              0u)
+        << c.damage << ": " << text;
   }
 }
 

@@ -356,20 +356,47 @@ TEST_F(SaverRunTest, ADamagedPackageIsReportedAndTheRunEndsWithStatusOne) {
   auto run = frontEnd({"/s"}, damaged);
   EXPECT_FALSE(run->start());
   EXPECT_EQ(run->failedStartStatus(), 1);
-  EXPECT_EQ(dismisser.reported().toStdString(), std::string(DamagedPackageMessage));
+  const std::string shown = dismisser.reported().toStdString();
+  EXPECT_EQ(shown.rfind(std::string(DamagedPackageMessage) + "\r\n\r\nFile: " + damaged.string() +
+                            "\r\nReason: ",
+                        0),
+            0u)
+      << shown;
   EXPECT_FALSE(run->window().isVisible());
 }
 
-TEST_F(SaverRunTest, ADamagedPackageIsAlsoToldOnStandardErrorWithItsFile) {
+// A host waits for the roles it starts: no box may block it, standard error names the file and
+// the run ends with status 1.
+TEST_F(SaverRunTest, ADamagedPackageOnTheRootWindowShowsNoBoxAndEndsWithStatusOne) {
+  const auto damaged = dir_ / "damaged.scr";
+  writeFileBytes(damaged, bytesOf("not a saver at all"));
+  for (const char* option : {"-root", "--root"}) {
+    MessageBoxDismisser dismisser;
+    testing::internal::CaptureStderr();
+    auto run = frontEnd({option}, damaged);
+    EXPECT_FALSE(run->start()) << option;
+    const std::string told = testing::internal::GetCapturedStderr();
+    QTest::qWait(30);
+    EXPECT_TRUE(dismisser.reported().isEmpty()) << option;
+    EXPECT_EQ(run->failedStartStatus(), 1) << option;
+    EXPECT_NE(told.find("glimmer: " + damaged.string() + ": "), std::string::npos) << told;
+    EXPECT_FALSE(run->window().isVisible()) << option;
+  }
+}
+
+// The preview of a package that cannot be read stays black, as always; standard error says why.
+TEST_F(SaverRunTest, ADamagedPackageInThePreviewShowsNoBoxAndIsNamedOnStandardError) {
   const auto damaged = dir_ / "damaged.scr";
   writeFileBytes(damaged, bytesOf("not a saver at all"));
   MessageBoxDismisser dismisser;
   testing::internal::CaptureStderr();
-  auto run = frontEnd({"/s"}, damaged);
-  EXPECT_FALSE(run->start());
+  auto run = frontEnd({"/p"}, damaged);
+  EXPECT_TRUE(run->start());
   const std::string told = testing::internal::GetCapturedStderr();
-  EXPECT_NE(told.find(DamagedPackageMessage), std::string::npos) << told;
+  QTest::qWait(30);
+  EXPECT_TRUE(dismisser.reported().isEmpty());
   EXPECT_NE(told.find("glimmer: " + damaged.string() + ": "), std::string::npos) << told;
+  run->saver().Close();
 }
 
 // Stored settings that cannot be used end the run like a damaged package; standard error says
@@ -391,7 +418,8 @@ TEST_F(SaverRunTest, UnusableStoredSettingsAreNamedOnStandardError) {
     auto run = frontEnd({"/s"}, saver);
     EXPECT_FALSE(run->start());
     const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(dismisser.reported().toStdString(), std::string(DamagedPackageMessage));
+    EXPECT_EQ(dismisser.reported().toStdString().rfind(std::string(DamagedPackageMessage), 0), 0u);
+    EXPECT_NE(dismisser.reported().toStdString().find(named), std::string::npos);
     EXPECT_NE(told.find(named), std::string::npos) << told;
   }
 }

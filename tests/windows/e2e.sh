@@ -163,5 +163,10 @@ wait_for_exit || fail "the saver did not exit after its message"
 # The box's text also went to standard error, as on Linux.
 grep -q "^Screen Saver: " "$work/damaged.err" ||
   fail "the message for the damaged package is not on standard error: $(cat "$work/damaged.err")"
+# Below the fixed text the box names the file and the reason.
+tr -d '\r' <"$work/damaged.err" >"$work/damaged.txt"
+grep -q "^\* Windows error\$" "$work/damaged.txt" && grep -q "^File: .*damaged\.scr\$" "$work/damaged.txt" &&
+  grep -q "^Reason: ." "$work/damaged.txt" ||
+  fail "the damaged package's box does not name the file and the reason: $(cat "$work/damaged.txt")"
 
 echo "e2e: every Windows end-to-end case passed"

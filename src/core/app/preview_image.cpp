@@ -41,8 +41,9 @@ std::optional<Bitmap32> TSSWindow::ReadPreviewImage() {
     deleteTempFile(request.target);
     if (!loaded) return std::nullopt;
     return std::move(loaded.value().bitmap);
-  } catch (const std::exception&) {
-    // Without a usable package the preview simply stays black.
+  } catch (const std::exception& error) {
+    // Without a usable package the preview stays black; standard error says why, once.
+    if (!packageUnusable_) reportUnusablePackage(error.what());
   }
   return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "core/app/damaged_package_report.h"
+#include "core/app/package_loading.h"
 #include "core/app/saver_main.h"
 #include "core/app/window/custom_playlist.h"
 #include "core/package/damaged_package.h"
@@ -80,16 +82,24 @@ bool TSSWindow::ReadData(bool configurationForm) {
     return true;
   } catch (const std::exception& error) {
     // Every way a package or its stored settings can be unusable ends here, out of memory
-    // included: the user sees the one damaged-package message and the run ends. The message has
-    // no place for the file and the cause, so they go to standard error for whoever started it.
+    // included: the run ends with the damaged-package message.
     if (package_ && PresentationMode_) forcePresentationExits(package_->trailer);
     SetCursorVisible(true);
     // A full temporary folder is not a damaged package.
     if (tellTempFolderTrouble()) return false;
-    std::cerr << "glimmer: " << saverFile_.string() << ": " << error.what() << '\n';
-    services_.messages.showError(applicationTitle_, DamagedPackageMessage);
+    reportUnusablePackage(error.what());
     return false;
   }
+}
+
+// Standard error names the file and the reason in every role, for whoever started the run; the
+// box adds them below the fixed text, but only where no host waits for the run to end.
+void TSSWindow::reportUnusablePackage(std::string_view reason) {
+  packageUnusable_ = true;
+  std::cerr << "glimmer: " << saverFile_.string() << ": " << reason << '\n';
+  if (hostStartedRun(mode_)) return;
+  services_.messages.showError(packageCaption(applicationTitle_, DefaultApplicationTitle),
+                               damagedPackageText(saverFile_, reason));
 }
 
 void TSSWindow::LoadBannerImage() {

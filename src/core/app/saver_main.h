@@ -103,6 +103,9 @@ class TSSWindow final : private FinishActions {
   void PresPanelHideTimerTimer();
   void ApplicationEventsMinimize();
 
+  // The package or its stored settings could not be used: the run ends with status 1.
+  bool packageUnusable() const { return packageUnusable_; }
+
   // The run's state, as the system names it.
   const RunMode& runMode() const { return mode_; }
   bool SaverActive() const { return SaverActive_; }
@@ -152,6 +155,7 @@ class TSSWindow final : private FinishActions {
   void readBackground();
   void readLogo();
   void setUpMusic(const EffectiveExtras& settings);
+  void reportUnusablePackage(std::string_view reason);
 
   // Showing items.
   int itemCount() const;
@@ -226,6 +230,7 @@ class TSSWindow final : private FinishActions {
   bool itemDeferred_ = false;
   // A resize came while a transition drew: the scene is laid out again once it has ended.
   bool relayoutPending_ = false;
+  bool packageUnusable_ = false;
 };
 
 }  // namespace glimmer
