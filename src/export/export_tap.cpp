@@ -92,8 +92,8 @@ std::optional<std::uint64_t> ExportTap::endMs() const {
 
 void ExportTap::runEnded(std::uint64_t timeMs) {
   const auto end = endMs();
+  // A saver that ends by itself, or a signal, ends the video there.
   lengthMs_ = end ? std::min(*end, timeMs) : timeMs;
-  if (untilMs_) lengthMs_ = *untilMs_;
   if (failure_) return;
   guarded([&] { sendUntil(lengthMs_); });
   progress_.done(lengthMs_);
