@@ -34,9 +34,11 @@ std::vector<RequiredElement> commonElements() {
 }
 
 // Still screens make most of a show: x264 at a fast preset spends its time on the changes, and
-// the frames that repeat cost almost nothing. Settings measured in bench/export_video.sh.
+// the frames that repeat cost almost nothing. Settings measured in bench/export_video.sh. No
+// B-frames: with them the MP4 muxer starts the pictures two frames late, behind the sound.
 std::string x264(int fps, int threads) {
-  return "x264enc speed-preset=veryfast tune=stillimage pass=qual quantizer=23 key-int-max=" +
+  return "x264enc speed-preset=veryfast tune=stillimage pass=qual quantizer=23 bframes=0 "
+         "key-int-max=" +
          std::to_string(fps * 10) + " threads=" + std::to_string(threads);
 }
 
