@@ -11,6 +11,7 @@ packages=(
   libwmf-dev libwmf-0.2-7 libemf2svg-dev libemf2svg1 librsvg2-dev librsvg2-2
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 libxcb1-dev
   qt6-webengine-dev libqt6webenginecore6-bin
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav timgm6mb-soundfont
   xvfb xauth x11-utils xdotool imagemagick time jq

@@ -25,7 +25,6 @@ std::string lowerExtension(const std::filesystem::path& output) {
 
 std::vector<RequiredElement> commonElements() {
   return {{{"appsrc"}, Base},
-          {{"videoconvert"}, Base},
           {{"audioconvert"}, Base},
           {{"audioresample"}, Base},
           {{"decodebin"}, Base},
@@ -37,7 +36,7 @@ std::vector<RequiredElement> commonElements() {
 // the frames that repeat cost almost nothing. Settings measured in bench/export_video.sh. No
 // B-frames: with them the MP4 muxer starts the pictures two frames late, behind the sound.
 std::string x264(int fps, int threads) {
-  return "x264enc speed-preset=veryfast tune=stillimage pass=qual quantizer=23 bframes=0 "
+  return "x264enc speed-preset=superfast tune=stillimage pass=qual quantizer=23 bframes=0 "
          "key-int-max=" +
          std::to_string(fps * 10) + " threads=" + std::to_string(threads);
 }

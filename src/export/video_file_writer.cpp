@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "export/decoded_sound.h"
 
@@ -14,18 +15,20 @@ namespace {
 std::string pipelineText(const EncoderProfile& profile) {
   // The queues let conversion, encoding and muxing run on threads of their own; the sound
   // queue holds what the encoders' look-ahead keeps the muxer from taking yet.
-  return "appsrc name=video format=time block=true ! videoconvert n-threads=2 ! "
-         "video/x-raw,format=I420 ! queue max-size-buffers=4 max-size-bytes=0 max-size-time=0 ! " +
+  return "appsrc name=video format=time block=true ! "
+         "queue max-size-buffers=4 max-size-bytes=0 max-size-time=0 ! " +
          profile.videoEncoder + " ! queue ! mux. " +
          "appsrc name=audio format=time block=true ! audioconvert ! audioresample ! "
          "queue max-size-buffers=0 max-size-bytes=0 max-size-time=30000000000 ! " +
          profile.audioEncoder + " ! queue ! " + profile.muxer + " name=mux ! filesink name=file";
 }
 
-GstCaps* videoCaps(int width, int height, int fps) {
-  return gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", "width", G_TYPE_INT,
-                             width, "height", G_TYPE_INT, height, "framerate", GST_TYPE_FRACTION,
-                             fps, 1, nullptr);
+GstVideoInfo videoInfo(GstVideoFormat format, int width, int height, int fps) {
+  GstVideoInfo info;
+  gst_video_info_set_format(&info, format, static_cast<guint>(width), static_cast<guint>(height));
+  info.fps_n = fps;
+  info.fps_d = 1;
+  return info;
 }
 
 GstCaps* soundCaps() {
@@ -49,7 +52,13 @@ VideoFileWriter::VideoFileWriter(const std::filesystem::path& file, int width, i
   video_ = childNamed(pipeline_.get(), "video");
   audio_ = childNamed(pipeline_.get(), "audio");
   const auto frameBytes = static_cast<guint64>(width) * static_cast<guint64>(height) * 4;
-  configureSource(video_.get(), videoCaps(width, height, fps), frameBytes * 2);
+  screenInfo_ = videoInfo(GST_VIDEO_FORMAT_BGRx, width, height, fps);
+  encodedInfo_ = videoInfo(GST_VIDEO_FORMAT_I420, width, height, fps);
+  converter_ = gst_video_converter_new(
+      &screenInfo_, &encodedInfo_,
+      gst_structure_new("options", GST_VIDEO_CONVERTER_OPT_THREADS, G_TYPE_UINT, 2u, nullptr));
+  if (!converter_) throw std::runtime_error("cannot convert screens for " + file.string());
+  configureSource(video_.get(), gst_video_info_to_caps(&encodedInfo_), frameBytes * 2);
   configureSource(audio_.get(), soundCaps(), MixRate * MixChannels * sizeof(float) * 2);
   g_object_set(childNamed(pipeline_.get(), "file").get(), "location", file.c_str(), nullptr);
   bus_.reset(gst_element_get_bus(pipeline_.get()));
@@ -62,6 +71,8 @@ VideoFileWriter::VideoFileWriter(const std::filesystem::path& file, int width, i
 VideoFileWriter::~VideoFileWriter() {
   gst_element_set_state(pipeline_.get(), GST_STATE_NULL);
   if (screen_) gst_buffer_unref(screen_);
+  if (converted_) gst_buffer_unref(converted_);
+  if (converter_) gst_video_converter_free(converter_);
 }
 
 GstClockTime VideoFileWriter::frameTime(std::uint64_t index) const {
@@ -69,6 +80,7 @@ GstClockTime VideoFileWriter::frameTime(std::uint64_t index) const {
 }
 
 void VideoFileWriter::setScreen(const Bitmap32& screen) {
+  if (converted_) gst_buffer_unref(std::exchange(converted_, nullptr));
   if (screen_) gst_buffer_unref(screen_);
   const gsize bytes = static_cast<gsize>(width_) * static_cast<gsize>(height_) * 4;
   screen_ = gst_buffer_new_allocate(nullptr, bytes, nullptr);
@@ -89,10 +101,22 @@ void VideoFileWriter::pushFrame(std::uint64_t index) {
     setScreen(black);
   }
   // A new buffer around the same pixels: only its times differ.
-  GstBuffer* frame = gst_buffer_copy(screen_);
+  GstBuffer* frame = gst_buffer_copy(convertedScreen());
   GST_BUFFER_PTS(frame) = frameTime(index);
   GST_BUFFER_DURATION(frame) = frameTime(index + 1) - frameTime(index);
   if (gst_app_src_push_buffer(GST_APP_SRC(video_.get()), frame) != GST_FLOW_OK) throwOnError();
+}
+
+GstBuffer* VideoFileWriter::convertedScreen() {
+  if (converted_) return converted_;
+  converted_ = gst_buffer_new_allocate(nullptr, GST_VIDEO_INFO_SIZE(&encodedInfo_), nullptr);
+  GstVideoFrame in, out;
+  gst_video_frame_map(&in, &screenInfo_, screen_, GST_MAP_READ);
+  gst_video_frame_map(&out, &encodedInfo_, converted_, GST_MAP_WRITE);
+  gst_video_converter_frame(converter_, &in, &out);
+  gst_video_frame_unmap(&out);
+  gst_video_frame_unmap(&in);
+  return converted_;
 }
 
 void VideoFileWriter::pushSound(std::span<const float> samples) {

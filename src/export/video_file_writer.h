@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gst/video/video.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -32,6 +34,8 @@ class VideoFileWriter {
 
  private:
   void throwOnError();
+  // The screen in the encoders' format, converted once however often it repeats.
+  GstBuffer* convertedScreen();
   GstClockTime frameTime(std::uint64_t index) const;
 
   ElementHandle pipeline_;
@@ -39,6 +43,10 @@ class VideoFileWriter {
   ElementHandle audio_;
   BusHandle bus_;
   GstBuffer* screen_ = nullptr;
+  GstBuffer* converted_ = nullptr;
+  GstVideoInfo screenInfo_{};
+  GstVideoInfo encodedInfo_{};
+  GstVideoConverter* converter_ = nullptr;
   int width_;
   int height_;
   int fps_;
