@@ -29,6 +29,12 @@ void ExportProgress::update(std::uint64_t virtualMs) {
   draw(virtualMs);
 }
 
+void ExportProgress::note(const std::string& text) {
+  if (terminal_) out_ << "\r\033[K";
+  out_ << text << '\n';
+  out_.flush();
+}
+
 void ExportProgress::done(std::uint64_t virtualMs) {
   draw(virtualMs);
   if (terminal_) out_ << '\n';

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace glimmer {
 
@@ -15,6 +16,8 @@ class ExportProgress {
 
   void update(std::uint64_t virtualMs);
   void setTotal(std::uint64_t totalMs) { total_ = totalMs; }
+  // A line of its own, not into the bar.
+  void note(const std::string& text);
   // The last state, and the end of the bar's line.
   void done(std::uint64_t virtualMs);
 

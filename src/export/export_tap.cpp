@@ -6,8 +6,8 @@
 namespace glimmer {
 
 ExportTap::ExportTap(VideoFileWriter& writer, int fps, std::optional<std::uint64_t> untilMs,
-                     ExportProgress& progress, std::ostream& messages)
-    : writer_(writer), fps_(fps), untilMs_(untilMs), progress_(progress), messages_(messages) {}
+                     ExportProgress& progress)
+    : writer_(writer), fps_(fps), untilMs_(untilMs), progress_(progress) {}
 
 std::uint64_t ExportTap::frameStartMs(std::uint64_t index) const {
   // Rounded up: the frame shows every change made at or before its moment.
@@ -65,8 +65,9 @@ void ExportTap::itemShown(std::uint64_t timeMs, std::int32_t index) {
 
 void ExportTap::flashStartFailed(std::int32_t) {
   if (std::exchange(flashNoted_, true)) return;
-  messages_ << "glimmer: no Flash player runs in an export: Flash items show their background "
-               "and logo only\n";
+  progress_.note(
+      "glimmer: no Flash player runs in an export: Flash items show their background and logo "
+      "only");
 }
 
 std::optional<std::uint32_t> ExportTap::playDurationMs(const std::filesystem::path& file) {

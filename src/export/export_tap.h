@@ -23,7 +23,7 @@ namespace glimmer {
 class ExportTap : public HeadlessTap {
  public:
   ExportTap(VideoFileWriter& writer, int fps, std::optional<std::uint64_t> untilMs,
-            ExportProgress& progress, std::ostream& messages);
+            ExportProgress& progress);
 
   void screenChanged(std::uint64_t timeMs, const Bitmap32& screen) override;
   void playStarted(std::uint64_t timeMs, int player, const std::filesystem::path& file,
@@ -57,7 +57,6 @@ class ExportTap : public HeadlessTap {
   int fps_;
   std::optional<std::uint64_t> untilMs_;
   ExportProgress& progress_;
-  std::ostream& messages_;
   SoundMixer mixer_;
   ShowLength showLength_;
   std::map<std::filesystem::path, std::shared_ptr<const DecodedSound>> sounds_;

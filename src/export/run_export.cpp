@@ -90,7 +90,7 @@ int runExport(const ExportOptions& options, const std::string& programPath,
     VideoFileWriter writer(temporary.path(), options.size.width, options.size.height, options.fps,
                            profile);
     ExportProgress progress(messages, terminal, untilMs);
-    ExportTap tap(writer, options.fps, untilMs, progress, messages);
+    ExportTap tap(writer, options.fps, untilMs, progress);
     const int status = runHeadless(headlessOptionsFor(options), programPath, signals, &tap);
     tap.rethrowFailure();
     if (signals != nullptr && TerminationSignals::received() != 0) {
