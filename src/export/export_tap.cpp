@@ -29,9 +29,13 @@ void ExportTap::guarded(Step step) {
 }
 
 void ExportTap::sendUntil(std::uint64_t timeMs) {
-  const auto sound = mixer_.renderUntil(frameAtMs(timeMs));
-  writer_.pushSound(sound);
-  while (frameStartMs(nextFrame_) < timeMs) writer_.pushFrame(nextFrame_++);
+  // In steps: the muxer takes sound and pictures side by side, and waits for the one that lags.
+  while (sentMs_ < timeMs) {
+    const std::uint64_t step = std::min(timeMs, sentMs_ + InterleaveMs);
+    writer_.pushSound(mixer_.renderUntil(frameAtMs(step)));
+    while (frameStartMs(nextFrame_) < step) writer_.pushFrame(nextFrame_++);
+    sentMs_ = step;
+  }
   progress_.update(timeMs);
 }
 
@@ -80,9 +84,22 @@ std::optional<std::uint32_t> ExportTap::playDurationMs(const std::filesystem::pa
   if (!sound) return std::nullopt;
   const bool decoded = sound->frames() > 0;
   const std::uint32_t duration = std::max<std::uint32_t>(1, sound->durationMs());
-  sounds_[file] = std::move(sound);
+  keepSound(file, std::move(sound));
   if (!decoded) return std::nullopt;
   return duration;
+}
+
+void ExportTap::keepSound(const std::filesystem::path& file,
+                          std::shared_ptr<const DecodedSound> sound) {
+  // A play holds its own sound; the ones kept here wait for a play to start, one per player.
+  if (!sounds_.contains(file)) {
+    decodedOrder_.push_back(file);
+    if (decodedOrder_.size() > KeptSounds) {
+      sounds_.erase(decodedOrder_.front());
+      decodedOrder_.pop_front();
+    }
+  }
+  sounds_[file] = std::move(sound);
 }
 
 std::optional<std::uint64_t> ExportTap::endMs() const {

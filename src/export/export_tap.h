@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -52,6 +53,11 @@ class ExportTap : public HeadlessTap {
   // Sends the frames that start before `timeMs`, and the sound up to then.
   void sendUntil(std::uint64_t timeMs);
   std::uint64_t frameStartMs(std::uint64_t index) const;
+  void keepSound(const std::filesystem::path& file, std::shared_ptr<const DecodedSound> sound);
+
+  static constexpr std::uint64_t InterleaveMs = 500;
+  // Each of the few players opens one file at a time.
+  static constexpr std::size_t KeptSounds = 4;
 
   VideoFileWriter& writer_;
   int fps_;
@@ -60,7 +66,9 @@ class ExportTap : public HeadlessTap {
   SoundMixer mixer_;
   ShowLength showLength_;
   std::map<std::filesystem::path, std::shared_ptr<const DecodedSound>> sounds_;
+  std::deque<std::filesystem::path> decodedOrder_;
   std::uint64_t nextFrame_ = 0;
+  std::uint64_t sentMs_ = 0;
   std::uint64_t lengthMs_ = 0;
   bool flashNoted_ = false;
   std::exception_ptr failure_;

@@ -60,9 +60,9 @@ std::vector<unsigned char> picturePng(Pixel32 color, Pixel32 stripe) {
 // Three pictures with quick transitions and one melody played once, like the demo saver.
 class ExportFixture {
  public:
-  ExportFixture() {
+  explicit ExportFixture(int secondsPerItem = 1) {
     PackageContents contents;
-    contents.trailer.Seconds = 1;
+    contents.trailer.Seconds = secondsPerItem;
     contents.trailer.EffectSpeed = 10;
     contents.trailer.ExitESC = true;
     contents.trailer.Stretch = 1;
@@ -202,6 +202,18 @@ TEST(VideoExport, TheMelodyIsHeardWhereTheRunPlaysItAndNowhereElse) {
     EXPECT_GT(rms(*sound, 0.1, 0.9), 0.2) << name;
     EXPECT_LT(rms(*sound, 1.2, 2.8), 0.01) << name;
   }
+}
+
+// Sound far ahead of the pictures would fill the muxer's sound queue while it waits for pictures.
+TEST(VideoExport, ALongStillScreenIsWrittenWhole) {
+  ExportFixture fixture(50);
+  auto options = fixture.options("still.mkv", 45);
+  options.fps = 2;
+  options.size = {32, 32};
+  ASSERT_EQ(fixture.exportVideo(options), 0) << fixture.messages();
+  const VideoFacts facts = discoverVideo(options.output);
+  EXPECT_NEAR(facts.durationSeconds, 45.0, 0.05);
+  EXPECT_EQ(facts.audioStreams, 1);
 }
 
 TEST(VideoExport, AnInterruptedExportLeavesNoFile) {
