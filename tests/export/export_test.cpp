@@ -204,7 +204,7 @@ TEST(VideoExport, TheMelodyIsHeardWhereTheRunPlaysItAndNowhereElse) {
   }
 }
 
-// Sound far ahead of the pictures would fill the muxer's sound queue while it waits for pictures.
+// One screen for longer than the queues between the sources and the muxer hold, in time.
 TEST(VideoExport, ALongStillScreenIsWrittenWhole) {
   ExportFixture fixture(50);
   auto options = fixture.options("still.mkv", 45);
