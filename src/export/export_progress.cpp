@@ -50,9 +50,13 @@ void ExportProgress::draw(std::uint64_t virtualMs) {
     const double total = static_cast<double>(*total_) / 1000.0;
     const double part = std::clamp(shown / total, 0.0, 1.0);
     const int filled = static_cast<int>(part * BarWidth);
-    if (terminal_)
-      line = "[" + std::string(static_cast<std::size_t>(filled), '#') +
-             std::string(static_cast<std::size_t>(BarWidth - filled), '.') + "] " + line;
+    if (terminal_) {
+      std::string bar(static_cast<std::size_t>(BarWidth + 3), '.');
+      bar.front() = '[';
+      bar.replace(1, static_cast<std::size_t>(filled), static_cast<std::size_t>(filled), '#');
+      bar.replace(bar.size() - 2, 2, "] ");
+      line.insert(0, bar);
+    }
     line += " of " + seconds(total);
     if (part > 0 && part < 1) line += ", about " + seconds(elapsed * (1 - part) / part) + " left";
   }

@@ -31,8 +31,10 @@ int usableCores() {
 // A name beside the final one, so the last step is a rename within one file system.
 std::filesystem::path temporaryNameFor(const std::filesystem::path& output) {
   std::random_device random;
-  const auto tag = std::to_string(random()) + std::to_string(random());
-  return output.parent_path() / ("." + output.filename().string() + "." + tag + ".part");
+  std::string name(1, '.');
+  name.append(output.filename().string()).append(1, '.');
+  name.append(std::to_string(random())).append(std::to_string(random())).append(".part");
+  return output.parent_path() / name;
 }
 
 // Removes the temporary file unless the export completed and renamed it.
