@@ -15,8 +15,10 @@ bool wantsExport(const std::vector<std::string>& arguments) {
 
 std::optional<ExportOptions> parseExportOptions(const std::vector<std::string>& arguments,
                                                 std::string& helpText) {
-  CLI::App app{"Renders a saver on the virtual clock into a video file with its music.",
-               "glimmer --export"};
+  CLI::App app{
+      "Renders the saver named with --file SAVER on the virtual clock into a video file "
+      "with its music.",
+      "glimmer --export"};
   app.allow_extras(true);
   app.allow_windows_style_options(false);
   ExportOptions options;
@@ -27,6 +29,12 @@ std::optional<ExportOptions> parseExportOptions(const std::vector<std::string>& 
   app.add_option("--fps", options.fps, "Frames per second (default 30)");
   app.add_option("--until", until, "Virtual seconds to export (default: one pass of the show)");
   app.add_option("--seed", options.seed, "Seed of the random generator (default 1)");
+  // Asked for beside --export, help must not be taken for the file's name.
+  if (std::ranges::find(arguments, "--help") != arguments.end() ||
+      std::ranges::find(arguments, "-h") != arguments.end()) {
+    helpText = app.help();
+    return std::nullopt;
+  }
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);

@@ -268,5 +268,15 @@ TEST(VideoExport, TheCommandLineIsChecked) {
   }
 }
 
+TEST(VideoExport, TheHelpNamesTheExport) {
+  const auto help = runProgram({GLIMMER_EXE, "--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_NE(help.output.find("--export OUT.mp4"), std::string::npos) << help.output;
+  const auto options = runProgram({GLIMMER_EXE, "--export", "--help"});
+  EXPECT_EQ(options.exitStatus, 0);
+  for (const char* option : {"--size", "--fps", "--until", "--seed"})
+    EXPECT_NE(options.output.find(option), std::string::npos) << options.output;
+}
+
 }  // namespace
 }  // namespace glimmer::test
