@@ -14,6 +14,7 @@
 #include "core/pictures/picture_writers.h"
 #include "core/platform/termination_signals.h"
 #include "export/decoded_sound.h"
+#include "export/gst_handles.h"
 #include "export/run_export.h"
 #include "headless/run_headless.h"
 #include "support/program_run.h"
@@ -214,6 +215,59 @@ TEST(VideoExport, ALongStillScreenIsWrittenWhole) {
   const VideoFacts facts = discoverVideo(options.output);
   EXPECT_NEAR(facts.durationSeconds, 45.0, 0.05);
   EXPECT_EQ(facts.audioStreams, 1);
+}
+
+// A two-second AVI movie: moving test pictures (JPEG) and a 440 Hz tone.
+std::vector<unsigned char> toneMovie(const ScratchDir& dir) {
+  const auto file = dir / "movie.avi";
+  ensureGstreamer();
+  ElementHandle pipeline = parsePipeline(
+      "videotestsrc num-buffers=20 ! video/x-raw,width=64,height=48,framerate=10/1 ! jpegenc ! "
+      "avimux name=mux ! filesink name=file "
+      "audiotestsrc num-buffers=43 samplesperbuffer=1024 volume=0.5 ! "
+      "audio/x-raw,rate=22050,channels=1,format=S16LE ! mux.",
+      "the test movie");
+  g_object_set(childNamed(pipeline.get(), "file").get(), "location", file.c_str(), nullptr);
+  gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
+  BusHandle bus(gst_element_get_bus(pipeline.get()));
+  MessageHandle end(
+      gst_bus_timed_pop_filtered(bus.get(), 20 * GST_SECOND,
+                                 static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+  gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+  return readFileBytes(file);
+}
+
+// The movie's sound is in the export for as long as the movie lasts; then the next item comes.
+TEST(VideoExport, AVideoItemsSoundIsMixedIn) {
+  ScratchDir dir;
+  PackageContents contents;
+  contents.trailer.Seconds = 3;
+  contents.trailer.Stretch = 1;
+  contents.strings.SaverName = "Movie Export";
+  TItemRecord movie;
+  movie.Extension = ".AVI";
+  contents.items.push_back({movie, toneMovie(dir), true});
+  TItemRecord picture;
+  picture.Extension = ".png";
+  contents.items.push_back({picture, picturePng(0xFF2040C0u, 0xFFFFE000u), true});
+  writeSaverPackage(contents, dir / "movie.scr");
+  ExportOptions options;
+  options.output = dir / "movie.webm";
+  options.size = FrameSize;
+  options.fps = Fps;
+  options.untilSeconds = 3.5;
+  options.roleArguments = {"--file", (dir / "movie.scr").string()};
+  std::ostringstream messages;
+  ASSERT_EQ(runExport(options, "glimmer", nullptr, messages, false), 0) << messages.str();
+  const auto sound = decodeSound(options.output, 10000);
+  EXPECT_GT(rms(*sound, 0.2, 1.8), 0.1);
+  EXPECT_LT(rms(*sound, 2.3, 3.4), 0.01);
+  // The play ends with the movie's decoded length, not a guessed one: the picture is up at 3 s.
+  const auto frames = decodeFrames(options.output, Fps);
+  ASSERT_TRUE(frames.contains(3 * Fps));
+  const Pixel32 shown = frames.at(3 * Fps).pixel(FrameSize.width / 2, FrameSize.height - 10);
+  EXPECT_NEAR(static_cast<int>(shown & 0xFF), 0xC0, 24) << std::hex << shown;
+  EXPECT_NEAR(static_cast<int>((shown >> 16) & 0xFF), 0x20, 24) << std::hex << shown;
 }
 
 TEST(VideoExport, AnInterruptedExportLeavesNoFile) {
