@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 libxcb1-dev
   qt6-wayland sway wtype grim libxcb-damage0-dev
   qt6-webengine-dev libqt6webenginecore6-bin
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools timgm6mb-soundfont
   xvfb xauth x11-utils xdotool imagemagick time jq

@@ -24,6 +24,9 @@ std::string_view usageText() {
          "  -window-id ID      draw into the X window ID\n"
          "  --headless         run without a display on a virtual clock\n"
          "                     (glimmer --headless --help lists its options)\n"
+         "  --export OUT.mp4   render the show into a video file (.mp4, .webm or .mkv) with\n"
+         "                     its music: --file SAVER [--size WxH] [--fps N] [--until SECONDS]\n"
+         "                     (glimmer --export --help lists its options)\n"
          "  -h, --help         print this help and exit\n"
          "  --version          print the version and exit\n";
 }
@@ -39,7 +42,8 @@ InformationRequest informationRequest(std::string_view programPath,
     return std::ranges::find(arguments, option) != arguments.end();
   };
   if (given("--help") || given("-h"))
-    return given("--headless") ? InformationRequest::None : InformationRequest::Help;
+    return given("--headless") || given("--export") ? InformationRequest::None
+                                                    : InformationRequest::Help;
   if (given("--version")) return InformationRequest::Version;
   return InformationRequest::None;
 }

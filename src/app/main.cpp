@@ -1,5 +1,7 @@
 // The glimmer runtime: a saver with its package appended, or `glimmer --file SAVER`, in the role
 // its extension and command line ask for; `--headless` runs it on a virtual clock instead.
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -12,6 +14,8 @@
 #include "core/package/temp_folder.h"
 #include "core/platform/standard_streams.h"
 #include "core/platform/termination_signals.h"
+#include "export/export_options.h"
+#include "export/run_export.h"
 #include "headless/headless_options.h"
 #include "headless/run_headless.h"
 #include "qt/run_qt_saver.h"
@@ -27,6 +31,18 @@ int runHeadlessFromCommandLine(const std::vector<std::string>& arguments,
     return 0;
   }
   return glimmer::runHeadless(*options, glimmer::ownExecutablePath().string(), &signals);
+}
+
+int exportFromCommandLine(const std::vector<std::string>& arguments,
+                          const glimmer::TerminationSignals& signals) {
+  std::string help;
+  const auto options = glimmer::parseExportOptions(arguments, help);
+  if (!options) {
+    std::cout << help;
+    return 0;
+  }
+  return glimmer::runExport(*options, glimmer::ownExecutablePath().string(), &signals, std::cerr,
+                            isatty(STDERR_FILENO) == 1);
 }
 
 int runWithDisplay(int argc, char** argv, const std::vector<std::string>& arguments,
@@ -60,6 +76,7 @@ int runFrontEnd(int argc, char** argv, const glimmer::TerminationSignals& signal
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   try {
     if (const auto answered = answerInformationRequest(arguments)) return *answered;
+    if (glimmer::wantsExport(arguments)) return exportFromCommandLine(arguments, signals);
     if (glimmer::wantsHeadless(arguments)) return runHeadlessFromCommandLine(arguments, signals);
     return runWithDisplay(argc, argv, arguments, signals);
   } catch (const glimmer::InvalidCommandLine& error) {

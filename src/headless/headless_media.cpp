@@ -10,10 +10,12 @@ namespace {
 class HeadlessPlayer : public MediaPlayer {
  public:
   HeadlessPlayer(int number, VirtualTimers& timers, UiDispatcher& ui, EventLog& log,
-                 std::function<void()> completed)
+                 std::function<void()> completed, HeadlessTap* tap, const VirtualTickClock* clock)
       : number_(number),
         ui_(ui),
         log_(log),
+        tap_(clock != nullptr ? tap : nullptr),
+        clock_(clock),
         completed_(std::move(completed)),
         endTimer_(timers.createTimer([this] { playEnded(); })) {}
 
@@ -23,7 +25,7 @@ class HeadlessPlayer : public MediaPlayer {
     takeNotify();
     closeDevice(false);
     fileName_ = file;
-    const auto duration = playDurationMs(file);
+    const auto duration = durationOf(file);
     if (!duration) {
       log("media_open_failed");
       throw MediaError("no media device can play " + file.string());
@@ -43,6 +45,7 @@ class HeadlessPlayer : public MediaPlayer {
     playing_ = true;
     notifying_ = notify;
     log("media_started", {{"notify", notify}});
+    if (tap_) tap_->playStarted(clock_->now(), number_, fileName_, position_);
     endTimer_->start(std::max<std::uint32_t>(1, durationMs_ - position_));
   }
 
@@ -57,6 +60,12 @@ class HeadlessPlayer : public MediaPlayer {
   void setDisplayRect(const Rect&) override {}
 
  private:
+  std::optional<std::uint32_t> durationOf(const std::filesystem::path& file) const {
+    if (tap_)
+      if (const auto known = tap_->playDurationMs(file)) return std::min(*known, LongestPlayMs);
+    return playDurationMs(file);
+  }
+
   // The switch holds for one command; the next one reports again unless told otherwise.
   bool takeNotify() { return std::exchange(notify_, true); }
 
@@ -64,6 +73,7 @@ class HeadlessPlayer : public MediaPlayer {
     if (!open_) return;
     endTimer_->stop();
     if (playing_ && notifying_) report(MediaResult::Aborted);
+    if (playing_ && tap_) tap_->playStopped(clock_->now(), number_);
     playing_ = false;
     open_ = false;
     log("media_closed", {{"notify", notify}});
@@ -71,6 +81,7 @@ class HeadlessPlayer : public MediaPlayer {
 
   void playEnded() {
     endTimer_->stop();
+    if (playing_ && tap_) tap_->playStopped(clock_->now(), number_);
     playing_ = false;
     position_ = autoRewind_ ? 0 : durationMs_;
     log("media_ended");
@@ -100,6 +111,8 @@ class HeadlessPlayer : public MediaPlayer {
   int number_;
   UiDispatcher& ui_;
   EventLog& log_;
+  HeadlessTap* tap_;
+  const VirtualTickClock* clock_;
   std::function<void()> completed_;
   std::unique_ptr<TimerBackend> endTimer_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -131,7 +144,8 @@ std::string mediaResultName(MediaResult result) {
 }
 
 std::unique_ptr<MediaPlayer> HeadlessMediaPlayers::createPlayer(std::function<void()> completed) {
-  return std::make_unique<HeadlessPlayer>(++made_, timers_, ui_, log_, std::move(completed));
+  return std::make_unique<HeadlessPlayer>(++made_, timers_, ui_, log_, std::move(completed), tap_,
+                                          clock_);
 }
 
 void HeadlessMoviePanel::setBounds(int left, int top, int width, int height) {

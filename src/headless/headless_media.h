@@ -7,6 +7,7 @@
 #include "core/platform/movie_panel.h"
 #include "core/platform/ui_dispatcher.h"
 #include "headless/event_log.h"
+#include "headless/headless_tap.h"
 #include "headless/virtual_timers.h"
 
 namespace glimmer {
@@ -20,11 +21,18 @@ class HeadlessMediaPlayers : public MediaPlayerFactory {
       : timers_(timers), ui_(ui), log_(log) {}
 
   std::unique_ptr<MediaPlayer> createPlayer(std::function<void()> completed) override;
+  // Plays are also reported to `tap`, which may know the files' play times.
+  void setTap(HeadlessTap* tap, const VirtualTickClock* clock) {
+    tap_ = tap;
+    clock_ = clock;
+  }
 
  private:
   VirtualTimers& timers_;
   UiDispatcher& ui_;
   EventLog& log_;
+  HeadlessTap* tap_ = nullptr;
+  const VirtualTickClock* clock_ = nullptr;
   int made_ = 0;
 };
 

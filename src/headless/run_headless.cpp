@@ -21,6 +21,7 @@
 #include "headless/headless_dispatcher.h"
 #include "headless/headless_media.h"
 #include "headless/headless_services.h"
+#include "headless/headless_tap.h"
 #include "headless/headless_window.h"
 #include "headless/input_script.h"
 #include "headless/screen_png.h"
@@ -48,9 +49,11 @@ RunMode headlessRunMode(const HeadlessOptions& options, const std::string& progr
 
 class HeadlessRun {
  public:
-  HeadlessRun(const HeadlessOptions& options, RunMode mode, const TerminationSignals* signals)
+  HeadlessRun(const HeadlessOptions& options, RunMode mode, const TerminationSignals* signals,
+              HeadlessTap* tap)
       : options_(options),
         signals_(signals),
+        tap_(tap),
         untilMs_(static_cast<std::uint64_t>(std::llround(options.untilSeconds * 1000))),
         log_(clock_, options.eventsFile),
         timers_(clock_),
@@ -64,6 +67,7 @@ class HeadlessRun {
     if (options.inputFile) inputs_ = readInputScript(*options.inputFile);
     dispatcher_.beforeSynchronizedCall = [this] { recordEarlierScreen(); };
     dispatcher_.afterSynchronizedCall = [this] { settleAfterCall(); };
+    media_.setTap(tap_, &clock_);
   }
 
   int run() {
@@ -98,6 +102,7 @@ class HeadlessRun {
       }
       flushScreen(true);
       log_.write("run_ended", {{"frames", recorder_.frameCount()}});
+      if (tap_) tap_->runEnded(clock_.now());
       saver_ = nullptr;
     }
     recorder_.finish();
@@ -131,12 +136,18 @@ class HeadlessRun {
       }
       flushScreen(false);
       const auto next = nextMoment();
-      if (!next || *next > untilMs_) break;
+      if (!next || *next > endMs()) break;
       clock_.advanceTo(*next);
       if (!deliverDueInput()) timers_.fireDue();
       flushScreen(false);
     }
-    if (!window_.destroyed()) clock_.advanceTo(untilMs_);
+    if (!window_.destroyed()) clock_.advanceTo(std::max(clock_.now(), endMs()));
+  }
+
+  // --until, or earlier when the tap has found the end of the show.
+  std::uint64_t endMs() const {
+    const auto tapEnd = tap_ ? tap_->endMs() : std::nullopt;
+    return tapEnd ? std::min(untilMs_, *tapEnd) : untilMs_;
   }
 
   bool terminationRequested() const {
@@ -192,6 +203,8 @@ class HeadlessRun {
       nlohmann::json fields = {{"frame", recorder_.frameCount()}};
       if (!file.empty()) fields["file"] = file;
       log_.writeAt(settled ? clock_.now() : changeTime_, "screen_changed", fields);
+      if (tap_)
+        tap_->screenChanged(settled ? clock_.now() : changeTime_, window_.surface().screen());
       if (settled) keepForSheet = true;
       unkeptChange_ = true;
     }
@@ -214,6 +227,7 @@ class HeadlessRun {
 
   const HeadlessOptions& options_;
   const TerminationSignals* signals_;
+  HeadlessTap* tap_;
   std::uint64_t untilMs_;
   VirtualTickClock clock_;
   EventLog log_;
@@ -246,6 +260,7 @@ class HeadlessRun {
     explicit RunEvents(HeadlessRun& run) : run_(run) {}
     void itemShown(std::int32_t i, ItemKind k, bool t) override {
       run_.log_.itemShown(i, k, t);
+      if (run_.tap_) run_.tap_->itemShown(run_.clock_.now(), i);
       run_.sheetItem_ = i;
       if (!t) run_.sheetEffect_ = 0;
     }
@@ -262,6 +277,7 @@ class HeadlessRun {
     void flashStartFailed(std::int32_t i, const std::string& reason) override {
       run_.log_.flashStartFailed(i, reason);
       skippedItemsToStandardError().flashStartFailed(i, reason);
+      if (run_.tap_) run_.tap_->flashStartFailed(i);
     }
     void itemSkipped(std::int32_t i, const std::string& reason) override {
       run_.log_.itemSkipped(i, reason);
@@ -289,9 +305,9 @@ class HeadlessRun {
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options, const std::string& programPath,
-                const TerminationSignals* signals) {
+                const TerminationSignals* signals, HeadlessTap* tap) {
   RunMode mode = headlessRunMode(options, programPath);
-  HeadlessRun run(options, std::move(mode), signals);
+  HeadlessRun run(options, std::move(mode), signals, tap);
   return run.run();
 }
 

@@ -1,0 +1,336 @@
+// The video export, checked on the files it writes: what GStreamer's discoverer reads from them,
+// their decoded pictures against the headless run's screens, their decoded sound.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/graphics/bitmap_draw.h"
+#include "core/package/package_writer.h"
+#include "core/pictures/picture_loader.h"
+#include "core/pictures/picture_writers.h"
+#include "core/platform/termination_signals.h"
+#include "export/decoded_sound.h"
+#include "export/gst_handles.h"
+#include "export/run_export.h"
+#include "headless/run_headless.h"
+#include "support/program_run.h"
+#include "support/test_support.h"
+#include "video_probe.h"
+
+namespace glimmer::test {
+namespace {
+
+constexpr int Fps = 10;
+constexpr Size FrameSize{160, 120};
+constexpr int MelodyMs = 1000;
+
+void appendLe(std::vector<unsigned char>& bytes, std::uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A 440 Hz tone, 16-bit mono at 22050 Hz.
+std::vector<unsigned char> toneWav(int milliseconds) {
+  constexpr std::uint32_t rate = 22050;
+  const auto samples = static_cast<std::uint32_t>(milliseconds) * rate / 1000;
+  std::vector<unsigned char> bytes = {'R', 'I', 'F', 'F'};
+  appendLe(bytes, 36 + samples * 2, 4);
+  for (char c : std::string("WAVEfmt ")) bytes.push_back(static_cast<unsigned char>(c));
+  for (std::uint32_t value : {16u, 1u | (1u << 16), rate, rate * 2, 2u | (16u << 16)})
+    appendLe(bytes, value, 4);
+  for (char c : std::string("data")) bytes.push_back(static_cast<unsigned char>(c));
+  appendLe(bytes, samples * 2, 4);
+  for (std::uint32_t i = 0; i < samples; ++i) {
+    const double value = 0.5 * std::sin(2 * M_PI * 440.0 * i / rate);
+    appendLe(bytes, static_cast<std::uint16_t>(static_cast<std::int16_t>(value * 32767)), 2);
+  }
+  return bytes;
+}
+
+std::vector<unsigned char> picturePng(Pixel32 color, Pixel32 stripe) {
+  Bitmap32 picture(80, 60);
+  clearBitmap(picture, color);
+  for (int y = 20; y < 30; ++y)
+    for (int x = 0; x < 80; ++x) picture.setPixel(x, y, stripe);
+  return encodePng(picture);
+}
+
+// Three pictures with quick transitions and one melody played once, like the demo saver.
+class ExportFixture {
+ public:
+  explicit ExportFixture(int secondsPerItem = 1) {
+    PackageContents contents;
+    contents.trailer.Seconds = secondsPerItem;
+    contents.trailer.EffectSpeed = 10;
+    contents.trailer.ExitESC = true;
+    contents.trailer.Stretch = 1;
+    contents.strings.SaverName = "Export Test";
+    contents.strings.EffectSet = std::string(1, '\x01');
+    for (const auto& [color, stripe] : {std::pair{0xFFC03020u, 0xFFFFFFFFu},
+                                        {0xFF2040C0u, 0xFFFFE000u},
+                                        {0xFF30A040u, 0xFF000000u}}) {
+      TItemRecord item;
+      item.Extension = ".png";
+      contents.items.push_back({item, picturePng(color, stripe), true});
+    }
+    TMelodyRecord melody;
+    melody.Extension = ".WAV";
+    contents.melodies.push_back({melody, toneWav(MelodyMs), true});
+    writeSaverPackage(contents, saver());
+  }
+
+  std::filesystem::path saver() const { return dir_ / "export.scr"; }
+  std::filesystem::path folder() const { return dir_ / "videos"; }
+
+  ExportOptions options(const std::string& name, double seconds) const {
+    std::filesystem::create_directories(folder());
+    ExportOptions options;
+    options.output = folder() / name;
+    options.size = FrameSize;
+    options.fps = Fps;
+    options.untilSeconds = seconds;
+    options.roleArguments = {"--file", saver().string()};
+    return options;
+  }
+
+  int exportVideo(const ExportOptions& options, const TerminationSignals* signals = nullptr) {
+    std::ostringstream messages;
+    const int status = runExport(options, "glimmer", signals, messages, false);
+    messages_ = messages.str();
+    return status;
+  }
+  const std::string& messages() const { return messages_; }
+
+  // The headless run's screen changes: virtual time and the frame's file.
+  std::vector<std::pair<std::uint64_t, std::filesystem::path>> headlessScreens(double seconds) {
+    HeadlessOptions headless;
+    headless.size = FrameSize;
+    headless.untilSeconds = seconds;
+    headless.framesFolder = dir_ / "frames";
+    headless.eventsFile = dir_ / "events.jsonl";
+    headless.roleArguments = {"--file", saver().string()};
+    EXPECT_EQ(runHeadless(headless, "glimmer"), 0);
+    std::vector<std::pair<std::uint64_t, std::filesystem::path>> screens;
+    std::ifstream in(*headless.eventsFile);
+    for (std::string line; std::getline(in, line);) {
+      const auto event = nlohmann::json::parse(line);
+      if (event["event"] == "screen_changed")
+        screens.emplace_back(event["t"].get<std::uint64_t>(),
+                             *headless.framesFolder / event["file"].get<std::string>());
+    }
+    return screens;
+  }
+
+ private:
+  ScratchDir dir_;
+  std::string messages_;
+};
+
+Bitmap32 loadFrame(const std::filesystem::path& file) {
+  auto loaded = loadPictureFile(file);
+  if (!loaded) throw std::runtime_error(loaded.error());
+  return std::move(loaded.value().bitmap);
+}
+
+TEST(VideoExport, WritesTheSizeRateLengthAndStreamsAskedFor) {
+  struct Case {
+    const char* name;
+    const char* videoCodec;
+    const char* audioCodec;
+  };
+  for (const Case& c : {Case{"show.mp4", "H.264", "AAC"}, Case{"show.webm", "VP9", "Opus"},
+                        Case{"show.mkv", "H.264", "Opus"}}) {
+    ExportFixture fixture;
+    const auto options = fixture.options(c.name, 3);
+    ASSERT_EQ(fixture.exportVideo(options), 0) << c.name << fixture.messages();
+    const VideoFacts facts = discoverVideo(options.output);
+    EXPECT_NEAR(facts.durationSeconds, 3.0, 0.05) << c.name;
+    EXPECT_EQ(facts.width, FrameSize.width) << c.name;
+    EXPECT_EQ(facts.height, FrameSize.height) << c.name;
+    EXPECT_EQ(facts.fpsNumerator, Fps) << c.name;
+    EXPECT_EQ(facts.fpsDenominator, 1) << c.name;
+    EXPECT_EQ(facts.videoStreams, 1) << c.name;
+    EXPECT_EQ(facts.audioStreams, 1) << c.name;
+    EXPECT_NE(facts.videoCodec.find(c.videoCodec), std::string::npos) << facts.videoCodec;
+    EXPECT_NE(facts.audioCodec.find(c.audioCodec), std::string::npos) << facts.audioCodec;
+    // Nothing but the video is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fixture.folder()), {}), 1);
+  }
+}
+
+// Frame k shows the screen as it stood at k / fps seconds in the headless run.
+TEST(VideoExport, FramesAreTheHeadlessRunsScreensWithinTheEncodersLoss) {
+  for (const char* name : {"frames.mp4", "frames.webm"}) {
+    ExportFixture fixture;
+    const auto options = fixture.options(name, 4);
+    ASSERT_EQ(fixture.exportVideo(options), 0) << fixture.messages();
+    const auto screens = fixture.headlessScreens(4);
+    ASSERT_GE(screens.size(), 4u);
+    const auto frames = decodeFrames(options.output, Fps);
+    ASSERT_EQ(frames.size(), 4u * Fps) << name;
+    double worst = 0;
+    for (const auto& [index, picture] : frames) {
+      const auto at = static_cast<std::uint64_t>((index * 1000 + Fps - 1) / Fps);
+      auto shown = screens.begin();
+      for (auto s = screens.begin(); s != screens.end() && s->first <= at; ++s) shown = s;
+      const double difference = meanAbsoluteDifference(picture, loadFrame(shown->second));
+      worst = std::max(worst, difference);
+      EXPECT_LT(difference, 6.0) << name << " frame " << index << " at " << at << " ms";
+    }
+    RecordProperty(std::string("worst_difference_") + name, std::to_string(worst));
+  }
+}
+
+double rms(const DecodedSound& sound, double fromSeconds, double toSeconds) {
+  const auto first = static_cast<std::size_t>(fromSeconds * MixRate) * MixChannels;
+  const auto last =
+      std::min(sound.samples.size(), static_cast<std::size_t>(toSeconds * MixRate) * MixChannels);
+  double sum = 0;
+  for (std::size_t i = first; i < last; ++i) sum += sound.samples[i] * sound.samples[i];
+  return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0;
+}
+
+// The melody plays for its second from the start, once: then the track is silent.
+TEST(VideoExport, TheMelodyIsHeardWhereTheRunPlaysItAndNowhereElse) {
+  for (const char* name : {"sound.mp4", "sound.webm"}) {
+    ExportFixture fixture;
+    const auto options = fixture.options(name, 3);
+    ASSERT_EQ(fixture.exportVideo(options), 0) << fixture.messages();
+    const auto sound = decodeSound(options.output, 10000);
+    EXPECT_GT(rms(*sound, 0.1, 0.9), 0.2) << name;
+    EXPECT_LT(rms(*sound, 1.2, 2.8), 0.01) << name;
+  }
+}
+
+// One screen for longer than the queues between the sources and the muxer hold, in time.
+TEST(VideoExport, ALongStillScreenIsWrittenWhole) {
+  ExportFixture fixture(50);
+  auto options = fixture.options("still.mkv", 45);
+  options.fps = 2;
+  options.size = {32, 32};
+  ASSERT_EQ(fixture.exportVideo(options), 0) << fixture.messages();
+  const VideoFacts facts = discoverVideo(options.output);
+  EXPECT_NEAR(facts.durationSeconds, 45.0, 0.05);
+  EXPECT_EQ(facts.audioStreams, 1);
+}
+
+// A two-second AVI movie: moving test pictures (JPEG) and a 440 Hz tone.
+std::vector<unsigned char> toneMovie(const ScratchDir& dir) {
+  const auto file = dir / "movie.avi";
+  ensureGstreamer();
+  ElementHandle pipeline = parsePipeline(
+      "videotestsrc num-buffers=20 ! video/x-raw,width=64,height=48,framerate=10/1 ! jpegenc ! "
+      "avimux name=mux ! filesink name=file "
+      "audiotestsrc num-buffers=43 samplesperbuffer=1024 volume=0.5 ! "
+      "audio/x-raw,rate=22050,channels=1,format=S16LE ! mux.",
+      "the test movie");
+  g_object_set(childNamed(pipeline.get(), "file").get(), "location", file.c_str(), nullptr);
+  gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
+  BusHandle bus(gst_element_get_bus(pipeline.get()));
+  MessageHandle end(
+      gst_bus_timed_pop_filtered(bus.get(), 20 * GST_SECOND,
+                                 static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+  gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+  return readFileBytes(file);
+}
+
+// The movie's sound is in the export for as long as the movie lasts; then the next item comes.
+TEST(VideoExport, AVideoItemsSoundIsMixedIn) {
+  ScratchDir dir;
+  PackageContents contents;
+  contents.trailer.Seconds = 3;
+  contents.trailer.Stretch = 1;
+  contents.strings.SaverName = "Movie Export";
+  TItemRecord movie;
+  movie.Extension = ".AVI";
+  contents.items.push_back({movie, toneMovie(dir), true});
+  TItemRecord picture;
+  picture.Extension = ".png";
+  contents.items.push_back({picture, picturePng(0xFF2040C0u, 0xFFFFE000u), true});
+  writeSaverPackage(contents, dir / "movie.scr");
+  ExportOptions options;
+  options.output = dir / "movie.webm";
+  options.size = FrameSize;
+  options.fps = Fps;
+  options.untilSeconds = 3.5;
+  options.roleArguments = {"--file", (dir / "movie.scr").string()};
+  std::ostringstream messages;
+  ASSERT_EQ(runExport(options, "glimmer", nullptr, messages, false), 0) << messages.str();
+  const auto sound = decodeSound(options.output, 10000);
+  EXPECT_GT(rms(*sound, 0.2, 1.8), 0.1);
+  EXPECT_LT(rms(*sound, 2.3, 3.4), 0.01);
+  // The play ends with the movie's decoded length, not a guessed one: the picture is up at 3 s.
+  const auto frames = decodeFrames(options.output, Fps);
+  ASSERT_TRUE(frames.contains(3 * Fps));
+  const Pixel32 shown = frames.at(3 * Fps).pixel(FrameSize.width / 2, FrameSize.height - 10);
+  EXPECT_NEAR(static_cast<int>(shown & 0xFF), 0xC0, 24) << std::hex << shown;
+  EXPECT_NEAR(static_cast<int>((shown >> 16) & 0xFF), 0x20, 24) << std::hex << shown;
+}
+
+TEST(VideoExport, AnInterruptedExportLeavesNoFile) {
+  ExportFixture fixture;
+  const auto options = fixture.options("stopped.mp4", 1e4);
+  TerminationSignals signals;
+  std::raise(SIGTERM);
+  EXPECT_NE(fixture.exportVideo(options, &signals), 0);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fixture.folder()), {}), 0);
+  EXPECT_NE(fixture.messages().find("was not written"), std::string::npos) << fixture.messages();
+}
+
+// GStreamer without the plugin that holds x264enc: the runtime names the element and the package.
+TEST(VideoExport, AMissingEncoderNamesThePackageToInstall) {
+  ScratchDir plugins;
+  const std::filesystem::path system = GST_PLUGIN_FOLDER;
+  for (const auto& entry : std::filesystem::directory_iterator(system))
+    if (entry.path().filename() != "libgstx264.so")
+      std::filesystem::create_symlink(entry.path(), plugins / entry.path().filename().string());
+  ExportFixture fixture;
+  const auto output = fixture.folder() / "missing.mp4";
+  std::filesystem::create_directories(fixture.folder());
+  const auto result = runProgram({GLIMMER_EXE, "--export", output.string(), "--file",
+                                  fixture.saver().string(), "--until", "1"},
+                                 {{"GST_PLUGIN_SYSTEM_PATH_1_0", plugins.path().string()},
+                                  {"GST_PLUGIN_PATH_1_0", ""},
+                                  {"GST_REGISTRY_1_0", (plugins / "registry.bin").string()}});
+  EXPECT_EQ(result.exitStatus, 1) << result.errorOutput;
+  EXPECT_NE(result.errorOutput.find("x264enc"), std::string::npos) << result.errorOutput;
+  EXPECT_NE(result.errorOutput.find("gstreamer1.0-plugins-ugly"), std::string::npos)
+      << result.errorOutput;
+  EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST(VideoExport, TheCommandLineIsChecked) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {{"--export", "x.avi", "--until", "1"}, ".mp4, .webm or .mkv"},
+      {{"--export", "x.mp4", "--size", "161x120", "--until", "1"}, "even WIDTHxHEIGHT"},
+      {{"--export", "x.mp4", "--fps", "0"}, "--fps"},
+      {{"--export", "x.mp4", "--until", "-1"}, "--until"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {GLIMMER_EXE};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const auto result = runProgram(arguments);
+    EXPECT_EQ(result.exitStatus, 2) << c.message;
+    EXPECT_NE(result.errorOutput.find(c.message), std::string::npos) << result.errorOutput;
+  }
+}
+
+TEST(VideoExport, TheHelpNamesTheExport) {
+  const auto help = runProgram({GLIMMER_EXE, "--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_NE(help.output.find("--export OUT.mp4"), std::string::npos) << help.output;
+  const auto options = runProgram({GLIMMER_EXE, "--export", "--help"});
+  EXPECT_EQ(options.exitStatus, 0);
+  for (const char* option : {"--size", "--fps", "--until", "--seed"})
+    EXPECT_NE(options.output.find(option), std::string::npos) << options.output;
+}
+
+}  // namespace
+}  // namespace glimmer::test
