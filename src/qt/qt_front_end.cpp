@@ -61,6 +61,9 @@ void QtFrontEnd::wireWindowHandlers() {
   window_.handlers.minimized = [this] {
     runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
   };
+  window_.handlers.monitorsChanged = [this] {
+    runAtEventBoundary([this] { saver_.MonitorsChanged(); });
+  };
   window_.handlers.destroyed = [this] {
     if (loop_ != nullptr) loop_->quit();
   };

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/platform/saver_window.h"
 #include "qt/configuration_panel.h"
@@ -17,6 +18,8 @@ struct MainWindowHandlers {
   // The window manager's close box; in the configuration dialog also Close and Esc.
   std::function<void()> closeRequested;
   std::function<void()> minimized;
+  // A monitor was added or removed.
+  std::function<void()> monitorsChanged;
   // destroyWindow has run: the event loop may end.
   std::function<void()> destroyed;
 };
@@ -56,6 +59,8 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
   Rect monitorGeometry(int index) const override;
   WindowSurface* openMirrorWindow(const Rect& geometry) override;
   void closeMirrorWindow() override;
+  void openCoverWindow(const Rect& geometry) override;
+  void closeCoverWindows() override;
   void showCursor(bool visible) override;
   Point cursorPosition() const override;
   Size presPanelSize() const override;
@@ -73,10 +78,15 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  void retire(std::unique_ptr<SurfaceWidget> window);
+
   SurfaceWidget* surface_;
   PresPanel* presPanel_;
   ConfigurationPanel* configurationPanel_ = nullptr;
   std::unique_ptr<SurfaceWidget> mirror_;
+  std::vector<std::unique_ptr<SurfaceWidget>> covers_;
+  // Closed mirror and cover windows, hidden, kept until no event of theirs can be under way.
+  std::vector<std::unique_ptr<SurfaceWidget>> retired_;
   bool singleMonitor_ = false;
   bool cursorHidden_ = false;
   bool destroyed_ = false;

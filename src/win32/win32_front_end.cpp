@@ -98,6 +98,9 @@ void Win32FrontEnd::wireWindowHandlers() {
   window_.handlers.minimized = [this] {
     runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
   };
+  window_.handlers.monitorsChanged = [this] {
+    runAtEventBoundary([this] { saver_.MonitorsChanged(); });
+  };
 }
 
 // The configuration dialog: Enter presses Close, the default button, and Esc closes as well;
