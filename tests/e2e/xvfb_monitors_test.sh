@@ -131,7 +131,8 @@ else
   wait_for 1920 512 "$item_color"
   wait_for 3000 400 'srgb(0,0,0)'
   expect_pixel 3583 767 'srgb(0,0,0)' "the third monitor's corner"
+  # Below the third, smaller monitor lies no monitor: the desktop shows there.
+  expect_pixel 3000 900 "$desktop_color" "the screen outside every monitor"
   end_by_move 2820 420
-  [[ $desktop_color ]]
   echo "PASS: mirror on monitor 1, monitor 2 black, exit there"
 fi
