@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct RolesCase {
   bool mirrorAllowed;
   std::vector<MonitorRole> expected;
 };
+
+void PrintTo(const RolesCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class MonitorRolesTest : public testing::TestWithParam<RolesCase> {};
 
