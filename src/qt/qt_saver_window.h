@@ -47,6 +47,7 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
 
   SurfaceWidget& surface() { return *surface_; }
   SurfaceWidget* mirror() { return mirror_.get(); }
+  const std::vector<std::unique_ptr<SurfaceWidget>>& covers() const { return covers_; }
   PresPanel& presPanel() { return *presPanel_; }
   ConfigurationPanel* configurationPanel() { return configurationPanel_; }
   bool isDestroyed() const { return destroyed_; }
