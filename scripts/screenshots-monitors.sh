@@ -38,7 +38,8 @@ XDG_CONFIG_HOME="$work/config-$layout" QT_QPA_PLATFORM=xcb "$work/demo.scr" /s >
 saver_pid=$!
 # The second item has gone to the mirror and its transition has ended.
 sleep "${SHOT_DELAY:-10}"
-import -window root -strip -resize 50% -define png:compression-level=9 \
+# A palette of 96 colours keeps the files small; the gradients stay smooth enough.
+import -window root -strip -resize 50% +dither -colors 96 -define png:compression-level=9 \
   "$out/monitors-$layout.png"
 echo "$out/monitors-$layout.png"
 kill "$saver_pid"
