@@ -176,6 +176,28 @@ TEST(MainWindow, TheMirrorFollowsTheSecondMonitorGoingAndComingBack) {
   EXPECT_EQ(rig.window.surface().screen().pixel(10, 10), Blue);
 }
 
+// The transition paints into the mirror's surface: the mirror goes only once it has ended.
+TEST(MainWindow, AMonitorGoingDuringATransitionClosesTheMirrorAfterIt) {
+  HeadlessHarness source;
+  source.contents.trailer.Stretch = 1;
+  source.addPicture(Red);
+  source.addPicture(Green);
+  MainWindowRig rig(source.contents);
+  TSSWindow& saver = rig.create(RunRole::FullScreen);
+  ASSERT_TRUE(saver.FormCreate());
+  rig.clock.advanceTo(*rig.timers.nextDue());
+  rig.timers.fireDue();
+  ASSERT_TRUE(saver.transitionRunning()) << "the next item goes to the mirror by a transition";
+
+  rig.window.monitors = 1;
+  saver.MonitorsChanged();
+  EXPECT_TRUE(rig.window.mirrorOpen);
+  while (saver.transitionControl().LiveThreads.load() > 0)
+    rig.dispatcher.processMessagesFor(std::chrono::milliseconds(20));
+  EXPECT_FALSE(rig.window.mirrorOpen);
+  EXPECT_FALSE(saver.SecondMonitorOn());
+}
+
 TEST(MainWindow, ClosingTheConfigurationWritesTheSettingsAndOpensNoLink) {
   PackageContents contents = threeItems();
   contents.strings.SaverName = "Rig Saver";
