@@ -15,7 +15,7 @@ packages=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools timgm6mb-soundfont
-  xvfb xauth x11-utils xdotool imagemagick time jq
+  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick time jq
   dpkg-dev file man-db desktop-file-utils libxml2-utils lintian
   libwebp-dev libheif-dev libjxl-dev libexif-dev libturbojpeg0-dev
   libimage-exiftool-perl libjxl-tools gstreamer1.0-tools

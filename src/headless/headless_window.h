@@ -43,6 +43,8 @@ class HeadlessWindow : public SaverWindow {
   Rect monitorGeometry(int index) const override;
   WindowSurface* openMirrorWindow(const Rect&) override { return nullptr; }
   void closeMirrorWindow() override {}
+  void openCoverWindow(const Rect&) override {}
+  void closeCoverWindows() override {}
   void showCursor(bool visible) override;
   Point cursorPosition() const override { return cursor_; }
   Size presPanelSize() const override { return {PanelWidth, PanelHeight}; }

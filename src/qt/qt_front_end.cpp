@@ -65,6 +65,9 @@ void QtFrontEnd::wireWindowHandlers() {
   window_.handlers.resized = [this] {
     if (started_) runAtEventBoundary([this] { saver_.ScreenResized(); });
   };
+  window_.handlers.monitorsChanged = [this] {
+    runAtEventBoundary([this] { saver_.MonitorsChanged(); });
+  };
   window_.handlers.destroyed = [this] {
     if (loop_ != nullptr) loop_->quit();
   };

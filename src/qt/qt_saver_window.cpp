@@ -81,6 +81,13 @@ QtSaverWindow::QtSaverWindow()
   presPanel_->onAction = [this](PresAction action) {
     if (handlers.action) handlers.action(action);
   };
+  const auto monitorsChanged = [this] {
+    retired_.clear();
+    if (handlers.monitorsChanged) handlers.monitorsChanged();
+  };
+  // Queued: the screen list is settled only once the change that signals it is done.
+  connect(qApp, &QGuiApplication::screenAdded, this, monitorsChanged, Qt::QueuedConnection);
+  connect(qApp, &QGuiApplication::screenRemoved, this, monitorsChanged, Qt::QueuedConnection);
 }
 
 QtSaverWindow::~QtSaverWindow() = default;
@@ -158,33 +165,45 @@ WindowSurface* QtSaverWindow::openMirrorWindow(const Rect& geometry) {
 }
 
 void QtSaverWindow::closeMirrorWindow() {
-  mirror_.reset();
+  retire(std::move(mirror_));
+}
+
+// The close often comes from an input event of the very window that goes (a mouse move over the
+// mirror ends the saver): Qt is still delivering that event, so the window is only hidden here
+// and deleted when no event of it can be under way.
+void QtSaverWindow::retire(std::unique_ptr<SurfaceWidget> window) {
+  if (!window) return;
+  window->hide();
+  retired_.push_back(std::move(window));
+}
+
+// A surface that is never painted shows its fill: black, like the main window's background.
+void QtSaverWindow::openCoverWindow(const Rect& geometry) {
+  if (geometry.isEmpty()) return;
+  auto cover = std::make_unique<SurfaceWidget>();
+  cover->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  cover->setWindowTitle(windowTitle());
+  cover->setGeometry(geometry.left, geometry.top, geometry.width(), geometry.height());
+  setCursorShape(*cover, !cursorHidden_);
+  showCovering(*cover, screenOf(geometry));
+  covers_.push_back(std::move(cover));
+}
+
+void QtSaverWindow::closeCoverWindows() {
+  for (auto& cover : covers_) retire(std::move(cover));
+  covers_.clear();
 }
 
 void QtSaverWindow::showCursor(bool visible) {
   cursorHidden_ = !visible;
   setCursorShape(*this, visible);
   if (mirror_) setCursorShape(*mirror_, visible);
-  for (const auto& cover : covers_) setCursorShape(*cover, visible);
+  for (auto& cover : covers_) setCursorShape(*cover, visible);
 }
 
+// This window goes full screen on the primary output; the mirror and the black covers of the
+// other outputs are opened by the slideshow's monitor rule (openMirrorWindow, openCoverWindow).
 void QtSaverWindow::showFullScreenOnEveryOutput() {
-  for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen == QGuiApplication::primaryScreen()) continue;
-    if (mirror_ && mirror_->screen() == screen) continue;
-    auto cover = std::make_unique<QWidget>();
-    cover->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    cover->setWindowTitle(windowTitle());
-    cover->setAutoFillBackground(true);
-    QPalette black = cover->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    cover->setPalette(black);
-    cover->setMouseTracking(true);
-    setCursorShape(*cover, !cursorHidden_);
-    cover->setGeometry(screen->geometry());
-    showCovering(*cover, screen);
-    covers_.push_back(std::move(cover));
-  }
   // Elsewhere the window was placed on the primary screen already; moving a made window to a
   // screen recreates it.
   if (QScreen* primary = QGuiApplication::primaryScreen(); primary && windowsPlacedByCompositor())
@@ -239,8 +258,8 @@ void QtSaverWindow::destroyWindow() {
   if (destroyed_) return;
   destroyed_ = true;
   hide();
-  mirror_.reset();
-  covers_.clear();
+  closeMirrorWindow();
+  closeCoverWindows();
   if (handlers.destroyed) handlers.destroyed();
 }
 

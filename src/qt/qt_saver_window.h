@@ -20,6 +20,8 @@ struct MainWindowHandlers {
   std::function<void()> minimized;
   // The slideshow's area changed size.
   std::function<void()> resized;
+  // A monitor was added or removed.
+  std::function<void()> monitorsChanged;
   // destroyWindow has run: the event loop may end.
   std::function<void()> destroyed;
 };
@@ -47,10 +49,10 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
 
   SurfaceWidget& surface() { return *surface_; }
   SurfaceWidget* mirror() { return mirror_.get(); }
-  // The full-screen role: this window on the primary output, the mirror (if open) on its own,
-  // and a black window on every other output, each full screen (on Wayland the compositor puts
-  // a window only where it is asked to be full screen).
+  // The full-screen role: this window full screen on the primary output (on Wayland the
+  // compositor puts a window only where it is asked to be full screen).
   void showFullScreenOnEveryOutput();
+  const std::vector<std::unique_ptr<SurfaceWidget>>& covers() const { return covers_; }
   PresPanel& presPanel() { return *presPanel_; }
   ConfigurationPanel* configurationPanel() { return configurationPanel_; }
   bool isDestroyed() const { return destroyed_; }
@@ -63,6 +65,8 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
   Rect monitorGeometry(int index) const override;
   WindowSurface* openMirrorWindow(const Rect& geometry) override;
   void closeMirrorWindow() override;
+  void openCoverWindow(const Rect& geometry) override;
+  void closeCoverWindows() override;
   void showCursor(bool visible) override;
   Point cursorPosition() const override;
   Size presPanelSize() const override;
@@ -80,12 +84,15 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  void retire(std::unique_ptr<SurfaceWidget> window);
+
   SurfaceWidget* surface_;
   PresPanel* presPanel_;
   ConfigurationPanel* configurationPanel_ = nullptr;
   std::unique_ptr<SurfaceWidget> mirror_;
-  // Black windows over the outputs that neither this window nor the mirror covers.
-  std::vector<std::unique_ptr<QWidget>> covers_;
+  std::vector<std::unique_ptr<SurfaceWidget>> covers_;
+  // Closed mirror and cover windows, hidden, kept until no event of theirs can be under way.
+  std::vector<std::unique_ptr<SurfaceWidget>> retired_;
   bool singleMonitor_ = false;
   bool cursorHidden_ = false;
   bool destroyed_ = false;

@@ -102,6 +102,9 @@ void Win32FrontEnd::wireWindowHandlers() {
   window_.handlers.resized = [this] {
     if (started_) runAtEventBoundary([this] { saver_.ScreenResized(); });
   };
+  window_.handlers.monitorsChanged = [this] {
+    runAtEventBoundary([this] { saver_.MonitorsChanged(); });
+  };
 }
 
 // The configuration dialog: Enter presses Close, the default button, and Esc closes as well;

@@ -136,6 +136,9 @@ std::optional<LRESULT> Win32SaverWindow::handleMessage(UINT message, WPARAM wPar
       if (wParam == SIZE_MINIMIZED && handlers.minimized) handlers.minimized();
       if (wParam != SIZE_MINIMIZED && !isDialog() && handlers.resized) handlers.resized();
       return std::nullopt;
+    case WM_DISPLAYCHANGE:
+      if (!isDialog() && handlers.monitorsChanged) handlers.monitorsChanged();
+      return std::nullopt;
     case WM_SYSCOMMAND:
       // A running saver is not started again by the system.
       if ((wParam & 0xFFF0) == SC_SCREENSAVE && !isDialog()) return 0;
@@ -207,6 +210,22 @@ void Win32SaverWindow::closeMirrorWindow() {
   mirror_.reset();
 }
 
+// A surface that is never painted shows its fill: black, like the main window's background.
+void Win32SaverWindow::openCoverWindow(const Rect& geometry) {
+  if (geometry.isEmpty()) return;
+  auto cover = std::make_unique<SurfaceWindow>(
+      SurfaceWindowStyle{WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, main_.handle(), geometry},
+      title_.c_str());
+  cover->setFillColor(0);
+  cover->hideCursor(cursorHidden_);
+  ::ShowWindow(cover->handle(), SW_SHOWNA);
+  covers_.push_back(std::move(cover));
+}
+
+void Win32SaverWindow::closeCoverWindows() {
+  covers_.clear();
+}
+
 // The host's cursor switch is the system's show count; the windows also draw no cursor of their
 // own over their client area while it is hidden.
 void Win32SaverWindow::showCursor(bool visible) {
@@ -215,6 +234,7 @@ void Win32SaverWindow::showCursor(bool visible) {
   ::ShowCursor(visible ? TRUE : FALSE);
   main_.hideCursor(cursorHidden_);
   if (mirror_) mirror_->hideCursor(cursorHidden_);
+  for (auto& cover : covers_) cover->hideCursor(cursorHidden_);
   if (!visible) ::SetCursor(nullptr);
 }
 
@@ -258,6 +278,7 @@ void Win32SaverWindow::destroyWindow() {
   if (destroyed_) return;
   destroyed_ = true;
   mirror_.reset();
+  covers_.clear();
   // Its windows go with the main window; the panel itself stays until this object goes, since
   // the close may have come from one of its own buttons.
   if (configuration_) configuration_->stopEffectPreview();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/platform/saver_window.h"
 #include "win32/modal_window.h"
@@ -24,6 +25,8 @@ struct MainWindowHandlers {
   std::function<void()> minimized;
   // The slideshow's area changed size.
   std::function<void()> resized;
+  // A monitor was added or removed.
+  std::function<void()> monitorsChanged;
   // The window a preview lives in has gone.
   std::function<void()> parentGone;
   // destroyWindow has run: the message loop may end.
@@ -63,6 +66,8 @@ class Win32SaverWindow final : public SaverWindow {
   Rect monitorGeometry(int index) const override;
   WindowSurface* openMirrorWindow(const Rect& geometry) override;
   void closeMirrorWindow() override;
+  void openCoverWindow(const Rect& geometry) override;
+  void closeCoverWindows() override;
   void showCursor(bool visible) override;
   Point cursorPosition() const override;
   Size presPanelSize() const override;
@@ -84,6 +89,7 @@ class Win32SaverWindow final : public SaverWindow {
   PresPanel panel_;
   std::unique_ptr<Win32ConfigurationPanel> configuration_;
   std::unique_ptr<SurfaceWindow> mirror_;
+  std::vector<std::unique_ptr<SurfaceWindow>> covers_;
   std::unique_ptr<DisabledOwner> ownerDisabled_;
   std::wstring title_ = L"Screen Saver";
   bool singleMonitor_ = false;

@@ -18,18 +18,29 @@
 namespace glimmer::test {
 namespace {
 
-// A headless window with a second monitor of the same size to its right.
-class TwoMonitorWindow : public HeadlessWindow {
+// A headless window with further monitors of the same size in a row to its right (one by
+// default), which remembers the mirror and the cover windows it has open.
+class MonitorRowWindow : public HeadlessWindow {
  public:
-  explicit TwoMonitorWindow(Size size)
+  explicit MonitorRowWindow(Size size)
       : HeadlessWindow(size, {}), mirror(size.width, size.height) {}
-  int monitorCount() const override { return 2; }
+  int monitorCount() const override { return monitors; }
   Rect monitorGeometry(int index) const override {
     const Size size = clientSize();
     return {index * size.width, 0, (index + 1) * size.width, size.height};
   }
-  WindowSurface* openMirrorWindow(const Rect&) override { return &mirror; }
+  WindowSurface* openMirrorWindow(const Rect&) override {
+    mirrorOpen = true;
+    return &mirror;
+  }
+  void closeMirrorWindow() override { mirrorOpen = false; }
+  void openCoverWindow(const Rect& geometry) override { covers.push_back(geometry); }
+  void closeCoverWindows() override { covers.clear(); }
+
+  int monitors = 2;
   HeadlessSurface mirror;
+  bool mirrorOpen = false;
+  std::vector<Rect> covers;
 };
 
 // Message boxes remembered by caption and text.
@@ -70,7 +81,7 @@ class MainWindowRig {
   EventLog log{clock, std::nullopt};
   VirtualTimers timers{clock};
   HeadlessDispatcher dispatcher;
-  TwoMonitorWindow window{{64, 48}};
+  MonitorRowWindow window{{64, 48}};
   RecordedMessages messages;
   MemorySettingsStore settings;
   HeadlessDesktop desktop;
@@ -122,6 +133,69 @@ TEST(MainWindow, DisableTwoMonitorsKeepsTheSecondMonitorOff) {
   EXPECT_FALSE(saver.SecondMonitorOn());
   rig.tick();
   EXPECT_EQ(rig.window.surface().screen().pixel(10, 10), Green);
+}
+
+TEST(MainWindow, MonitorsAfterTheSecondAreCoveredBlack) {
+  for (const bool mirrorDisabled : {false, true}) {
+    PackageContents contents = threeItems();
+    contents.trailer.DisableTwoMonitors = mirrorDisabled;
+    MainWindowRig rig(contents);
+    rig.window.monitors = 4;
+    TSSWindow& saver = rig.create(RunRole::FullScreen);
+    ASSERT_TRUE(saver.FormCreate());
+    EXPECT_EQ(rig.window.mirrorOpen, !mirrorDisabled);
+    const int firstCovered = mirrorDisabled ? 1 : 2;
+    ASSERT_EQ(rig.window.covers.size(), static_cast<std::size_t>(4 - firstCovered));
+    EXPECT_EQ(rig.window.covers.front(), rig.window.monitorGeometry(firstCovered));
+    saver.Close();
+    EXPECT_FALSE(rig.window.mirrorOpen);
+    EXPECT_TRUE(rig.window.covers.empty());
+  }
+}
+
+TEST(MainWindow, TheMirrorFollowsTheSecondMonitorGoingAndComingBack) {
+  MainWindowRig rig(threeItems());
+  TSSWindow& saver = rig.create(RunRole::FullScreen);
+  ASSERT_TRUE(saver.FormCreate());
+  rig.tick();
+  ASSERT_EQ(rig.window.mirror.screen().pixel(10, 10), Green);
+
+  rig.window.monitors = 1;
+  saver.MonitorsChanged();
+  EXPECT_FALSE(saver.SecondMonitorOn());
+  EXPECT_FALSE(rig.window.mirrorOpen);
+  rig.tick();
+  EXPECT_EQ(rig.window.surface().screen().pixel(10, 10), Blue) << "every item on the one left";
+
+  rig.window.monitors = 2;
+  saver.MonitorsChanged();
+  EXPECT_TRUE(saver.SecondMonitorOn());
+  EXPECT_EQ(rig.window.mirror.screen().pixel(10, 10), Blue) << "the main picture until the next";
+  rig.tick();
+  EXPECT_EQ(rig.window.mirror.screen().pixel(10, 10), Red);
+  EXPECT_EQ(rig.window.surface().screen().pixel(10, 10), Blue);
+}
+
+// The transition paints into the mirror's surface: the mirror goes only once it has ended.
+TEST(MainWindow, AMonitorGoingDuringATransitionClosesTheMirrorAfterIt) {
+  HeadlessHarness source;
+  source.contents.trailer.Stretch = 1;
+  source.addPicture(Red);
+  source.addPicture(Green);
+  MainWindowRig rig(source.contents);
+  TSSWindow& saver = rig.create(RunRole::FullScreen);
+  ASSERT_TRUE(saver.FormCreate());
+  rig.clock.advanceTo(*rig.timers.nextDue());
+  rig.timers.fireDue();
+  ASSERT_TRUE(saver.transitionRunning()) << "the next item goes to the mirror by a transition";
+
+  rig.window.monitors = 1;
+  saver.MonitorsChanged();
+  EXPECT_TRUE(rig.window.mirrorOpen);
+  while (saver.transitionControl().LiveThreads.load() > 0)
+    rig.dispatcher.processMessagesFor(std::chrono::milliseconds(20));
+  EXPECT_FALSE(rig.window.mirrorOpen);
+  EXPECT_FALSE(saver.SecondMonitorOn());
 }
 
 TEST(MainWindow, ClosingTheConfigurationWritesTheSettingsAndOpensNoLink) {

@@ -69,6 +69,22 @@ TEST_F(QtSaverWindowTest, HiddenCursorIsBlankOnTheWindowAndTheMirrorOpenedLater)
   EXPECT_EQ(window_.mirror()->cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(QtSaverWindowTest, CoversAreBlackBorderlessWindowsThatHideTheCursorToo) {
+  window_.openCoverWindow({600, 0, 700, 80});
+  window_.showCursor(false);
+  window_.openCoverWindow({700, 0, 760, 40});
+  ASSERT_EQ(window_.covers().size(), 2u);
+  for (const auto& cover : window_.covers()) {
+    EXPECT_EQ(cover->cursor().shape(), Qt::BlankCursor);
+    EXPECT_TRUE(cover->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(cover->shown().pixel(5, 5) & 0xFFFFFFu, 0u) << "black";
+  }
+  EXPECT_EQ(window_.covers()[1]->geometry(), QRect(700, 0, 60, 40));
+  window_.closeCoverWindows();
+  EXPECT_TRUE(window_.covers().empty());
+}
+
 TEST_F(QtSaverWindowTest, MirrorIsABorderlessWindowWhoseSurfaceShowsCopies) {
   WindowSurface* surface = window_.openMirrorWindow({400, 10, 600, 110});
   ASSERT_NE(surface, nullptr);

@@ -95,6 +95,11 @@ bool TSSWindow::startSlideshow() {
   return true;
 }
 
+void TSSWindow::MonitorsChanged() {
+  if (closed_) return;
+  presenter_.monitorsChanged();
+}
+
 void TSSWindow::FormShow() {
   referencePoint_ = services_.window.cursorPosition();
 }

@@ -65,6 +65,8 @@ class TSSWindow final : private FinishActions {
   // the configuration dialog's Close button. Runs FormClose once, then destroys the window.
   void Close();
   bool closing() const { return closed_; }
+  // A monitor was added or removed while the slideshow runs.
+  void MonitorsChanged();
 
   // The program's steps.
   bool ReadData(bool configurationForm);

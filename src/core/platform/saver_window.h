@@ -38,6 +38,10 @@ class SaverWindow {
   // window), or null when it cannot be opened.
   virtual WindowSurface* openMirrorWindow(const Rect& geometry) = 0;
   virtual void closeMirrorWindow() = 0;
+  // Opens a black borderless window over `geometry` that hides the cursor while the main window
+  // does and whose input counts as the main window's (a further monitor shows no desktop).
+  virtual void openCoverWindow(const Rect& geometry) = 0;
+  virtual void closeCoverWindows() = 0;
 
   // The system cursor switch; callers make sure requests never stack.
   virtual void showCursor(bool visible) = 0;

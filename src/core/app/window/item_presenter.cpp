@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/app/window/monitor_roles.h"
 #include "core/graphics/bitmap_draw.h"
 #include "core/text/draw_text_block.h"
 #include "core/transitions/effect_registry.h"
@@ -28,21 +29,63 @@ ItemPresenter::ItemPresenter(const SaverServices& services, ItemPlayers& players
                              std::function<void()> transitionEnded)
     : services_(services), players_(players), transitionEnded_(std::move(transitionEnded)) {}
 
+std::vector<Rect> ItemPresenter::monitors() const {
+  std::vector<Rect> geometries;
+  for (int index = 0; index < services_.window.monitorCount(); ++index)
+    geometries.push_back(services_.window.monitorGeometry(index));
+  return geometries;
+}
+
 void ItemPresenter::attachImage(Size screen, WindowSurface& surface) {
   Image32_.size = screen;
   Image32_.surface = &surface;
 }
 
 void ItemPresenter::openMirrorWindow(bool allowed) {
-  SecondMonitorOn_ = services_.window.monitorCount() > 1 && allowed;
-  if (!SecondMonitorOn_) return;
-  const Rect geometry = services_.window.monitorGeometry(1);
+  mirrorAllowed_ = allowed;
+  monitorWindowsOpen_ = true;
+  const std::vector<Rect> geometries = monitors();
+  const std::vector<MonitorRole> roles = MonitorRoles(geometries, allowed);
+  for (std::size_t index = 0; index < roles.size(); ++index) {
+    if (roles[index] == MonitorRole::Mirror) openMirrorOn(geometries[index]);
+    if (roles[index] == MonitorRole::Cover) services_.window.openCoverWindow(geometries[index]);
+  }
+}
+
+void ItemPresenter::openMirrorOn(const Rect& geometry) {
   mirrorImage_.surface = services_.window.openMirrorWindow(geometry);
-  if (mirrorImage_.surface == nullptr) {
-    SecondMonitorOn_ = false;
+  SecondMonitorOn_ = mirrorImage_.surface != nullptr;
+  if (!SecondMonitorOn_) return;
+  mirrorImage_.size = {geometry.width(), geometry.height()};
+}
+
+void ItemPresenter::closeMonitorWindows() {
+  if (SecondMonitorOn_) services_.window.closeMirrorWindow();
+  services_.window.closeCoverWindows();
+  SecondMonitorOn_ = false;
+  MonitorToggle_ = true;
+  mirrorImage_ = {};
+}
+
+void ItemPresenter::monitorsChanged() {
+  if (!monitorWindowsOpen_) return;
+  // A running transition paints into the mirror's surface: the windows change once it has ended.
+  if (transitionRunning()) {
+    monitorsPending_ = true;
     return;
   }
-  mirrorImage_.size = {geometry.width(), geometry.height()};
+  monitorsPending_ = false;
+  closeMonitorWindows();
+  openMirrorWindow(mirrorAllowed_);
+  // A mirror that opens during the run shows the main window's picture until the next item.
+  if (!SecondMonitorOn_) return;
+  mirrorImage_.bitmap = Image32_.bitmap;
+  mirrorImage_.Repaint();
+}
+
+void ItemPresenter::transitionFinished() {
+  if (monitorsPending_) monitorsChanged();
+  if (transitionEnded_) transitionEnded_();
 }
 
 void ItemPresenter::showDesktop(Bitmap32 desktop, bool paint) {
@@ -104,7 +147,7 @@ void ItemPresenter::startItemTransition(const ComposedItem& composed, ImageContr
   TTransThread* thread = StartTransition(transitionServices, *target.surface, target.bitmap, effect,
                                          SlideshowFrameDelay, steps, false);
   if (thread != nullptr)
-    thread->OnTerminate = transitionEnded_;
+    thread->OnTerminate = [this] { transitionFinished(); };
   else
     players_.AnimateGif();
 }
@@ -146,8 +189,8 @@ void ItemPresenter::repaint() {
 void ItemPresenter::releaseImages() {
   Image32_.bitmap = {};
   Image32_.size = {};
-  if (SecondMonitorOn_) services_.window.closeMirrorWindow();
-  mirrorImage_ = {};
+  closeMonitorWindows();
+  monitorWindowsOpen_ = false;
 }
 
 void ItemPresenter::stopTransitionForClose() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/app/saver_services.h"
 #include "core/app/window/image_control.h"
@@ -23,8 +24,12 @@ class ItemPresenter {
 
   // The main image control fills the window's client area.
   void attachImage(Size screen, WindowSurface& surface);
-  // Opens the mirror window when a second monitor exists and the package allows it.
+  // Opens the mirror window on the second monitor when the package allows it, and a black cover
+  // on every other monitor (monitor_roles.h).
   void openMirrorWindow(bool allowed);
+  // A monitor was added or removed: the mirror and the covers are made again for the monitors
+  // there are now, once no transition paints into them.
+  void monitorsChanged();
 
   // The desktop as the start-up screen; painted only when an item will follow it.
   void showDesktop(Bitmap32 desktop, bool paint);
@@ -64,6 +69,10 @@ class ItemPresenter {
   ImageControl& chooseMonitor();
   void paintDirectly(const Bitmap32& picture);
   void startItemTransition(const ComposedItem& composed, ImageControl& target);
+  std::vector<Rect> monitors() const;
+  void openMirrorOn(const Rect& geometry);
+  void closeMonitorWindows();
+  void transitionFinished();
 
   SaverServices services_;
   ItemPlayers& players_;
@@ -73,6 +82,9 @@ class ItemPresenter {
   ImageControl mirrorImage_;
   bool SecondMonitorOn_ = false;
   bool MonitorToggle_ = false;
+  bool mirrorAllowed_ = false;
+  bool monitorWindowsOpen_ = false;
+  bool monitorsPending_ = false;
 };
 
 }  // namespace glimmer
