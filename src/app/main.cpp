@@ -9,6 +9,7 @@
 #include "app/command_line_help.h"
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
+#include "core/package/appended_package.h"
 #include "core/platform/standard_streams.h"
 #include "core/platform/termination_signals.h"
 #include "headless/headless_options.h"
@@ -28,13 +29,19 @@ int runHeadlessFromCommandLine(const std::vector<std::string>& arguments,
   return glimmer::runHeadless(*options, glimmer::ownExecutablePath().string(), &signals);
 }
 
+glimmer::OwnPackage ownPackage() {
+  return glimmer::hasAppendedPackage(glimmer::ownExecutablePath()) ? glimmer::OwnPackage::Appended
+                                                                   : glimmer::OwnPackage::None;
+}
+
 int runWithDisplay(int argc, char** argv, const std::vector<std::string>& arguments,
                    const glimmer::TerminationSignals& signals) {
   const auto program = glimmer::ownExecutablePath();
   const char* xscreensaverWindow = std::getenv("XSCREENSAVER_WINDOW");
   const glimmer::RunMode mode = glimmer::DecideRunMode(
       program.string(), arguments,
-      xscreensaverWindow ? std::optional<std::string_view>(xscreensaverWindow) : std::nullopt);
+      xscreensaverWindow ? std::optional<std::string_view>(xscreensaverWindow) : std::nullopt,
+      ownPackage());
   const auto saverFile = glimmer::saverFilePath(
       mode.saverFile ? std::optional<std::filesystem::path>(*mode.saverFile) : std::nullopt);
   return glimmer::runQtSaver(argc, argv, mode, saverFile, &signals);
@@ -42,7 +49,8 @@ int runWithDisplay(int argc, char** argv, const std::vector<std::string>& argume
 
 // --help and --version answer on standard output and end the run, as other programs do.
 std::optional<int> answerInformationRequest(const std::vector<std::string>& arguments) {
-  switch (glimmer::informationRequest(glimmer::ownExecutablePath().string(), arguments)) {
+  switch (
+      glimmer::informationRequest(glimmer::ownExecutablePath().string(), arguments, ownPackage())) {
     case glimmer::InformationRequest::Help:
       std::cout << glimmer::usageText();
       return 0;

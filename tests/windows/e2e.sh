@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end runs of the Windows runtime under Wine on an X server of 1280x720 (run it through
 # `xvfb-run -a -s "-screen 0 1280x720x24"`, in the Wine prefix of the caller): the demo saver
-# started with /s shows the same first picture as the headless runtime and a key ends it; /p
+# started with /s shows the same first picture as the headless runtime and a key ends it; the
+# bare runtime answers --version and --help and plays a saver named with --file; /p
 # draws inside a window of another program and ends with it; a copy named .exe shows its
 # toolbar and its Close button ends it; /c shows the dialog that Esc closes; /a ends at once; an
 # exit banner shows when the saver ends and its close mark ends the process; a damaged package
@@ -89,6 +90,18 @@ awk -v s="$best" 'BEGIN { exit !(s < 0.02) }' || fail "the first item differs fr
 xdotool key Escape
 wait_for_exit || fail "the saver did not end on a key"
 [[ $status == 0 ]] || fail "the saver ended with status $status"
+
+echo "e2e: the bare runtime answers --version and --help and plays the saver named with --file"
+# glimmer.exe carries no package: its name ending in .exe does not make it a presentation.
+version=$(wine "$runtime" --version | tr -d '\r') || fail "glimmer.exe --version ended with status $?"
+[[ $version == "glimmer "[0-9]* ]] || fail "glimmer.exe --version printed '$version'"
+wine "$runtime" --help | grep -q "^Usage: glimmer" || fail "glimmer.exe --help printed no usage"
+wine "$runtime" --file "$(winepath -w "$work/demo.scr")" /s &
+saver_pid=$!
+wait_for_window
+xdotool key Escape
+wait_for_exit || fail "glimmer.exe --file SAVER /s did not end on a key"
+[[ $status == 0 ]] || fail "glimmer.exe --file SAVER /s ended with status $status"
 
 echo "e2e: /p into another program's window"
 wine "$probe" preview "$(winepath -w "$work/demo.scr")" || fail "the preview did not draw in its host or outlived it"
