@@ -8,6 +8,7 @@
 # exit banner shows when the saver ends and its close mark ends the process; a damaged package
 # shows its one message box (its text also on standard error) and the process exits once it is
 # closed. Screenshots are left in OUT for a look.
+# The saver's resources are checked as the Screen Saver settings read them.
 # Usage: e2e.sh WINDOWS_BUILD LINUX_BUILD OUT
 set -euo pipefail
 
@@ -70,6 +71,13 @@ difference() {
   --frames "$work/frames" >/dev/null
 reference=$work/frames/frame-000001.png
 cp "$reference" "$out/headless-first-item.png"
+
+echo "e2e: the saver's resources: its own name for the Screen Saver settings, version, icon, manifest"
+resources=$(wine "$probe" resources "$(winepath -w "$work/demo.scr")" | tr -d '\r')
+echo "$resources"
+[[ $resources == *"name: Glimmer Demo"$'\n'* ]] || fail "the saver's string 1 is not its name"
+[[ $resources == *"version: "[0-9]*.[0-9]*.[0-9]*.[0-9]*$'\n'* ]] || fail "the saver has no version"
+[[ $resources == *"icon: yes"$'\n'"manifest: yes" ]] || fail "the saver lacks its icon or manifest"
 
 echo "e2e: /s full screen"
 wine "$work/demo.scr" /s &
