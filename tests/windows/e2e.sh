@@ -8,7 +8,8 @@
 # exit banner shows when the saver ends and its close mark ends the process; a damaged package
 # shows its one message box (its text also on standard error) and the process exits once it is
 # closed. Screenshots are left in OUT for a look.
-# The saver's resources are checked as the Screen Saver settings read them.
+# The saver's resources are checked as the Screen Saver settings read them, and the tab pages'
+# background under visual styles.
 # Usage: e2e.sh WINDOWS_BUILD LINUX_BUILD OUT
 set -euo pipefail
 
@@ -146,6 +147,24 @@ grep -Eq '^ +Effect +REG_SZ( |$)' <<<"$settings" ||
 [[ $(grep -Ec '^ +[A-Za-z]+ +REG_(DWORD|SZ)( |$)' <<<"$settings") == 16 ]] ||
   fail "closing the configuration dialog did not store all sixteen settings"
 wine "$work/demo.scr" /a || fail "the password role ended with status $?"
+
+echo "e2e: under visual styles the tab pages show the tab's body, not the dialog's face colour"
+# A face colour unlike any theme's shows a page that paints itself in it instead of the body.
+wine reg add 'HKCU\Control Panel\Colors' /v ButtonFace /t REG_SZ /d "200 120 120" /f >/dev/null
+wine "$work/demo.scr" /c &
+saver_pid=$!
+wine "$probe" button "Close" >/dev/null || fail "the configuration dialog shows no Close button"
+read -r _ left top width height <<<"$(wine "$probe" window "Glimmer Demo" | tr -d '\r')"
+sleep 0.5
+import -window root "$out/configuration-themed.png"
+# Inside the General page, below its last group box.
+page=$(convert "$out/configuration-themed.png" -format \
+  "%[pixel:p{$((left + 100)),$((top + height - 50))}]" info:)
+xdotool key Escape
+wait_for_exit || fail "Esc did not close the configuration dialog"
+wine reg delete 'HKCU\Control Panel\Colors' /v ButtonFace /f >/dev/null
+echo "e2e: the page's background is $page"
+[[ $page != "srgb(200,120,120)" ]] || fail "the tab page is painted in the face colour over the tab"
 
 echo "e2e: the exit banner shows when the saver ends and holds the process until it is closed"
 jq '.Blocks.ExitBanner = "preview.bmp" | .Trailer.ExitBannerExt = ".bmp"' \
