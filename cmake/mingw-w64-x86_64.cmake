@@ -8,6 +8,8 @@ set(glimmer_mingw_host x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${glimmer_mingw_host}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${glimmer_mingw_host}-g++-posix)
 set(CMAKE_RC_COMPILER ${glimmer_mingw_host}-windres)
+set(CMAKE_OBJCOPY ${glimmer_mingw_host}-objcopy CACHE FILEPATH "objcopy for Windows programs")
+set(CMAKE_STRIP ${glimmer_mingw_host}-strip CACHE FILEPATH "strip for Windows programs")
 
 if(NOT GLIMMER_MINGW_PREFIX AND DEFINED ENV{GLIMMER_MINGW_PREFIX})
   set(GLIMMER_MINGW_PREFIX "$ENV{GLIMMER_MINGW_PREFIX}")

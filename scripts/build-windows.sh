@@ -12,7 +12,14 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake --preset windows "${launcher[@]}" >/dev/null
+# pkg-config's answers are cached with the build: unless the last configuration that succeeded
+# used this very prefix (a new recipe makes a new one), the build is configured afresh rather than
+# kept pointing into another.
+fresh=()
+configured_prefix=build/windows/glimmer-mingw-prefix
+[ "$(cat "$configured_prefix" 2>/dev/null)" = "$GLIMMER_MINGW_PREFIX" ] || fresh=(--fresh)
+cmake --preset windows "${fresh[@]}" "${launcher[@]}" >/dev/null
+echo "$GLIMMER_MINGW_PREFIX" >"$configured_prefix"
 if (($#)); then
   cmake --build --preset windows --target "$@"
 else

@@ -11,6 +11,22 @@ root=$PWD
 
 scripts/build-windows.sh
 
+# Every saver carries the runtime: it must go out optimised and stripped, its debug information
+# in the file beside it that its debug link names.
+echo "test-windows: the runtime is stripped, its debug information kept apart; it needs Vista"
+for program in build/windows/src/app/glimmer.exe build/windows/src/tools/glimmer-pack.exe; do
+  sections=$(x86_64-w64-mingw32-objdump -h "$program")
+  if grep -q '\.debug_' <<<"$sections" || ! grep -q '\.gnu_debuglink' <<<"$sections" ||
+    ! x86_64-w64-mingw32-objdump -h "$program.debug" | grep '\.debug_info' >/dev/null; then
+    echo "test-windows: $program carries debug information or lacks its debug file" >&2
+    exit 1
+  fi
+  # The oldest system the programs run on is Windows Vista, and their headers say so.
+  headers=$(x86_64-w64-mingw32-objdump -p "$program")
+  grep -Eq '^MajorSubsystemVersion[[:space:]]+6$' <<<"$headers" ||
+    { echo "test-windows: $program does not declare Windows 6.0" >&2; exit 1; }
+done
+
 # The Linux builder is the reference; the demo media come from the Linux generator. They are the
 # test command's sanitizer build, so a run after it builds nothing again; the libraries' own
 # leaks at exit are left out as in the Linux tests.

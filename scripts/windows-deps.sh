@@ -4,7 +4,7 @@
 # same code as the Linux one. The libraries are static, built once per machine into a cache prefix
 # outside the clone and reused while their source versions and this script stay the same.
 # Prints the prefix on its last line.
-# Usage: scripts/windows-deps.sh
+# Usage: scripts/windows-deps.sh [--key]
 set -euo pipefail
 
 host=x86_64-w64-mingw32
@@ -36,14 +36,27 @@ cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/glimmer"
 # shellcheck source=scripts/debian-sources.sh
 source "$(dirname "$0")/debian-sources.sh"
 
-# The cache key covers the source versions and this script, so a new version or a changed recipe
-# builds afresh into a new prefix.
+# The tools the libraries are built with: another compiler, C runtime or assembler makes other
+# objects, so each of their versions is part of the recipe.
+toolchain_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  binutils-mingw-w64-x86-64 libz-mingw-w64-dev nasm cmake)
+
+# What the prefix is built from, one line per input: the source versions, the header-only
+# libraries, the tools and this script. The cache key is its hash, and the completion stamp holds
+# it in full, so a prefix is reused only when it was built by the same recipe.
+recipe() {
+  local name
+  for name in "${sources[@]}"; do echo "source $name=$(source_versions "$name")"; done
+  for name in "${header_packages[@]}" "${toolchain_packages[@]}"; do
+    echo "package $name=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null || echo none)"
+  done
+  echo "compiler $($host-gcc-posix --version | head -n 1)"
+  echo "script $(cat "${BASH_SOURCE[0]}" "$(dirname "${BASH_SOURCE[0]}")/debian-sources.sh" |
+    sha256sum | cut -d' ' -f1)"
+}
+
 cache_key() {
-  local versions="" name
-  for name in "${sources[@]}"; do versions+="$name=$(source_versions "$name");"; done
-  for name in "${header_packages[@]}"; do versions+="$name=$(dpkg-query -W -f='${Version}' "$name");"; done
-  versions+="$(cat "$0" "$(dirname "$0")/debian-sources.sh" | sha256sum | cut -c1-16)"
-  printf '%s' "$versions" | sha256sum | cut -c1-16
+  printf '%s\n' "$1" | sha256sum | cut -c1-16
 }
 
 toolchain_file() {
@@ -75,18 +88,17 @@ cmake_build() {
 }
 
 # Configures with autotools and builds and installs only the library's own folder (`make -C
-# SUBDIR`), leaving out its tests and demos.
+# SUBDIR`), leaving out its tests and demos. The top folder's install would also have placed the
+# pkg-config file, so that one file is installed by hand: only it, since the build also writes an
+# "uninstalled" variant pointing into the build folder, which pkg-config would prefer.
 autotools_build() {
-  local source=$1 subdir=$2
-  shift 2
+  local source=$1 subdir=$2 pc_file=$3
+  shift 3
   (cd "$source" && ./configure --host=$host --prefix="$prefix" --enable-static --disable-shared \
     CC=$host-gcc-posix CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib" \
     PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" "$@" >/dev/null &&
     make -C "$subdir" -j2 >/dev/null 2>&1 && make -C "$subdir" install >/dev/null &&
-    for pc in ./*.pc; do
-      # The build tree's own "-uninstalled" file would win over the installed one.
-      [[ $pc == *-uninstalled.pc ]] || install -m 644 "$pc" "$prefix/lib/pkgconfig/"
-    done)
+    install -m 644 "$pc_file" "$prefix/lib/pkgconfig/")
 }
 
 build_libjpeg_turbo() {
@@ -120,7 +132,7 @@ build_freetype() {
 }
 
 build_pixman() {
-  autotools_build "$1" pixman --disable-gtk --disable-libpng --disable-openmp
+  autotools_build "$1" pixman pixman-1.pc --disable-gtk --disable-libpng --disable-openmp
 }
 
 # Only liblzma, which reads the frame size of LZMA-compressed Flash movies: no programs, scripts,
@@ -138,6 +150,50 @@ copy_header_only_libraries() {
   cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
 }
 
+# The prefix serves a build only if a program compiles and links against every library the way
+# the Windows build does: pkg-config's static flags from the prefix alone, every include folder
+# they name present. Checked before the prefix is stamped complete.
+check_prefix_links() {
+  local probe="$work/probe.c" cflags libs folder
+  export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:$prefix/share/pkgconfig:/usr/$host/lib/pkgconfig"
+  export PKG_CONFIG_PATH=""
+  local modules=(libjpeg libpng libtiff-4 freetype2 pixman-1 liblzma)
+  cflags=$(pkg-config --cflags "${modules[@]}")
+  libs=$(pkg-config --static --libs "${modules[@]}")
+  for folder in $(pkg-config --cflags-only-I "${modules[@]}"); do
+    [ -d "${folder#-I}" ] || {
+      log "the prefix's pkg-config files name the missing include folder ${folder#-I}"
+      return 1
+    }
+  done
+  cat >"$probe" <<'EOF'
+#include <stdio.h>
+#include <jpeglib.h>
+#include <png.h>
+#include <tiffio.h>
+#include <gif_lib.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <pixman.h>
+#include <zlib.h>
+#include <lzma.h>
+int main(void) {
+  struct jpeg_error_mgr error;
+  FT_Library fonts;
+  int ok = jpeg_std_error(&error) != NULL && png_access_version_number() != 0 &&
+           TIFFGetVersion() != NULL && GifErrorString(D_GIF_ERR_READ_FAILED) != NULL &&
+           FT_Init_FreeType(&fonts) == 0 && pixman_version() != 0 && zlibVersion() != NULL &&
+           lzma_version_number() != 0;
+  return ok ? 0 : 1;
+}
+EOF
+  # shellcheck disable=SC2086 # the flags are words
+  $host-gcc-posix -static -DLZMA_API_STATIC $cflags "$probe" -o "$work/probe.exe" $libs -lgif -lz || {
+    log "no program links against the libraries in $prefix"
+    return 1
+  }
+}
+
 build_all() {
   work=$(mktemp -d "$cache_root/build.XXXXXX")
   trap 'rm -rf "$work"' EXIT
@@ -147,18 +203,31 @@ build_all() {
   toolchain_file "$toolchain"
   build_sources "$work"
   copy_header_only_libraries
-  rm -rf "$prefix/share/man" "$prefix/share/doc" "$prefix/bin"
-  date -u +%FT%TZ >"$prefix/.complete"
+  rm -rf "${prefix:?}/share/man" "${prefix:?}/share/doc" "${prefix:?}/bin"
+  check_prefix_links || exit 1
+  printf '%s\n' "$1" >"$prefix/.complete"
 }
 
+# A prefix is reused only with a stamp that names this very recipe.
+prefix_is_complete() {
+  [ -e "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$1" ]
+}
+
+# --key prints only the cache key, for a CI cache named by it.
 main() {
   install_packages
   mkdir -p "$cache_root"
   update_private_lists
-  prefix="$cache_root/mingw-$(cache_key)"
-  if [ ! -e "$prefix/.complete" ]; then
+  local current_recipe
+  current_recipe=$(recipe)
+  if [ "${1:-}" = --key ]; then
+    cache_key "$current_recipe"
+    return
+  fi
+  prefix="$cache_root/mingw-$(cache_key "$current_recipe")"
+  if ! prefix_is_complete "$current_recipe"; then
     local started=$SECONDS
-    build_all
+    build_all "$current_recipe"
     log "built the libraries in $((SECONDS - started)) s"
   fi
   echo "$prefix"

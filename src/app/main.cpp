@@ -12,6 +12,7 @@
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
 #include "core/package/temp_folder.h"
+#include "core/package/appended_package.h"
 #include "core/platform/standard_streams.h"
 #include "core/platform/termination_signals.h"
 #include "export/export_options.h"
@@ -45,13 +46,19 @@ int exportFromCommandLine(const std::vector<std::string>& arguments,
                             isatty(STDERR_FILENO) == 1);
 }
 
+glimmer::OwnPackage ownPackage() {
+  return glimmer::hasAppendedPackage(glimmer::ownExecutablePath()) ? glimmer::OwnPackage::Appended
+                                                                   : glimmer::OwnPackage::None;
+}
+
 int runWithDisplay(int argc, char** argv, const std::vector<std::string>& arguments,
                    const glimmer::TerminationSignals& signals) {
   const auto program = glimmer::ownExecutablePath();
   const char* xscreensaverWindow = std::getenv("XSCREENSAVER_WINDOW");
   const glimmer::RunMode mode = glimmer::DecideRunMode(
       program.string(), arguments,
-      xscreensaverWindow ? std::optional<std::string_view>(xscreensaverWindow) : std::nullopt);
+      xscreensaverWindow ? std::optional<std::string_view>(xscreensaverWindow) : std::nullopt,
+      ownPackage());
   const auto saverFile = glimmer::saverFilePath(
       mode.saverFile ? std::optional<std::filesystem::path>(*mode.saverFile) : std::nullopt);
   return glimmer::runQtSaver(argc, argv, mode, saverFile, &signals);
@@ -59,7 +66,8 @@ int runWithDisplay(int argc, char** argv, const std::vector<std::string>& argume
 
 // --help and --version answer on standard output and end the run, as other programs do.
 std::optional<int> answerInformationRequest(const std::vector<std::string>& arguments) {
-  switch (glimmer::informationRequest(glimmer::ownExecutablePath().string(), arguments)) {
+  switch (
+      glimmer::informationRequest(glimmer::ownExecutablePath().string(), arguments, ownPackage())) {
     case glimmer::InformationRequest::Help:
       std::cout << glimmer::usageText();
       return 0;

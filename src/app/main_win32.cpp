@@ -1,17 +1,22 @@
 // The glimmer runtime on Windows: a saver with its package appended (named .scr, or .exe for a
-// presentation), or `glimmer --file SAVER`, in the role its extension and command line ask for.
-// A GUI program: it has no console, so what goes wrong before a window exists is shown in a
-// message box.
+// presentation), or `glimmer --file SAVER`, in the role its extension and command line ask for;
+// the bare runtime answers --help and --version. A GUI program: it has no console of its own, so
+// what goes wrong before a window exists is shown in a message box.
 #include <objbase.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <exception>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/command_line_help.h"
 #include "core/app/run_mode.h"
 #include "core/app/saver_file.h"
 #include "core/package/temp_folder.h"
+#include "core/package/appended_package.h"
 #include "core/platform/own_executable_path.h"
 #include "core/platform/termination_signals.h"
 #include "platform/win32/wide_text.h"
@@ -26,11 +31,51 @@ void reportStartFailure(const std::string& text) {
   ::MessageBoxW(nullptr, message.c_str(), L"Screen Saver", MB_OK | MB_ICONERROR);
 }
 
+// Standard output as the program was given it (a redirection, Wine's terminal), else the console
+// of the command prompt that started it; false when there is neither.
+bool haveStandardOutput() {
+  const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  if (output != nullptr && output != INVALID_HANDLE_VALUE) return true;
+  if (!::AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+  return std::freopen("CONOUT$", "w", stdout) != nullptr;
+}
+
+void printInformation(const std::string& text) {
+  if (haveStandardOutput()) {
+    std::cout << text << std::flush;
+    return;
+  }
+  const std::wstring message = glimmer::wideFromUtf8(text);
+  ::MessageBoxW(nullptr, message.c_str(), L"glimmer", MB_OK | MB_ICONINFORMATION);
+}
+
+// --help and --version answer and end the run, as on Linux; a presentation copy never asks.
+std::optional<int> answerInformationRequest(const std::string& program,
+                                            const std::vector<std::string>& arguments,
+                                            glimmer::OwnPackage ownPackage) {
+  switch (glimmer::informationRequest(program, arguments, ownPackage)) {
+    case glimmer::InformationRequest::Help:
+      printInformation(std::string(glimmer::usageText()));
+      return 0;
+    case glimmer::InformationRequest::Version:
+      printInformation(glimmer::versionText());
+      return 0;
+    case glimmer::InformationRequest::None:
+      break;
+  }
+  return std::nullopt;
+}
+
 int runFrontEnd(const std::vector<std::string>& arguments,
                 const glimmer::TerminationSignals& signals) {
   try {
     const auto program = glimmer::ownExecutablePath();
-    const glimmer::RunMode mode = glimmer::DecideRunMode(program.string(), arguments);
+    const auto ownPackage = glimmer::hasAppendedPackage(program) ? glimmer::OwnPackage::Appended
+                                                                 : glimmer::OwnPackage::None;
+    if (const auto answered = answerInformationRequest(program.string(), arguments, ownPackage))
+      return *answered;
+    const glimmer::RunMode mode =
+        glimmer::DecideRunMode(program.string(), arguments, std::nullopt, ownPackage);
     const auto saverFile = glimmer::saverFilePath(
         mode.saverFile ? std::optional<std::filesystem::path>(*mode.saverFile) : std::nullopt);
     return glimmer::runWin32Saver(mode, saverFile, &signals);

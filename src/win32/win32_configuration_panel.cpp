@@ -5,6 +5,7 @@
 #include "core/config/config_layout.h"
 #include "core/windows/form_control_captions.h"
 #include "win32/dialog_controls.h"
+#include "win32/tab_page_background.h"
 #include "win32/window_text.h"
 
 namespace glimmer {
@@ -84,7 +85,8 @@ void Win32ConfigurationPanel::makePageControl() {
                   layout::PageControl.top + display.bottom};
   for (auto& container : pages_) {
     container = std::make_unique<ControlContainer>(panel, page);
-    container->onMessage = messageHandler();
+    container->onMessage =
+        withTabBodyBackground(PageControl_, container->handle(), messageHandler());
   }
   makeGeneralPage(pages_[0]->handle());
   makePositionPage(pages_[1]->handle());

@@ -104,14 +104,19 @@ void pumpMessages() {
   while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
 }
 
-// The screen's top left pixel as it is now, or nothing when the screen cannot be read.
-std::optional<Pixel32> screenCorner() {
-  Bitmap32 corner(1, 1);
+// The screen's top left corner of the given size as it is now, or nothing when the screen cannot
+// be read.
+std::optional<Bitmap32> screenCorner(int width, int height) {
+  Bitmap32 corner(width, height);
   HDC screen = ::GetDC(nullptr);
-  const bool read = screen != nullptr && copyDeviceOnto(screen, 1, 1, corner);
+  const bool read = screen != nullptr && copyDeviceOnto(screen, width, height, corner);
   if (screen != nullptr) ::ReleaseDC(nullptr, screen);
   if (!read) return std::nullopt;
-  return corner.pixel(0, 0);
+  return corner;
+}
+
+bool allPixelsAre(const Bitmap32& bitmap, Pixel32 colour) {
+  return std::ranges::all_of(bitmap.pixels(), [&](Pixel32 pixel) { return pixel == colour; });
 }
 
 // The screen itself, with a window of a known colour on it: what the screen covers of the
@@ -120,15 +125,18 @@ std::optional<Pixel32> screenCorner() {
 TEST(GdiDesktopCapture, TheScreenIsCapturedOnceAndClipped) {
   constexpr Pixel32 Colour = 0xFFC81E3Cu;  // red 200, green 30, blue 60
   auto window = std::make_unique<ColouredWindow>(RGB(200, 30, 60));
-  std::optional<Pixel32> corner;
-  // The display draws the window on its own time.
-  for (int tries = 0; tries < 100 && corner != Colour; ++tries) {
+  // The display draws the window on its own time, and not all at once: a screen read may come
+  // while the window's pixels are on their way to the X server (seen as a last row still black
+  // past its first pixels), so the wait is for every pixel of the window, not the first.
+  std::optional<Bitmap32> shown;
+  for (int tries = 0; tries < 100 && !(shown && allPixelsAre(*shown, Colour)); ++tries) {
     pumpMessages();
     ::Sleep(50);
-    corner = screenCorner();
+    shown = screenCorner(ColouredWindow::Width, ColouredWindow::Height);
+    if (!shown) break;
   }
-  if (!corner) GTEST_SKIP() << "the screen cannot be read here (no display)";
-  ASSERT_EQ(*corner, Colour);
+  if (!shown) GTEST_SKIP() << "the screen cannot be read here (no display)";
+  ASSERT_TRUE(allPixelsAre(*shown, Colour));
 
   const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
   Bitmap32 surface(screenWidth + 3, ColouredWindow::Height);
@@ -144,7 +152,7 @@ TEST(GdiDesktopCapture, TheScreenIsCapturedOnceAndClipped) {
   Bitmap32 again(surface.width(), surface.height());
   for (auto& pixel : again.pixels()) pixel = Untouched;
   window.reset();  // the screen changes: the window goes
-  for (int tries = 0; tries < 100 && screenCorner() == Colour; ++tries) {
+  for (int tries = 0; tries < 100 && allPixelsAre(*screenCorner(1, 1), Colour); ++tries) {
     pumpMessages();
     ::Sleep(50);
   }

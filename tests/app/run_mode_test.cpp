@@ -176,6 +176,127 @@ const RoleCase roleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Arguments, RoleDecision, testing::ValuesIn(roleCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// The runtime without a package of its own (glimmer.exe on Windows) reads its options whatever
+// its name; a copy with a package appended and named .exe presents whatever it is given.
+struct OwnPackageCase {
+  const char* name;
+  std::string program;
+  OwnPackage ownPackage;
+  std::vector<std::string> arguments;
+  RunRole role;
+  std::optional<std::string> saverFile;
+  std::optional<std::uint64_t> targetWindow;
+};
+
+class OwnPackageDecision : public testing::TestWithParam<OwnPackageCase> {};
+
+TEST_P(OwnPackageDecision, OnlyACopyWithAPackagePresentsByItsName) {
+  const OwnPackageCase& c = GetParam();
+  RunMode mode = DecideRunMode(c.program, c.arguments, std::nullopt, c.ownPackage);
+  EXPECT_EQ(mode.role, c.role);
+  EXPECT_EQ(mode.saverFile, c.saverFile);
+  EXPECT_EQ(mode.targetWindow, c.targetWindow);
+}
+
+const OwnPackageCase ownPackageCases[] = {
+    {"BareRuntimePlaysNamedFile",
+     "C:\\Glimmer\\glimmer.exe",
+     OwnPackage::None,
+     {"--file", "C:\\savers\\demo.scr", "/s"},
+     RunRole::FullScreen,
+     "C:\\savers\\demo.scr",
+     {}},
+    {"BareRuntimePreviews",
+     "GLIMMER.EXE",
+     OwnPackage::None,
+     {"/p", "42"},
+     RunRole::Preview,
+     {},
+     42},
+    {"BareRuntimeWithoutArgumentsConfigures",
+     "glimmer.exe",
+     OwnPackage::None,
+     {},
+     RunRole::Configuration,
+     {},
+     {}},
+    {"BareRuntimeNamingAnExePresents",
+     "glimmer.exe",
+     OwnPackage::None,
+     {"--file", "show.exe"},
+     RunRole::Presentation,
+     "show.exe",
+     {}},
+    {"CopyWithPackageKeepsThePresentationRule",
+     "show.exe",
+     OwnPackage::Appended,
+     {"--file", "demo.scr", "/s"},
+     RunRole::Presentation,
+     {},
+     {}},
+    {"BareScrStillFollowsItsLetter",
+     "x.scr",
+     OwnPackage::None,
+     {"/s"},
+     RunRole::FullScreen,
+     {},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, OwnPackageDecision, testing::ValuesIn(ownPackageCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(RunModeOptions, BareRuntimeRejectsUnknownOptions) {
+  EXPECT_THROW(DecideRunMode("glimmer.exe", std::vector<std::string>{"--bogus"}, std::nullopt,
+                             OwnPackage::None),
+               InvalidCommandLine);
+}
+
+struct InformationCase {
+  const char* name;
+  std::string program;
+  OwnPackage ownPackage;
+  std::vector<std::string> arguments;
+  InformationRequest request;
+};
+
+class InformationDecision : public testing::TestWithParam<InformationCase> {};
+
+TEST_P(InformationDecision, AnswersOnlyWhereArgumentsCount) {
+  const InformationCase& c = GetParam();
+  EXPECT_EQ(informationRequest(c.program, c.arguments, c.ownPackage), c.request);
+}
+
+const InformationCase informationCases[] = {
+    {"BareExeHelp", "glimmer.exe", OwnPackage::None, {"--help"}, InformationRequest::Help},
+    {"BareExeShortHelp", "glimmer.exe", OwnPackage::None, {"-h"}, InformationRequest::Help},
+    {"BareExeVersion", "glimmer.exe", OwnPackage::None, {"--version"}, InformationRequest::Version},
+    {"HelpWinsOverVersion",
+     "glimmer",
+     OwnPackage::None,
+     {"--version", "--help"},
+     InformationRequest::Help},
+    {"PresentationCopyNeverAsks",
+     "show.exe",
+     OwnPackage::Appended,
+     {"--help"},
+     InformationRequest::None},
+    {"SaverCopyAnswers",
+     "demo.scr",
+     OwnPackage::Appended,
+     {"--version"},
+     InformationRequest::Version},
+    {"HeadlessAnswersItsOwnHelp",
+     "glimmer",
+     OwnPackage::None,
+     {"--headless", "--help"},
+     InformationRequest::None},
+    {"NothingAsked", "glimmer.exe", OwnPackage::None, {"/s"}, InformationRequest::None},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, InformationDecision, testing::ValuesIn(informationCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST(RunModeOptions, KeepsFileAndWindowedSize) {
   std::vector<std::string> arguments{"--windowed", "1024x768", "--file=/srv/a b.scr", "/s"};
   RunMode mode = DecideRunMode("glimmer", arguments);

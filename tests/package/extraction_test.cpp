@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/package/package_writer.h"
 #include "package/package_fixture.h"
 
@@ -20,7 +23,9 @@ class ExtractionTest : public ::testing::Test {
   // Writes `head` followed by `data` as the source file; returns the position of data.
   std::int64_t writeSource(const Bytes& data, std::size_t headSize = 100) {
     Bytes file(headSize, 0xAA);
-    file.insert(file.end(), data.begin(), data.end());
+    // Appended by element: GCC 12 at -O2 takes a range insert after a sized vector for a write
+    // past its end (a false -Warray-bounds inside the library).
+    std::ranges::copy(data, std::back_inserter(file));
     file.insert(file.end(), 50, 0xBB);  // something after the data
     writeFileBytes(source(), file);
     return static_cast<std::int64_t>(headSize);

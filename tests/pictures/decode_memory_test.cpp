@@ -8,8 +8,10 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -34,11 +36,13 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept {
+// Not inlined: GCC 12 would see the free of a block that came from operator new where a test
+// object is made, and call the pair mismatched, though both are this file's own.
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
   std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
   std::free(memory);
 }
 
@@ -55,8 +59,9 @@ void putBigEndian32(Bytes& out, std::uint32_t value) {
 
 void appendPngChunk(Bytes& out, const char* type, const Bytes& data) {
   putBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+  // By element: GCC 12 at -O2 takes a range insert after a small vector for a write past its end.
   Bytes typed(type, type + 4);
-  typed.insert(typed.end(), data.begin(), data.end());
+  std::ranges::copy(data, std::back_inserter(typed));
   out.insert(out.end(), typed.begin(), typed.end());
   putBigEndian32(
       out, static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));

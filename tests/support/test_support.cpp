@@ -62,7 +62,9 @@ void appendBe(std::vector<unsigned char>& bytes, std::uint32_t value, int count)
 }
 
 void appendTag(std::vector<unsigned char>& bytes, const char* tag) {
-  bytes.insert(bytes.end(), tag, tag + 4);
+  // By element: GCC 12 at -O2 takes a range insert from a literal for a write past the vector's
+  // end (a false -Wstringop-overflow inside the library).
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(tag[i]));
 }
 
 }  // namespace

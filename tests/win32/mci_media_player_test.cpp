@@ -36,7 +36,8 @@ std::vector<unsigned char> shortMidi() {
 }
 
 void appendFourCc(std::vector<unsigned char>& bytes, const char* code) {
-  bytes.insert(bytes.end(), code, code + 4);
+  // By element, as test_support's tags, for GCC 12's false -Wstringop-overflow at -O2.
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(code[i]));
 }
 
 // A chunk with its header; the size is the data's, padded to an even length.

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # End-to-end runs of the Windows runtime under Wine on an X server of 1280x720 (run it through
 # `xvfb-run -a -s "-screen 0 1280x720x24"`, in the Wine prefix of the caller): the demo saver
-# started with /s shows the same first picture as the headless runtime and a key ends it; /p
+# started with /s shows the same first picture as the headless runtime and a key ends it; the
+# bare runtime answers --version and --help and plays a saver named with --file; /p
 # draws inside a window of another program and ends with it; a copy named .exe shows its
 # toolbar and its Close button ends it; /c shows the dialog that Esc closes; /a ends at once; an
 # exit banner shows when the saver ends and its close mark ends the process; a damaged package
 # shows its one message box (its text also on standard error) and the process exits once it is
 # closed. Screenshots are left in OUT for a look.
+# The saver's resources are checked as the Screen Saver settings read them, and the tab pages'
+# background under visual styles.
 # Usage: e2e.sh WINDOWS_BUILD LINUX_BUILD OUT
 set -euo pipefail
 
@@ -70,6 +73,13 @@ difference() {
 reference=$work/frames/frame-000001.png
 cp "$reference" "$out/headless-first-item.png"
 
+echo "e2e: the saver's resources: its own name for the Screen Saver settings, version, icon, manifest"
+resources=$(wine "$probe" resources "$(winepath -w "$work/demo.scr")" | tr -d '\r')
+echo "$resources"
+[[ $resources == *"name: Glimmer Demo"$'\n'* ]] || fail "the saver's string 1 is not its name"
+[[ $resources == *"version: "[0-9]*.[0-9]*.[0-9]*.[0-9]*$'\n'* ]] || fail "the saver has no version"
+[[ $resources == *"icon: yes"$'\n'"manifest: yes" ]] || fail "the saver lacks its icon or manifest"
+
 echo "e2e: /s full screen"
 wine "$work/demo.scr" /s &
 saver_pid=$!
@@ -92,6 +102,18 @@ kill -0 "$saver_pid" 2>/dev/null || fail "the first saver ended when a second on
 xdotool key Escape
 wait_for_exit || fail "the saver did not end on a key"
 [[ $status == 0 ]] || fail "the saver ended with status $status"
+
+echo "e2e: the bare runtime answers --version and --help and plays the saver named with --file"
+# glimmer.exe carries no package: its name ending in .exe does not make it a presentation.
+version=$(wine "$runtime" --version | tr -d '\r') || fail "glimmer.exe --version ended with status $?"
+[[ $version == "glimmer "[0-9]* ]] || fail "glimmer.exe --version printed '$version'"
+wine "$runtime" --help | grep -q "^Usage: glimmer" || fail "glimmer.exe --help printed no usage"
+wine "$runtime" --file "$(winepath -w "$work/demo.scr")" /s &
+saver_pid=$!
+wait_for_window
+xdotool key Escape
+wait_for_exit || fail "glimmer.exe --file SAVER /s did not end on a key"
+[[ $status == 0 ]] || fail "glimmer.exe --file SAVER /s ended with status $status"
 
 echo "e2e: /p into another program's window"
 wine "$probe" preview "$(winepath -w "$work/demo.scr")" || fail "the preview did not draw in its host or outlived it"
@@ -128,6 +150,24 @@ grep -Eq '^ +Effect +REG_SZ( |$)' <<<"$settings" ||
 [[ $(grep -Ec '^ +[A-Za-z]+ +REG_(DWORD|SZ)( |$)' <<<"$settings") == 16 ]] ||
   fail "closing the configuration dialog did not store all sixteen settings"
 wine "$work/demo.scr" /a || fail "the password role ended with status $?"
+
+echo "e2e: under visual styles the tab pages show the tab's body, not the dialog's face colour"
+# A face colour unlike any theme's shows a page that paints itself in it instead of the body.
+wine reg add 'HKCU\Control Panel\Colors' /v ButtonFace /t REG_SZ /d "200 120 120" /f >/dev/null
+wine "$work/demo.scr" /c &
+saver_pid=$!
+wine "$probe" button "Close" >/dev/null || fail "the configuration dialog shows no Close button"
+read -r _ left top width height <<<"$(wine "$probe" window "Glimmer Demo" | tr -d '\r')"
+sleep 0.5
+import -window root "$out/configuration-themed.png"
+# Inside the General page, below its last group box.
+page=$(convert "$out/configuration-themed.png" -format \
+  "%[pixel:p{$((left + 100)),$((top + height - 50))}]" info:)
+xdotool key Escape
+wait_for_exit || fail "Esc did not close the configuration dialog"
+wine reg delete 'HKCU\Control Panel\Colors' /v ButtonFace /f >/dev/null
+echo "e2e: the page's background is $page"
+[[ $page != "srgb(200,120,120)" ]] || fail "the tab page is painted in the face colour over the tab"
 
 echo "e2e: the exit banner shows when the saver ends and holds the process until it is closed"
 jq '.Blocks.ExitBanner = "preview.bmp" | .Trailer.ExitBannerExt = ".bmp"' \

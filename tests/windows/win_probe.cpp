@@ -6,6 +6,9 @@
 //   win_probe button TEXT     wait for a visible push button captioned TEXT
 //   win_probe press TEXT      the same, then click it
 //   win_probe message TITLE   wait for a message box titled TITLE and press its OK button
+//   win_probe resources FILE  print what the system reads of FILE's resources: its string 1 (the
+//                             Screen Saver settings' name), its version, whether it has an icon
+//                             and an application manifest
 #include <windows.h>
 
 #include <cstdio>
@@ -192,13 +195,60 @@ int findWindow(const wchar_t* title) {
   return 1;
 }
 
+// The version resource's product version, as the shell reads it ("none" without one).
+std::string fileVersion(const wchar_t* file) {
+  DWORD ignored = 0;
+  const DWORD size = ::GetFileVersionInfoSizeW(file, &ignored);
+  std::string data(size, '\0');
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (size == 0 || !::GetFileVersionInfoW(file, 0, size, data.data()) ||
+      !::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length))
+    return "none";
+  return std::to_string(HIWORD(fixed->dwProductVersionMS)) + "." +
+         std::to_string(LOWORD(fixed->dwProductVersionMS)) + "." +
+         std::to_string(HIWORD(fixed->dwProductVersionLS)) + "." +
+         std::to_string(LOWORD(fixed->dwProductVersionLS));
+}
+
+std::string utf8(const std::wstring& text) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size,
+                        nullptr, nullptr);
+  return result;
+}
+
+// Loads FILE as the Screen Saver settings do (a data file, nothing of it runs) and prints
+// "name: ...", "version: ...", "icon: yes|no" and "manifest: yes|no".
+int showResources(const wchar_t* file) {
+  HMODULE module =
+      ::LoadLibraryExW(file, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) {
+    std::printf("resources: cannot load the file\n");
+    return 1;
+  }
+  wchar_t name[256] = {};
+  const int nameLength = ::LoadStringW(module, 1, name, 256);
+  std::printf("name: %s\n", utf8(std::wstring(name, static_cast<std::size_t>(nameLength))).c_str());
+  std::printf("version: %s\n", fileVersion(file).c_str());
+  std::printf("icon: %s\n", ::FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON) != nullptr
+                                ? "yes"
+                                : "no");
+  std::printf("manifest: %s\n",
+              ::FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST) != nullptr ? "yes" : "no");
+  ::FreeLibrary(module);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 3) {
     std::printf(
         "usage: win_probe preview SAVER | button TEXT | press TEXT | message TITLE | window "
-        "TITLE\n");
+        "TITLE | resources FILE\n");
     return 2;
   }
   const std::wstring command = argv[1];
@@ -207,5 +257,6 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"press") return findButton(argv[2], true);
   if (command == L"message") return closeMessage(argv[2]);
   if (command == L"window") return findWindow(argv[2]);
+  if (command == L"resources") return showResources(argv[2]);
   return 2;
 }

@@ -1,5 +1,6 @@
 #include "core/app/run_mode.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <vector>
@@ -217,10 +218,18 @@ bool hasPresentationExtension(std::string_view path) {
   return upper == ".EXE";
 }
 
+namespace {
+
+bool presentsWhateverTheArguments(std::string_view programPath, OwnPackage ownPackage) {
+  return ownPackage == OwnPackage::Appended && hasPresentationExtension(programPath);
+}
+
+}  // namespace
+
 RunMode DecideRunMode(std::string_view programPath, std::span<const std::string> arguments,
-                      std::optional<std::string_view> xscreensaverWindow) {
+                      std::optional<std::string_view> xscreensaverWindow, OwnPackage ownPackage) {
   RunMode mode;
-  if (hasPresentationExtension(programPath)) {
+  if (presentsWhateverTheArguments(programPath, ownPackage)) {
     mode.role = RunRole::Presentation;
     return mode;
   }
@@ -242,6 +251,20 @@ RunMode DecideRunMode(std::string_view programPath, std::span<const std::string>
     mode.targetWindow.reset();
   }
   return mode;
+}
+
+InformationRequest informationRequest(std::string_view programPath,
+                                      std::span<const std::string> arguments,
+                                      OwnPackage ownPackage) {
+  if (presentsWhateverTheArguments(programPath, ownPackage)) return InformationRequest::None;
+  const auto given = [&](std::string_view option) {
+    return std::ranges::find(arguments, option) != arguments.end();
+  };
+  if (given("--help") || given("-h"))
+    return given("--headless") || given("--export") ? InformationRequest::None
+                                                    : InformationRequest::Help;
+  if (given("--version")) return InformationRequest::Version;
+  return InformationRequest::None;
 }
 
 }  // namespace glimmer

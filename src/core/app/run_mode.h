@@ -59,15 +59,30 @@ class InvalidCommandLine : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether the program's own file carries a package (the one glimmer-pack appends to the runtime).
+enum class OwnPackage { Appended, None };
+
 // Decides the role from the program's own file name and the arguments (without the program name).
-// A program whose extension is ".exe" (any case) ignores every argument and presents; so does a
-// package file named with --file that ends in ".exe", though --file and --windowed still count
-// there. Otherwise the xscreensaver options decide when present, then --windowed (the saver in a
-// window), then the Windows host letter. The xscreensaver options are read with one dash or two
+// A program with a package of its own whose extension is ".exe" (any case) ignores every argument
+// and presents; the bare runtime, which carries none, reads its options whatever its name (it is
+// glimmer.exe on Windows). A package file named with --file that ends in ".exe" presents too,
+// though --file and --windowed still count there. Otherwise the xscreensaver options decide when
+// present, then --windowed (the saver in a window), then the Windows host letter. The xscreensaver
+// options are read with one dash or two
 // (-root, --root, -window-id ID, --window-id=ID). `xscreensaverWindow` is the XSCREENSAVER_WINDOW
 // variable, consulted only with -root, as xscreensaver does.
 RunMode DecideRunMode(std::string_view programPath, std::span<const std::string> arguments,
-                      std::optional<std::string_view> xscreensaverWindow = std::nullopt);
+                      std::optional<std::string_view> xscreensaverWindow = std::nullopt,
+                      OwnPackage ownPackage = OwnPackage::Appended);
+
+enum class InformationRequest { None, Help, Version };
+
+// Whether the arguments ask only for the usage or the version. A presentation copy (by the rule
+// above) ignores every argument and never asks; a headless run and an export answer --help
+// themselves, with their own options. --help wins over --version.
+InformationRequest informationRequest(std::string_view programPath,
+                                      std::span<const std::string> arguments,
+                                      OwnPackage ownPackage = OwnPackage::Appended);
 
 // Reads WIDTHxHEIGHT with both edges 1 to MaxWindowedEdge; nothing when malformed.
 std::optional<WindowedSize> parseWindowedSize(std::string_view text);

@@ -23,6 +23,7 @@
 #include "tools/glimmer-pack/lib/folder_manifest.h"
 #include "tools/glimmer-pack/lib/manifest.h"
 #include "tools/glimmer-pack/lib/package_export.h"
+#include "tools/glimmer-pack/lib/saver_name_slot.h"
 
 namespace {
 
@@ -120,13 +121,15 @@ bool hasErrors(const std::vector<pack::Finding>& findings) {
 int build(const std::string& manifest, const std::string& output, const std::string& runtime,
           bool warnOnly) {
   try {
-    const auto [json, contents, notes] = readContents(manifest, runtime);
+    auto [json, contents, notes] = readContents(manifest, runtime);
     const auto findings = pack::checkPackage(pack::checkedFromContents(contents, json));
     if (hasErrors(findings) && !warnOnly) {
       reportFindings("build", manifest, findings, false);
       return ExitFailure;
     }
     try {
+      // A Windows runtime is listed by the Screen Saver settings under the saver's own name.
+      pack::writeSaverNameSlot(contents.executable, contents.strings.SaverName, GLIMMER_NAME_SLOT);
       writeSaverPackage(contents, output, progressPrinter(contents));
     } catch (const std::invalid_argument& error) {
       throw std::runtime_error(manifest + ": " + error.what());
