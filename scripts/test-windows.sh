@@ -42,15 +42,20 @@ export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 # samples in real time, so that a play through the media control interface runs to its end.
 printf '</usr/share/alsa/alsa.conf>\npcm.!default { type null }\n' >"$scratch/alsa.conf"
 export ALSA_CONFIG_PATH="$scratch/alsa.conf"
-echo "test-windows: preparing a Wine prefix"
-wineboot -i >/dev/null 2>&1
-# A program that crashes would otherwise wait for a click on Wine's crash dialog until the test's
-# time runs out; without the dialog the debugger prints its backtrace and the program ends.
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-# The X display has no window manager: a window Wine leaves to one waits two seconds for it each
-# time it is hidden (every modal window of the front end), so Wine manages the windows itself.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
-wineserver -w
+# A new prefix (PREFIX) as the tests want it.
+prepare_prefix() {
+  echo "test-windows: preparing a Wine prefix"
+  export WINEPREFIX=$1
+  wineboot -i >/dev/null 2>&1
+  # A program that crashes would otherwise wait for a click on Wine's crash dialog until the
+  # test's time runs out; without the dialog the debugger prints its backtrace and the program ends.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+  # The X display has no window manager: a window Wine leaves to one waits two seconds for it each
+  # time it is hidden (every modal window of the front end), so Wine manages the windows itself.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
+  wineserver -w
+}
+prepare_prefix "$scratch/prefix"
 
 echo "test-windows: test programs under Wine"
 # The front end makes windows and the desktop capture reads the screen: Wine needs an X server.
@@ -96,5 +101,10 @@ diff -r "$scratch/linux/extracted" "$scratch/windows/extracted"
 echo "test-windows: glimmer-pack.exe builds, inspects and extracts exactly as glimmer-pack"
 
 echo "test-windows: glimmer.exe end to end (screenshots in build/windows/e2e/)"
+# In a prefix of its own, as a user's system that has not run the test programs: after them, the
+# saver's full-screen window has been seen to cover only part of the screen (not reproduced with
+# either half of the programs, so the state they leave is not known yet).
+wineserver -k >/dev/null 2>&1 || true
+prepare_prefix "$scratch/e2e-prefix"
 xvfb-run -a -s "-screen 0 1280x720x24" tests/windows/e2e.sh "$root/build/windows" \
   "$root/build/asan" "$root/build/windows/e2e"

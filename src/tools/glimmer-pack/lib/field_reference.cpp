@@ -73,10 +73,18 @@ std::string inBackticks(std::string_view text) {
   return out;
 }
 
+// A record as made without any field given. Kept in a function's static: GCC 12 optimising for
+// Windows takes a local one's fields for uninitialised.
+template <class Record>
+const Record& defaultRecord() {
+  static const Record record{};
+  return record;
+}
+
 // The value a record made without this field holds, as a manifest would write it.
 template <class Record>
 std::string defaultOf(const FieldSpec<Record>& field) {
-  const Record record{};
+  const Record& record = defaultRecord<Record>();
   return std::visit(
       [&](auto member) -> std::string {
         const auto& value = record.*member;
