@@ -58,8 +58,9 @@ inline std::vector<std::vector<Pixel32>> coalescedFrames(const std::filesystem::
     const bool record = std::getenv("GLIMMER_RECORD_RENDERINGS") != nullptr;
     for (int k = 0; k < count; ++k) {
       const auto made = live / ("frame-" + std::to_string(k) + ".png");
-      if (record) std::filesystem::copy_file(made, recorded[k],
-                                             std::filesystem::copy_options::overwrite_existing);
+      if (record)
+        std::filesystem::copy_file(made, recorded[k],
+                                   std::filesystem::copy_options::overwrite_existing);
       PictureResult now = loadPictureFile(made);
       PictureResult kept = loadPictureFile(recorded[k]);
       EXPECT_TRUE(now.ok() && kept.ok()) << recorded[k].string();

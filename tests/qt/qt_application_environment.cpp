@@ -21,7 +21,9 @@ class QtApplicationEnvironment : public testing::Environment {
     application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
     QApplication::setQuitOnLastWindowClosed(false);
   }
-  void TearDown() override { application_.reset(); }
+  void TearDown() override {
+    application_.reset();
+  }
 
  private:
   int argumentCount_ = 1;

@@ -182,7 +182,8 @@ std::string manifestFieldReference() {
          "are numbers 0x00BBGGRR written in decimal; flags are `true` or `false`.\n\n"
          "Pictures the runtime decodes, by their extension (items, `Blocks.Logo`, "
          "`Blocks.Background`, `Blocks.ExitBanner`): "
-      << pictureFormats() << ". `glimmer-pack build` converts WebP, HEIC, AVIF, JPEG XL and SVG items to PNG.\n";
+      << pictureFormats()
+      << ". `glimmer-pack build` converts WebP, HEIC, AVIF, JPEG XL and SVG items to PNG.\n";
   namedTable(out, "Sections", "Section", manifestSections(), book);
   trailerTable(out, book);
   stringsTable(out, book);

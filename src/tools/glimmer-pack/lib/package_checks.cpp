@@ -5,9 +5,9 @@
 
 #include "core/app/swf_frame_size.h"
 #include "core/package/item_kind.h"
+#include "core/package/media_extensions.h"
 #include "core/pictures/picture_format.h"
 #include "core/pictures/picture_limits.h"
-#include "core/package/media_extensions.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {
