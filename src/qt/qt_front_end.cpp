@@ -43,7 +43,8 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
                            .flash = *flash_},
              mode_, saverFile),
       filter_(saver_) {
-  if (layout_.parentWindow) {
+  // Only a window the saver lives in is watched; a dialog's owner may come and go.
+  if (layout_.placement == WindowPlacement::Embedded && layout_.parentWindow) {
     foreignParent_ = std::make_unique<ForeignParent>(
         *layout_.parentWindow, [this] { runAtEventBoundary([this] { saver_.Close(); }); });
   }

@@ -20,7 +20,7 @@
 #include "win32/win32_taskbar.h"
 #include "win32/win32_timer_factory.h"
 #include "win32/win32_ui_dispatcher.h"
-#include "win32/window_layout.h"
+#include "core/frontend/window_placement.h"
 
 namespace glimmer {
 

@@ -13,7 +13,7 @@
 #include "win32/pres_panel.h"
 #include "win32/surface_window.h"
 #include "win32/win32_configuration_panel.h"
-#include "win32/window_layout.h"
+#include "core/frontend/window_placement.h"
 
 namespace glimmer {
 
