@@ -76,7 +76,9 @@ std::string inBackticks(std::string_view text) {
 // The value a record made without this field holds, as a manifest would write it.
 template <class Record>
 std::string defaultOf(const FieldSpec<Record>& field) {
-  const Record record{};
+  // Static: MinGW's GCC 12 warns falsely (-Wmaybe-uninitialized) of a local record when
+  // optimising, and then (-Wunused-but-set-variable) that the static one is not used.
+  [[maybe_unused]] static const Record record{};
   return std::visit(
       [&](auto member) -> std::string {
         const auto& value = record.*member;
