@@ -12,7 +12,7 @@
 #include "core/config/config_preparation.h"
 #include "core/transitions/effect_registry.h"
 #include "qt/about_window.h"
-#include "qt/event_boundary.h"
+#include "core/frontend/event_boundary.h"
 #include "qt/playlist_window.h"
 
 namespace glimmer {
