@@ -10,9 +10,9 @@
 #include "core/app/skipped_item_report.h"
 #include "core/config/config_links.h"
 #include "core/config/config_preparation.h"
+#include "core/frontend/event_boundary.h"
 #include "core/transitions/effect_registry.h"
 #include "qt/about_window.h"
-#include "core/frontend/event_boundary.h"
 #include "qt/playlist_window.h"
 
 namespace glimmer {
