@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "core/graphics/bitmap32.h"
-#include "core/platform/exit_banner_window.h"
+#include "core/windows/exit_banner_window.h"
 
 namespace glimmer {
 

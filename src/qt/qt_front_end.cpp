@@ -10,9 +10,9 @@
 #include "core/app/skipped_item_report.h"
 #include "core/config/config_links.h"
 #include "core/config/config_preparation.h"
+#include "core/frontend/event_boundary.h"
 #include "core/transitions/effect_registry.h"
 #include "qt/about_window.h"
-#include "qt/event_boundary.h"
 #include "qt/playlist_window.h"
 
 namespace glimmer {
@@ -43,7 +43,8 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
                            .flash = *flash_},
              mode_, saverFile),
       filter_(saver_) {
-  if (layout_.parentWindow) {
+  // Only a window the saver lives in is watched; a dialog's owner may come and go.
+  if (layout_.placement == WindowPlacement::Embedded && layout_.parentWindow) {
     foreignParent_ = std::make_unique<ForeignParent>(
         *layout_.parentWindow, [this] { runAtEventBoundary([this] { saver_.Close(); }); });
   }

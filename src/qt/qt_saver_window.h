@@ -5,26 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/frontend/main_window_handlers.h"
 #include "core/platform/saver_window.h"
 #include "qt/configuration_panel.h"
 #include "qt/pres_panel.h"
 #include "qt/surface_widget.h"
 
 namespace glimmer {
-
-// What the main window reports to the slideshow's logic.
-struct MainWindowHandlers {
-  std::function<void(PresAction)> action;
-  // The window manager's close box; in the configuration dialog also Close and Esc.
-  std::function<void()> closeRequested;
-  std::function<void()> minimized;
-  // The slideshow's area changed size.
-  std::function<void()> resized;
-  // A monitor was added or removed.
-  std::function<void()> monitorsChanged;
-  // destroyWindow has run: the event loop may end.
-  std::function<void()> destroyed;
-};
 
 // The main window TSSWindow: the slideshow surface filling it, the presentation toolbar above
 // it, the mirror window on the second monitor, and in the configuration role the dialog.

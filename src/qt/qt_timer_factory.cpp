@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "qt/event_boundary.h"
+#include "core/frontend/event_boundary.h"
 
 namespace glimmer {
 

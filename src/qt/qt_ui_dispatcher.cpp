@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "qt/event_boundary.h"
+#include "core/frontend/event_boundary.h"
 
 namespace glimmer {
 

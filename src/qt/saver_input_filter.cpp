@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/app/saver_main.h"
-#include "qt/event_boundary.h"
+#include "core/frontend/event_boundary.h"
 #include "qt/input_translation.h"
 #include "qt/surface_widget.h"
 

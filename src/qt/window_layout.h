@@ -1,51 +1,18 @@
 #pragma once
 
-#include <QRect>
-#include <cstdint>
-#include <optional>
-
 #include "core/app/run_mode.h"
+#include "core/frontend/window_placement.h"
 
 namespace glimmer {
 
 class QtSaverWindow;
 class ForeignParent;
 
-// How the main window sits on the desktop in a role.
-enum class WindowPlacement {
-  // Borderless, on top of everything, over the primary screen: the saver and the presentation.
-  FullScreen,
-  // -root without a window to draw into: borderless and on top over the whole root window.
-  RootCovering,
-  // --windowed: a normal decorated window running the full-screen logic.
-  Windowed,
-  // A child of another program's X window: a preview, or -root with XSCREENSAVER_WINDOW.
-  Embedded,
-  // A preview with no window to go into: a normal window of the preview's size.
-  StandalonePreview,
-  // A preview into a window that does not exist (any more), or that cannot be looked for without
-  // an X11 display: the run ends at once.
-  ParentGone,
-  // The configuration dialog.
-  Dialog,
-};
+// The desktop as Qt sees it: the primary screen, its available area, the virtual desktop as the
+// root window on X11, and other programs' windows looked for on the X server.
+DesktopFacts qtDesktopFacts();
 
-struct WindowLayout {
-  WindowPlacement placement = WindowPlacement::FullScreen;
-  // The client area: in screen positions for a top-level window, in the parent's for an
-  // embedded one.
-  QRect geometry;
-  // The X window an embedded main window goes into.
-  std::optional<std::uint64_t> parentWindow;
-
-  bool operator==(const WindowLayout&) const = default;
-};
-
-inline constexpr int PreviewWidth = 152;
-inline constexpr int PreviewHeight = 112;
-
-// The layout of the run's role on this desktop. A saver's window to draw into that cannot be
-// found (gone, or no X11 display) falls back to covering the screen; a preview's ends the run.
+// The layout of the run's role on this desktop (core's rule over Qt's facts).
 WindowLayout layoutForRole(const RunMode& mode);
 
 // Gives the window its flags, parent and size; done before window creation reads its size.

@@ -1,33 +1,19 @@
 #include "win32/event_boundary.h"
 
-#include <cstdio>
-#include <exception>
-
-#include "core/app/failure_report.h"
 #include "win32/window_text.h"
 
 namespace glimmer {
 namespace {
 
-void reportFailure(const std::exception_ptr& failure) {
-  const FailureReport report = reportForFailure(failure);
-  std::fprintf(stderr, "%s\n", report.logged.c_str());
-  std::fflush(stderr);
-  if (report.shown) {
-    ::MessageBoxW(nullptr, wideText(*report.shown).c_str(), L"Screen Saver",
-                  MB_OK | MB_ICONERROR | MB_TASKMODAL);
-  }
+void showFailureBox(const std::string& text) {
+  ::MessageBoxW(nullptr, wideText(text).c_str(), L"Screen Saver",
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 }  // namespace
 
 void runAtEventBoundary(const std::function<void()>& step) {
-  if (!step) return;
-  try {
-    step();
-  } catch (...) {
-    reportFailure(std::current_exception());
-  }
+  runReportingFailures(step, &showFailureBox);
 }
 
 std::optional<LRESULT> answerAtEventBoundary(
@@ -35,7 +21,7 @@ std::optional<LRESULT> answerAtEventBoundary(
   try {
     return answer();
   } catch (...) {
-    reportFailure(std::current_exception());
+    reportEventFailure(std::current_exception(), &showFailureBox);
     return std::nullopt;
   }
 }

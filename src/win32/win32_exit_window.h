@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "core/graphics/bitmap32.h"
-#include "core/platform/exit_banner_window.h"
+#include "core/windows/exit_banner_window.h"
 #include "win32/handler_window.h"
 #include "win32/message_pump.h"
 

@@ -40,7 +40,8 @@ DesktopFacts systemDesktopFacts() {
     info.rcMonitor = screen;
     info.rcWork = screen;
   }
-  return {toRect(info.rcMonitor), toRect(info.rcWork), &existingWindowClientSize};
+  // Windows has no root window to cover: -root covers the primary monitor.
+  return {toRect(info.rcMonitor), toRect(info.rcWork), std::nullopt, &existingWindowClientSize};
 }
 
 Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFile)

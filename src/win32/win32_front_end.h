@@ -6,6 +6,7 @@
 
 #include "core/app/run_mode.h"
 #include "core/app/saver_main.h"
+#include "core/frontend/window_placement.h"
 #include "core/platform/system_tick_clock.h"
 #include "core/platform/termination_signals.h"
 #include "core/windows/playlist_editor.h"
@@ -20,7 +21,6 @@
 #include "win32/win32_taskbar.h"
 #include "win32/win32_timer_factory.h"
 #include "win32/win32_ui_dispatcher.h"
-#include "win32/window_layout.h"
 
 namespace glimmer {
 

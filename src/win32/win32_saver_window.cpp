@@ -18,6 +18,7 @@ HWND windowOf(std::optional<std::uint64_t> handle) {
 SurfaceWindowStyle styleFor(const WindowLayout& layout) {
   switch (layout.placement) {
     case WindowPlacement::FullScreen:
+    case WindowPlacement::RootCovering:
       // No task bar button, above every other window.
       return {WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, layout.geometry};
     case WindowPlacement::Embedded:

@@ -8,30 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/frontend/main_window_handlers.h"
+#include "core/frontend/window_placement.h"
 #include "core/platform/saver_window.h"
 #include "win32/modal_window.h"
 #include "win32/pres_panel.h"
 #include "win32/surface_window.h"
 #include "win32/win32_configuration_panel.h"
-#include "win32/window_layout.h"
 
 namespace glimmer {
-
-// What the main window reports to the slideshow's logic.
-struct MainWindowHandlers {
-  std::function<void(PresAction)> action;
-  // The close box, Alt+F4; in the configuration dialog also Close, Enter and Esc.
-  std::function<void()> closeRequested;
-  std::function<void()> minimized;
-  // The slideshow's area changed size.
-  std::function<void()> resized;
-  // A monitor was added or removed.
-  std::function<void()> monitorsChanged;
-  // The window a preview lives in has gone.
-  std::function<void()> parentGone;
-  // destroyWindow has run: the message loop may end.
-  std::function<void()> destroyed;
-};
 
 // The main window TSSWindow: the slideshow surface filling it, the presentation toolbar on it,
 // the mirror window on the second monitor, and in the configuration role the dialog with its

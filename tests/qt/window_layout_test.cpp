@@ -15,6 +15,10 @@ RunMode modeFor(std::vector<std::string> arguments, const char* program = "/opt/
   return DecideRunMode(program, arguments, xscreensaverWindow);
 }
 
+QRect shown(const Rect& rect) {
+  return {rect.left, rect.top, rect.width(), rect.height()};
+}
+
 QRect primaryGeometry() {
   return QGuiApplication::primaryScreen()->geometry();
 }
@@ -23,7 +27,7 @@ TEST(WindowLayoutTest, SaverAndPresentationCoverThePrimaryScreen) {
   for (const RunMode& mode : {modeFor({"/s"}), modeFor({}, "/opt/Show.exe")}) {
     const WindowLayout layout = layoutForRole(mode);
     EXPECT_EQ(layout.placement, WindowPlacement::FullScreen);
-    EXPECT_EQ(layout.geometry, primaryGeometry());
+    EXPECT_EQ(shown(layout.geometry), primaryGeometry());
     EXPECT_FALSE(layout.parentWindow);
   }
 }
@@ -31,14 +35,14 @@ TEST(WindowLayoutTest, SaverAndPresentationCoverThePrimaryScreen) {
 TEST(WindowLayoutTest, WindowedRunHasTheAskedClientSizeOnThePrimaryScreen) {
   const WindowLayout layout = layoutForRole(modeFor({"/s", "--windowed", "300x200"}));
   EXPECT_EQ(layout.placement, WindowPlacement::Windowed);
-  EXPECT_EQ(layout.geometry.size(), QSize(300, 200));
-  EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().intersects(layout.geometry));
+  EXPECT_EQ(shown(layout.geometry).size(), QSize(300, 200));
+  EXPECT_TRUE(primaryGeometry().intersects(shown(layout.geometry)));
 }
 
 TEST(WindowLayoutTest, PreviewWithoutAWindowIsASmallWindowOfItsOwn) {
   const WindowLayout layout = layoutForRole(modeFor({"/p"}));
   EXPECT_EQ(layout.placement, WindowPlacement::StandalonePreview);
-  EXPECT_EQ(layout.geometry.size(), QSize(PreviewWidth, PreviewHeight));
+  EXPECT_EQ(shown(layout.geometry).size(), QSize(PreviewWidth, PreviewHeight));
 }
 
 TEST(WindowLayoutTest, APreviewWindowThatCannotBeFoundEndsTheRun) {
@@ -59,7 +63,7 @@ TEST(WindowLayoutTest, ASaverWindowThatCannotBeFoundFallsBackToCoveringTheScreen
 TEST(WindowLayoutTest, RootWithoutAWindowCoversTheWholeRootWindow) {
   const WindowLayout layout = layoutForRole(modeFor({"-root"}));
   EXPECT_EQ(layout.placement, WindowPlacement::RootCovering);
-  EXPECT_EQ(layout.geometry, QGuiApplication::primaryScreen()->virtualGeometry());
+  EXPECT_EQ(shown(layout.geometry), QGuiApplication::primaryScreen()->virtualGeometry());
 }
 
 TEST(WindowLayoutTest, ConfigurationIsADialog) {

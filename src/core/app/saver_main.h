@@ -20,13 +20,13 @@
 #include "core/app/window/slideshow_clock.h"
 #include "core/graphics/bitmap32.h"
 #include "core/package/saver_package.h"
-#include "core/platform/exit_banner_window.h"
 #include "core/platform/screen_saver_host.h"
 #include "core/settings/saver_settings.h"
 #include "core/settings/settings_panel.h"
 #include "core/slideshow/background.h"
 #include "core/slideshow/item_composer.h"
 #include "core/slideshow/item_sequencer.h"
+#include "core/windows/exit_banner_window.h"
 
 namespace glimmer {
 

@@ -1,4 +1,4 @@
-#include "win32/window_layout.h"
+#include "core/frontend/window_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,23 @@ namespace glimmer {
 namespace {
 
 constexpr std::uint64_t HostWindow = 4242;
+// A host window that exists but has no area yet (being laid out, or minimised).
+constexpr std::uint64_t EmptyHostWindow = 4343;
 
+std::optional<Size> hostWindowSize(std::uint64_t handle) {
+  if (handle == HostWindow) return Size{200, 150};
+  if (handle == EmptyHostWindow) return Size{0, 0};
+  return std::nullopt;
+}
+
+// A Windows desktop: no root window to cover.
 DesktopFacts desktop() {
-  return {{0, 0, 1280, 720}, {0, 0, 1280, 680}, [](std::uint64_t handle) -> std::optional<Size> {
-            if (handle == HostWindow) return Size{200, 150};
-            return std::nullopt;
-          }};
+  return {{0, 0, 1280, 720}, {0, 0, 1280, 680}, std::nullopt, &hostWindowSize};
+}
+
+// An X11 desktop of two monitors side by side.
+DesktopFacts x11Desktop() {
+  return {{0, 0, 1280, 720}, {0, 24, 1280, 720}, Rect{0, 0, 2560, 720}, &hostWindowSize};
 }
 
 WindowLayout layoutFor(std::vector<std::string> arguments, const char* program = "demo.scr") {
@@ -22,7 +33,7 @@ WindowLayout layoutFor(std::vector<std::string> arguments, const char* program =
 }
 
 // Each role's window from the command line as the system's screen-saver host writes it.
-TEST(Win32WindowLayout, RolesFromTheCommandLine) {
+TEST(WindowPlacement, RolesFromTheWindowsCommandLine) {
   const struct {
     std::vector<std::string> arguments;
     const char* program;
@@ -39,6 +50,8 @@ TEST(Win32WindowLayout, RolesFromTheCommandLine) {
       {{"/P", "4242"}, "demo.scr", {WindowPlacement::Embedded, {0, 0, 200, 150}, HostWindow}},
       // A host window that does not exist ends the run; no window at all shows the preview alone.
       {{"/p", "77"}, "demo.scr", {WindowPlacement::ParentGone, {}, std::nullopt}},
+      // A host window without an area yet gets the preview, which grows with it.
+      {{"/p", "4343"}, "demo.scr", {WindowPlacement::Embedded, {0, 0, 0, 0}, EmptyHostWindow}},
       {{"/p:4242"},
        "demo.scr",
        {WindowPlacement::StandalonePreview, {564, 284, 716, 396}, std::nullopt}},
@@ -56,7 +69,52 @@ TEST(Win32WindowLayout, RolesFromTheCommandLine) {
   }
 }
 
-TEST(Win32WindowLayout, RunModeReadsTheHostLetters) {
+// The roles as X11 hosts start them: -root covers the whole root window or goes into the window
+// xscreensaver hands over, and a preview's window is found by its id.
+TEST(WindowPlacement, RolesOnAnX11Desktop) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<std::string_view> xscreensaverWindow;
+    WindowLayout expected;
+  } cases[] = {
+      {{"-root"}, std::nullopt, {WindowPlacement::RootCovering, {0, 0, 2560, 720}, std::nullopt}},
+      {{"-root"}, "0x1092", {WindowPlacement::Embedded, {0, 0, 200, 150}, HostWindow}},
+      // A window to draw into that is not there: the saver covers the root window all the same.
+      {{"-root"}, "0x4d", {WindowPlacement::RootCovering, {0, 0, 2560, 720}, std::nullopt}},
+      {{"-window-id", "0x1092"},
+       std::nullopt,
+       {WindowPlacement::Embedded, {0, 0, 200, 150}, HostWindow}},
+      {{"-window-id", "0x4d"}, std::nullopt, {WindowPlacement::ParentGone, {}, std::nullopt}},
+      {{"-window-id", "0x10f7"},
+       std::nullopt,
+       {WindowPlacement::Embedded, {0, 0, 0, 0}, EmptyHostWindow}},
+      {{"/s"}, std::nullopt, {WindowPlacement::FullScreen, {0, 0, 1280, 720}, std::nullopt}},
+      {{"/s", "--windowed", "300x200"},
+       std::nullopt,
+       {WindowPlacement::Windowed, {490, 272, 790, 472}, std::nullopt}},
+      {{"/p"},
+       std::nullopt,
+       {WindowPlacement::StandalonePreview, {564, 316, 716, 428}, std::nullopt}},
+  };
+  for (const auto& item : cases) {
+    const RunMode mode =
+        DecideRunMode("/opt/My Saver.scr", item.arguments, item.xscreensaverWindow);
+    EXPECT_EQ(layoutForRole(mode, x11Desktop()), item.expected) << item.arguments.front();
+  }
+}
+
+// Without a way to look for windows (no X11 display), a preview's window cannot be found.
+TEST(WindowPlacement, AHostWindowThatCannotBeLookedForEndsAPreview) {
+  DesktopFacts blind = x11Desktop();
+  blind.windowClientSize = nullptr;
+  const std::vector<std::string> preview{"/p", "4242"};
+  const std::vector<std::string> configuration{"/c:4242"};
+  EXPECT_EQ(layoutForRole(DecideRunMode("s.scr", preview), blind).placement,
+            WindowPlacement::ParentGone);
+  EXPECT_EQ(layoutForRole(DecideRunMode("s.scr", configuration), blind).parentWindow, std::nullopt);
+}
+
+TEST(WindowPlacement, RunModeReadsTheHostLetters) {
   const struct {
     std::vector<std::string> arguments;
     RunRole role;
