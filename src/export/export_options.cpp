@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/app/run_mode.h"
+#include "headless/command_line_parse.h"
 
 namespace glimmer {
 
@@ -35,15 +36,7 @@ std::optional<ExportOptions> parseExportOptions(const std::vector<std::string>& 
     helpText = app.help();
     return std::nullopt;
   }
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    helpText = app.help();
-    return std::nullopt;
-  } catch (const CLI::ParseError& error) {
-    throw std::invalid_argument(error.what());
-  }
+  if (!parseCommandLine(app, arguments, helpText)) return std::nullopt;
   if (until >= 0 || app.count("--until") > 0) {
     if (!std::isfinite(until) || until <= 0 || until > 24 * 3600)
       throw std::invalid_argument("--until must be more than 0 and at most one day of seconds");

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/app/run_mode.h"
+#include "headless/command_line_parse.h"
 
 namespace glimmer {
 namespace {
@@ -44,15 +45,7 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
   app.add_option("--contact-sheet", sheet, "PNG with thumbnails of the run");
   app.add_option("--seed", options.seed, "Seed of the random generator (default 1)");
 
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    helpText = app.help();
-    return std::nullopt;
-  } catch (const CLI::ParseError& error) {
-    throw std::invalid_argument(error.what());
-  }
+  if (!parseCommandLine(app, arguments, helpText)) return std::nullopt;
   if (!std::isfinite(options.untilSeconds) || options.untilSeconds < 0 ||
       options.untilSeconds > 7 * 24 * 3600)
     throw std::invalid_argument("--until must be between 0 and one week of virtual seconds");
@@ -63,6 +56,19 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
   if (!sheet.empty()) options.contactSheet = sheet;
   options.roleArguments = app.remaining();
   return options;
+}
+
+RunMode headlessRunMode(const HeadlessOptions& options, const std::string& programPath) {
+  RunMode mode = DecideRunMode(programPath, options.roleArguments);
+  if (mode.role == RunRole::Configuration && mode.hostLetter == '\0') {
+    std::vector<std::string> arguments = options.roleArguments;
+    arguments.insert(arguments.begin(), "/s");
+    mode = DecideRunMode(programPath, arguments);
+  }
+  if (mode.role != RunRole::FullScreen && mode.role != RunRole::Presentation &&
+      mode.role != RunRole::Preview)
+    throw InvalidCommandLine("a headless run plays the saver: use /s, /p or a presentation");
+  return mode;
 }
 
 }  // namespace glimmer

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/run_mode.h"
 #include "core/platform/saver_window.h"
 
 namespace glimmer {
@@ -34,5 +35,9 @@ std::optional<HeadlessOptions> parseHeadlessOptions(const std::vector<std::strin
 
 // Whether the command line asks for a headless run.
 bool wantsHeadless(const std::vector<std::string>& arguments);
+
+// The role arguments of a headless run: the full-screen saver unless a role letter was given;
+// throws InvalidCommandLine for a role that shows no slideshow.
+RunMode headlessRunMode(const HeadlessOptions& options, const std::string& programPath);
 
 }  // namespace glimmer

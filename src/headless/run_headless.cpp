@@ -5,7 +5,6 @@
 #include <cmath>
 #include <deque>
 #include <iostream>
-#include <set>
 #include <string>
 
 #include "core/app/front_end_support.h"
@@ -16,6 +15,7 @@
 #include "core/platform/termination_signals.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/transitions/transition_random.h"
+#include "headless/contact_sheet_picker.h"
 #include "headless/event_log.h"
 #include "headless/frame_recorder.h"
 #include "headless/headless_dispatcher.h"
@@ -32,20 +32,6 @@ namespace {
 
 // Enough for the items of a large saver; beyond it the sheet picks evenly over the run.
 constexpr int ContactSheetTiles = 64;
-
-// The role arguments of a headless run: the full-screen saver unless a role letter was given.
-RunMode headlessRunMode(const HeadlessOptions& options, const std::string& programPath) {
-  RunMode mode = DecideRunMode(programPath, options.roleArguments);
-  if (mode.role == RunRole::Configuration && mode.hostLetter == '\0') {
-    std::vector<std::string> arguments = options.roleArguments;
-    arguments.insert(arguments.begin(), "/s");
-    mode = DecideRunMode(programPath, arguments);
-  }
-  if (mode.role != RunRole::FullScreen && mode.role != RunRole::Presentation &&
-      mode.role != RunRole::Preview)
-    throw InvalidCommandLine("a headless run plays the saver: use /s, /p or a presentation");
-  return mode;
-}
 
 class HeadlessRun {
  public:
@@ -197,7 +183,8 @@ class HeadlessRun {
 
   void flushScreen(bool keepForSheet) {
     const bool settled = !transitionsLive();
-    if (window_.surface().takeChanged()) {
+    const bool changed = window_.surface().takeChanged();
+    if (changed) {
       const std::string file =
           recorder_.record(window_.surface().screen(), settled || !options_.settledFramesOnly);
       nlohmann::json fields = {{"frame", recorder_.frameCount()}};
@@ -205,18 +192,9 @@ class HeadlessRun {
       log_.writeAt(settled ? clock_.now() : changeTime_, "screen_changed", fields);
       if (tap_)
         tap_->screenChanged(settled ? clock_.now() : changeTime_, window_.surface().screen());
-      if (settled) keepForSheet = true;
-      unkeptChange_ = true;
     }
-    // The sheet shows each item once: its first settled screen (a GIF's first frame, a
-    // transition's last), in the order the items first appeared.
-    if ((keepForSheet || pendingSheetFrame_) && unkeptChange_ &&
-        sheetItems_.insert(sheetItem_).second) {
-      recorder_.keepForSheet(window_.surface().screen(),
-                             contactSheetLabel(clock_.now(), sheetItem_, sheetEffect_));
-    }
-    if (keepForSheet || pendingSheetFrame_) unkeptChange_ = false;
-    pendingSheetFrame_ = false;
+    if (const auto label = sheet_.afterFlush(changed, settled, keepForSheet, clock_.now()))
+      recorder_.keepForSheet(window_.surface().screen(), *label);
   }
 
   void writeContactSheet() {
@@ -247,12 +225,8 @@ class HeadlessRun {
   RunMode mode_;
   std::deque<ScriptedInput> inputs_;
   TSSWindow* saver_ = nullptr;
-  bool pendingSheetFrame_ = false;
   std::uint64_t changeTime_ = 0;
-  bool unkeptChange_ = false;
-  std::int32_t sheetItem_ = -1;
-  int sheetEffect_ = 0;
-  std::set<std::int32_t> sheetItems_;
+  ContactSheetPicker sheet_;
 
   // The event log, plus the contact sheet's settled screens: the last frame of a transition.
   class RunEvents : public SaverEvents {
@@ -261,16 +235,15 @@ class HeadlessRun {
     void itemShown(std::int32_t i, ItemKind k, bool t) override {
       run_.log_.itemShown(i, k, t);
       if (run_.tap_) run_.tap_->itemShown(run_.clock_.now(), i);
-      run_.sheetItem_ = i;
-      if (!t) run_.sheetEffect_ = 0;
+      run_.sheet_.itemShown(i, t);
     }
     void transitionStarted(int e, int s) override {
       run_.log_.transitionStarted(e, s);
-      run_.sheetEffect_ = e;
+      run_.sheet_.transitionStarted(e);
     }
     void transitionEnded() override {
       run_.log_.transitionEnded();
-      run_.pendingSheetFrame_ = true;
+      run_.sheet_.transitionEnded();
     }
     void timerArmed(std::uint32_t ms) override { run_.log_.timerArmed(ms); }
     void gifFrameShown(int frame) override { run_.log_.gifFrameShown(frame); }
