@@ -16,19 +16,8 @@ if [[ ! -e $(dirname "$runtime")/ruffle/ruffle.js ]]; then
   exit 77
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-e2e-XXXXXX")
-saver_pid=
-cleanup() {
-  if [[ -n $saver_pid ]] && kill -0 "$saver_pid" 2>/dev/null; then kill "$saver_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $work/saver.log ]] && sed 's/^/saver: /' "$work/saver.log" >&2
-  exit 1
-}
+source "$(dirname "$0")/saver_e2e_lib.sh"
+e2e_start flash
 
 # Each movie fills the screen (Stretch 1); its square covers the middle of the frame.
 "$write_movie" "$work/zlib.swf" zlib 160 120 3366CC FFCC00
@@ -51,11 +40,7 @@ JSON
   >/dev/null 2>"$work/build.log" || fail "glimmer-pack: $(cat "$work/build.log")"
 chmod +x "$work/test.scr"
 
-export XDG_CONFIG_HOME="$work/config"
-export XDG_DATA_HOME="$work/data"
-export QT_QPA_PLATFORM=xcb
-"$work/test.scr" /s >"$work/saver.log" 2>&1 &
-saver_pid=$!
+e2e_run_saver /s
 
 centre_pixel() {
   import -window root "$work/screen.png" 2>/dev/null || return 0

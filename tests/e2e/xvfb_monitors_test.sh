@@ -14,19 +14,8 @@ runtime=$2
 layout=$3
 : "${DISPLAY:?needs an X display: run through xvfb-run -a}"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-monitors-XXXXXX")
-saver_pid=
-cleanup() {
-  if [[ -n $saver_pid ]] && kill -0 "$saver_pid" 2>/dev/null; then kill "$saver_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $work/saver.log ]] && sed 's/^/saver: /' "$work/saver.log" >&2
-  exit 1
-}
+source "$(dirname "$0")/saver_e2e_lib.sh"
+e2e_start monitors
 
 # The monitors: a first one of 1280x1024 holding the screen's output, the others beside it.
 xrandr --setmonitor M0 1280/339x1024/271+0+0 screen >/dev/null
@@ -38,10 +27,6 @@ xsetroot -solid magenta
 
 item_color='srgb(32,192,64)'
 convert -size 64x48 "xc:rgb(32,192,64)" "$work/item.png"
-
-export XDG_CONFIG_HOME="$work/config"
-export XDG_DATA_HOME="$work/data"
-export QT_QPA_PLATFORM=xcb
 
 # build_saver NAME DISABLE_TWO_MONITORS
 build_saver() {
@@ -85,6 +70,7 @@ start_saver() {
   xdotool mousemove "$2" "$3"
   "$work/$1.scr" /s >"$work/saver.log" 2>&1 &
   saver_pid=$!
+  e2e_pids+=("$saver_pid")
 }
 
 # end_by_move X Y: a move from where the cursor rests ends the saver.
