@@ -8,19 +8,8 @@ glimmer_pack=$1
 runtime=$2
 : "${DISPLAY:?needs an X display: run through xvfb-run -a}"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-preview-XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $work/saver.log ]] && sed 's/^/saver: /' "$work/saver.log" >&2
-  exit 1
-}
+source "$(dirname "$0")/saver_e2e_lib.sh"
+e2e_start preview
 
 convert -size 64x48 xc:green "$work/item.png"
 cat >"$work/manifest.json" <<JSON
@@ -30,30 +19,17 @@ cat >"$work/manifest.json" <<JSON
   "Items": [{"File": "item.png", "Extension": ".png"}]
 }
 JSON
-"$glimmer_pack" build "$work/manifest.json" -o "$work/test.scr" --runtime "$runtime" >/dev/null
-chmod +x "$work/test.scr"
+e2e_build_saver "$glimmer_pack" "$runtime"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$work/config"
-export QT_QPA_PLATFORM=xcb
-
-# wait_for_end PID SECONDS: true when the process ended within the time.
-wait_for_end() {
-  local pid=$1 tenths=$(($2 * 10))
-  for _ in $(seq "$tenths"); do
-    kill -0 "$pid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # A window id that names nothing: below the first id the server hands to any client.
 for arguments in "/p 4660" "-window-id 0x1234" "--window-id=0x1234"; do
   # shellcheck disable=SC2086
   "$work/test.scr" $arguments >"$work/saver.log" 2>&1 &
   pid=$!
-  pids+=("$pid")
-  wait_for_end "$pid" 5 || fail "'$arguments' into a missing window still runs after 5 s"
+  e2e_pids+=("$pid")
+  e2e_wait_for_end "$pid" 5 || fail "'$arguments' into a missing window still runs after 5 s"
   status=0
   wait "$pid" || status=$?
   [[ $status -eq 0 ]] || fail "'$arguments' ended with status $status"
@@ -63,7 +39,7 @@ done
 # A host window that exists, then goes away while the preview runs in it.
 xmessage -geometry 300x200+10+10 -name glimmerhost "preview host" &
 host_pid=$!
-pids+=("$host_pid")
+e2e_pids+=("$host_pid")
 host_window=$(xdotool search --sync --classname glimmerhost | head -n 1)
 [[ -n $host_window ]] || fail "the host window did not appear"
 
@@ -75,7 +51,7 @@ children_before=${children_before:-0}
 
 "$work/test.scr" /p "$host_window" >"$work/saver.log" 2>&1 &
 saver_pid=$!
-pids+=("$saver_pid")
+e2e_pids+=("$saver_pid")
 # The preview must go inside the host's window and keep running there.
 embedded=
 for _ in $(seq 50); do
@@ -93,7 +69,7 @@ kill -0 "$saver_pid" 2>/dev/null || fail "the preview ended although its window 
 
 kill "$host_pid"
 wait "$host_pid" 2>/dev/null || true
-wait_for_end "$saver_pid" 3 || fail "the preview still runs 3 s after its window was destroyed"
+e2e_wait_for_end "$saver_pid" 3 || fail "the preview still runs 3 s after its window was destroyed"
 status=0
 wait "$saver_pid" || status=$?
 [[ $status -eq 0 ]] || fail "the preview ended with status $status after its window went"

@@ -9,19 +9,8 @@ set -euo pipefail
 glimmer_pack=$1
 runtime=$2
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/glimmer-signal-XXXXXX")
-saver_pid=
-cleanup() {
-  if [[ -n $saver_pid ]] && kill -0 "$saver_pid" 2>/dev/null; then kill -KILL "$saver_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $work/saver.log ]] && sed 's/^/saver: /' "$work/saver.log" >&2
-  exit 1
-}
+source "$(dirname "$0")/saver_e2e_lib.sh"
+e2e_start signal
 
 # Large uncompressed pictures: each item spends a while as an 18 MB file in the temporary
 # folder, the moment a kill used to leave it there. A new item every second.
@@ -34,12 +23,10 @@ cat >"$work/manifest.json" <<JSON
   "Items": [{"File": "red.bmp", "Extension": ".bmp"}, {"File": "blue.bmp", "Extension": ".bmp"}]
 }
 JSON
-"$glimmer_pack" build "$work/manifest.json" -o "$work/test.scr" --runtime "$runtime" >/dev/null
-chmod +x "$work/test.scr"
+e2e_build_saver "$glimmer_pack" "$runtime"
 
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$work/config"
 # No desktop opener may run: the exit link goes to a stand-in.
 mkdir -p "$work/bin"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
@@ -76,11 +63,7 @@ run_and_stop() {
   kill "-$signal" "$saver_pid"
   # Generous for a machine busy with parallel builds: a debug saver still decoding its first
   # 18 MB picture there takes seconds to reach its loop, where it sees the signal.
-  for _ in $(seq 150); do
-    kill -0 "$saver_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$saver_pid" 2>/dev/null && fail "$label: the saver still runs 15 s after $signal"
+  e2e_wait_for_end "$saver_pid" 15 || fail "$label: the saver still runs 15 s after $signal"
   local status=0
   wait "$saver_pid" || status=$?
   saver_pid=

@@ -42,28 +42,8 @@ chmod +x "$work/test.scr"
 
 e2e_run_saver /s
 
-centre_pixel() {
-  import -window root "$work/screen.png" 2>/dev/null || return 0
-  convert "$work/screen.png" -format '%[pixel:p{320,240}]' info: 2>/dev/null || true
-}
-
-# Waits until the centre of the screen shows the colour `$1` (srgb(r,g,b)), give or take a little.
-wait_for_colour() {
-  local want=$1 r g b pixel
-  IFS=, read -r r g b <<<"${want//[^0-9,]/}"
-  for _ in $(seq 300); do
-    kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended before showing $want"
-    pixel=$(centre_pixel)
-    # ImageMagick names a grey pixel by its one level.
-    [[ $pixel =~ ^gray\(([0-9]+)\)$ ]] && pixel="srgb(${BASH_REMATCH[1]},${BASH_REMATCH[1]},${BASH_REMATCH[1]})"
-    if [[ $pixel =~ ^srgb\(([0-9]+),([0-9]+),([0-9]+)\)$ ]]; then
-      local dr=$((BASH_REMATCH[1] - r)) dg=$((BASH_REMATCH[2] - g)) db=$((BASH_REMATCH[3] - b))
-      if ((dr * dr < 100 && dg * dg < 100 && db * db < 100)); then return 0; fi
-    fi
-    sleep 0.1
-  done
-  fail "the screen never showed $want (centre pixel: ${pixel:-none})"
-}
+# Waits until the centre of the screen shows the colour `$1`, give or take a little.
+wait_for_colour() { e2e_wait_for_pixel 320 240 "$1" 30 9; }
 
 wait_for_colour 'srgb(255,204,0)'
 cp "$work/screen.png" "${GLIMMER_E2E_SCREENSHOT_DIR:-$work}/zlib-movie.png" 2>/dev/null || true
@@ -73,15 +53,7 @@ wait_for_colour 'srgb(255,255,255)'
 cp "$work/screen.png" "${GLIMMER_E2E_SCREENSHOT_DIR:-$work}/real-movie.png" 2>/dev/null || true
 
 xdotool key a
-for _ in $(seq 50); do
-  kill -0 "$saver_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$saver_pid" 2>/dev/null && fail "the saver still runs 5 s after the key press"
-status=0
-wait "$saver_pid" || status=$?
-saver_pid=
-[[ $status -eq 0 ]] || fail "the saver ended with status $status"
+e2e_expect_clean_end "the key press"
 
 reason="glimmer: the Flash movie of item 1 cannot be shown: not a Flash movie"
 said=$(grep -c "^$reason" "$work/saver.log" || true)

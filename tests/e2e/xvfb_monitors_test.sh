@@ -47,17 +47,7 @@ pixel() {
 }
 
 # wait_for X Y COLOUR: until the screen shows COLOUR at X,Y.
-wait_for() {
-  local seen=
-  for _ in $(seq 100); do
-    kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended early"
-    import -window root "$work/screen.png" 2>/dev/null || true
-    seen=$(pixel "$1" "$2")
-    [[ $seen == "$3" ]] && return 0
-    sleep 0.1
-  done
-  fail "$1,$2 shows ${seen:-nothing} instead of $3"
-}
+wait_for() { e2e_wait_for_pixel "$1" "$2" "$3"; }
 
 expect_pixel() {
   local seen
@@ -77,15 +67,7 @@ start_saver() {
 end_by_move() {
   sleep 0.5
   xdotool mousemove "$1" "$2"
-  for _ in $(seq 50); do
-    kill -0 "$saver_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$saver_pid" 2>/dev/null && fail "the saver still runs 5 s after the move to $1,$2"
-  local status=0
-  wait "$saver_pid" || status=$?
-  saver_pid=
-  [[ $status -eq 0 ]] || fail "the saver ended with status $status"
+  e2e_expect_clean_end "the move to $1,$2"
 }
 
 build_saver mirror false
