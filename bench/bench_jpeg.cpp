@@ -114,13 +114,13 @@ void BM_LoadForScreen(benchmark::State& state) {
   glimmer::Bitmap32 previous;
   if (recycle) {
     // Untimed: the slideshow always has a previous picture to give back.
-    auto first = glimmer::loadPicture(bytes, glimmer::PictureFormat::Jpeg, options);
+    auto first = glimmer::loadPicture(bytes, glimmer::pictureFormatNamed("JPEG"), options);
     if (first.ok()) previous = std::move(first.value().bitmap);
   }
   int width = 0;
   for (auto _ : state) {
     glimmer::PictureResult result =
-        glimmer::loadPicture(bytes, glimmer::PictureFormat::Jpeg, options,
+        glimmer::loadPicture(bytes, glimmer::pictureFormatNamed("JPEG"), options,
                              recycle ? std::move(previous) : glimmer::Bitmap32());
     if (!result.ok()) {
       state.SkipWithError(result.error().c_str());

@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::span<const std::uint8_t> bytes(data, size);
-  glimmer::loadPicture(bytes, glimmer::PictureFormat::Emf, {.coverWidth = 320, .coverHeight = 240});
+  glimmer::loadPicture(bytes, glimmer::pictureFormatNamed("EMF"),
+                       {.coverWidth = 320, .coverHeight = 240});
   return 0;
 }

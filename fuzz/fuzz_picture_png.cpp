@@ -6,6 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::span<const std::uint8_t> bytes(data, size);
-  glimmer::loadPicture(bytes, glimmer::PictureFormat::Png);
+  glimmer::loadPicture(bytes, glimmer::pictureFormatNamed("PNG"));
   return 0;
 }

@@ -9,6 +9,11 @@ namespace glimmer::test {
 namespace {
 
 using pack::ContentKind;
+using pack::MediaContent;
+
+ContentKind picture(std::string_view shortName) {
+  return pictureFormatNamed(shortName);
+}
 
 struct SniffCase {
   const char* name;
@@ -21,39 +26,38 @@ std::string riff(std::string_view form) {
 }
 
 const SniffCase kSniffCases[] = {
-    {"Jpeg", "\xFF\xD8\xFF\xE0\x00\x10JFIF", ContentKind::Jpeg},
-    {"Png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR", ContentKind::Png},
-    {"Gif87", "GIF87a\x01\0", ContentKind::Gif},
-    {"Gif89", "GIF89a\x01\0", ContentKind::Gif},
-    {"Bmp", "BM\x36\0\0\0", ContentKind::Bmp},
-    {"TiffLittleEndian", std::string("II*\0\x08\0\0\0", 8), ContentKind::Tiff},
-    {"TiffBigEndian", std::string("MM\0*\0\0\0\x08", 8), ContentKind::Tiff},
-    {"Icon", std::string("\0\0\1\0\1\0", 6), ContentKind::Icon},
-    {"PlaceableWmf", "\xD7\xCD\xC6\x9A\0\0", ContentKind::Wmf},
-    {"PlainWmfOnDisk", std::string("\2\0\x09\0\0\x03", 6), ContentKind::Wmf},
-    {"PlainWmfInMemory", std::string("\1\0\x09\0\0\x01", 6), ContentKind::Wmf},
-    {"Emf", std::string("\1\0\0\0\x6C\0\0\0", 8) + std::string(32, '\0') + " EMF",
-     ContentKind::Emf},
-    {"SwfPlain", "FWS\x0A", ContentKind::Swf},
-    {"SwfZlib", "CWS\x0A", ContentKind::Swf},
-    {"SwfLzma", "ZWS\x0D", ContentKind::Swf},
-    {"Wav", riff("WAVEfmt "), ContentKind::Wav},
-    {"Midi", std::string("MThd\0\0\0\x06", 8), ContentKind::Midi},
-    {"Mp3WithTag", "ID3\x04\0", ContentKind::Mp3},
-    {"Mp3Frame", "\xFF\xFB\x90\x64", ContentKind::Mp3},
+    {"Jpeg", "\xFF\xD8\xFF\xE0\x00\x10JFIF", picture("JPEG")},
+    {"Png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR", picture("PNG")},
+    {"Gif87", "GIF87a\x01\0", picture("GIF")},
+    {"Gif89", "GIF89a\x01\0", picture("GIF")},
+    {"Bmp", "BM\x36\0\0\0", picture("BMP")},
+    {"TiffLittleEndian", std::string("II*\0\x08\0\0\0", 8), picture("TIFF")},
+    {"TiffBigEndian", std::string("MM\0*\0\0\0\x08", 8), picture("TIFF")},
+    {"Icon", std::string("\0\0\1\0\1\0", 6), picture("ICO")},
+    {"PlaceableWmf", "\xD7\xCD\xC6\x9A\0\0", picture("WMF")},
+    {"PlainWmfOnDisk", std::string("\2\0\x09\0\0\x03", 6), picture("WMF")},
+    {"PlainWmfInMemory", std::string("\1\0\x09\0\0\x01", 6), picture("WMF")},
+    {"Emf", std::string("\1\0\0\0\x6C\0\0\0", 8) + std::string(32, '\0') + " EMF", picture("EMF")},
+    {"SwfPlain", "FWS\x0A", MediaContent::Swf},
+    {"SwfZlib", "CWS\x0A", MediaContent::Swf},
+    {"SwfLzma", "ZWS\x0D", MediaContent::Swf},
+    {"Wav", riff("WAVEfmt "), MediaContent::Wav},
+    {"Midi", std::string("MThd\0\0\0\x06", 8), MediaContent::Midi},
+    {"Mp3WithTag", "ID3\x04\0", MediaContent::Mp3},
+    {"Mp3Frame", "\xFF\xFB\x90\x64", MediaContent::Mp3},
     {"Asf", std::string("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16),
-     ContentKind::Asf},
-    {"Avi", riff("AVI LIST"), ContentKind::Avi},
-    {"MpegPack", std::string("\0\0\1\xBA\x44", 5), ContentKind::Mpeg},
-    {"MpegSequence", std::string("\0\0\1\xB3\x14", 5), ContentKind::Mpeg},
-    {"Ogg", std::string("OggS\0\2", 6), ContentKind::Ogg},
-    {"RiffMidi", riff("RMIDdata"), ContentKind::RiffMidi},
+     MediaContent::Asf},
+    {"Avi", riff("AVI LIST"), MediaContent::Avi},
+    {"MpegPack", std::string("\0\0\1\xBA\x44", 5), MediaContent::Mpeg},
+    {"MpegSequence", std::string("\0\0\1\xB3\x14", 5), MediaContent::Mpeg},
+    {"Ogg", std::string("OggS\0\2", 6), MediaContent::Ogg},
+    {"RiffMidi", riff("RMIDdata"), MediaContent::RiffMidi},
     {"Mp4",
      std::string("\0\0\0\x20"
                  "ftypisom",
                  12),
-     ContentKind::Mp4},
-    {"WebM", "\x1A\x45\xDF\xA3\x9F", ContentKind::Matroska},
+     MediaContent::Mp4},
+    {"WebM", "\x1A\x45\xDF\xA3\x9F", MediaContent::Matroska},
     // Near misses: the wrong RIFF form, an EMF without its signature, a frame sync with the
     // reserved bit rate, a WMF header of the wrong size, and too few bytes.
     {"RiffOfAnotherForm", riff("CDXA"), std::nullopt},
@@ -86,18 +90,18 @@ TEST(Sniffing, EveryPngSuitePictureIsPng) {
   for (const auto& entry : std::filesystem::directory_iterator(suite)) {
     if (entry.path().extension() != ".png") continue;
     ++pictures;
-    EXPECT_EQ(pack::sniffContent(readFileBytes(entry.path())), ContentKind::Png) << entry.path();
+    EXPECT_EQ(pack::sniffContent(readFileBytes(entry.path())), picture("PNG")) << entry.path();
   }
   EXPECT_GT(pictures, 0);
 }
 
 TEST(Sniffing, ExtensionsNameTheirKindInAnyCaseAndUnknownOnesNone) {
   const std::pair<const char*, std::optional<ContentKind>> cases[] = {
-      {".jpg", ContentKind::Jpeg},  {".JPEG", ContentKind::Jpeg}, {".Jfif", ContentKind::Jpeg},
-      {".rle", ContentKind::Bmp},   {".DIB", ContentKind::Bmp},   {".fax", ContentKind::Tiff},
-      {".fla", ContentKind::Swf},   {".wmv", ContentKind::Asf},   {".WMA", ContentKind::Asf},
-      {".MPEG", ContentKind::Mpeg}, {".mid", ContentKind::Midi},  {".xyz", std::nullopt},
-      {"jpg", std::nullopt},        {"", std::nullopt},
+      {".jpg", picture("JPEG")},     {".JPEG", picture("JPEG")},   {".Jfif", picture("JPEG")},
+      {".rle", picture("BMP")},      {".DIB", picture("BMP")},     {".fax", picture("TIFF")},
+      {".fla", MediaContent::Swf},   {".wmv", MediaContent::Asf},  {".WMA", MediaContent::Asf},
+      {".MPEG", MediaContent::Mpeg}, {".mid", MediaContent::Midi}, {".xyz", std::nullopt},
+      {"jpg", std::nullopt},         {"", std::nullopt},
   };
   for (const auto& [extension, kind] : cases) {
     EXPECT_EQ(pack::contentKindOfExtension(extension), kind) << extension;

@@ -87,7 +87,7 @@ TEST_P(JpegTurn, ComesOutUprightWithoutItsOrientation) {
   EXPECT_EQ(prepared->extension, "");  // stays a JPEG under its own extension
   EXPECT_NE(prepared->change.find(how), std::string::npos) << prepared->change;
   EXPECT_EQ(pack::jpegOrientation(prepared->bytes), 1);
-  const PictureResult loaded = loadPicture(prepared->bytes, PictureFormat::Jpeg);
+  const PictureResult loaded = loadPicture(prepared->bytes, pictureFormatNamed("JPEG"));
   ASSERT_TRUE(loaded);
   const Bitmap32& upright = loaded.value().bitmap;
   ASSERT_EQ(upright.width(), height);

@@ -37,7 +37,7 @@ TEST(Bitmaps, EveryStoredLayoutDecodesToTheSamePicture) {
   for (const Case& c : cases) {
     // Width 5 gives every depth a padded row.
     Bitmap32 want = test::makePrimariesPicture(5, 3, c.layout.bitCount == 1 ? 2 : 8);
-    PictureResult result = loadPicture(test::bmpFile(c.layout, want), PictureFormat::Bmp);
+    PictureResult result = loadPicture(test::bmpFile(c.layout, want), pictureFormatNamed("BMP"));
     ASSERT_TRUE(result.ok()) << c.name << ": " << result.error();
     const Bitmap32& got = result.value().bitmap;
     ASSERT_EQ(got.width(), 5) << c.name;
@@ -52,7 +52,7 @@ TEST(Bitmaps, EveryStoredLayoutDecodesToTheSamePicture) {
 
 TEST(Bitmaps, WrittenBitmapReadsBack) {
   Bitmap32 picture = test::makeGradientPicture(7, 4, false);
-  PictureResult result = loadPicture(encodeBmp(picture), PictureFormat::Bmp);
+  PictureResult result = loadPicture(encodeBmp(picture), pictureFormatNamed("BMP"));
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_TRUE(std::ranges::equal(result.value().bitmap.pixels(), picture.pixels()));
 }
@@ -99,8 +99,9 @@ TEST(Bitmaps, RunLengthDataDecodes) {
       {"RLE8 index beyond the palette is black", 8, 1, 1, {1, 200, 0, 1}, {{kBlack}}},
   };
   for (const RleCase& c : cases) {
-    PictureResult result = loadPicture(
-        test::rleBmpFile(c.bitCount, c.width, c.height, palette, c.data), PictureFormat::Bmp);
+    PictureResult result =
+        loadPicture(test::rleBmpFile(c.bitCount, c.width, c.height, palette, c.data),
+                    pictureFormatNamed("BMP"));
     ASSERT_TRUE(result.ok()) << c.name << ": " << result.error();
     const Bitmap32& got = result.value().bitmap;
     ASSERT_EQ(got.height(), static_cast<int>(c.rows.size())) << c.name;
@@ -117,7 +118,8 @@ TEST(Bitmaps, RunLengthDataWithoutEndFails) {
   const std::vector<Pixel32> palette{kBlack, kRed};
   const Bytes unfinished[] = {{2, 1, 0}, {0, 5, 1, 1}, {0, 2, 1}, {}};
   for (const Bytes& data : unfinished) {
-    EXPECT_FALSE(loadPicture(test::rleBmpFile(8, 4, 2, palette, data), PictureFormat::Bmp).ok());
+    EXPECT_FALSE(
+        loadPicture(test::rleBmpFile(8, 4, 2, palette, data), pictureFormatNamed("BMP")).ok());
   }
 }
 
@@ -149,7 +151,7 @@ TEST(Bitmaps, HostileHeadersFailWithoutAllocating) {
         file[22 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(40000u >> (8 * i));
       file[30] = 1;
     }
-    PictureResult result = loadPicture(file, PictureFormat::Bmp);
+    PictureResult result = loadPicture(file, pictureFormatNamed("BMP"));
     if (c.value == 0xFFFFFFFF) {
       // A colour count beyond the data just means "the palette that is there".
       EXPECT_TRUE(result.ok()) << c.name << ": " << result.error();

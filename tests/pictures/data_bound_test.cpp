@@ -134,7 +134,7 @@ TEST(PixelsBackedByData, RunLengthBitmapsAgainstTheirRuns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const PictureResult result =
-        loadPicture(rleBitmap(c.width, c.height, c.runRows), PictureFormat::Bmp);
+        loadPicture(rleBitmap(c.width, c.height, c.runRows), pictureFormatNamed("BMP"));
     EXPECT_EQ(result.ok(), c.decodes) << (result.ok() ? "" : result.error());
     if (!c.decodes) {
       EXPECT_NE(result.error().find("cannot come from"), std::string::npos) << result.error();
@@ -154,11 +154,11 @@ TEST(PixelsBackedByData, PngChunkStatingMoreThanTheFileHoldsIsRefusedBeforeReadi
     file.insert(file.end(), {0x40, 0, 0, 0});
     file.insert(file.end(), type, type + 4);
     file.insert(file.end(), {'M', 'M', 0, 42, 0, 0, 0, 0});
-    const PictureResult result = loadPicture(file, PictureFormat::Png);
+    const PictureResult result = loadPicture(file, pictureFormatNamed("PNG"));
     ASSERT_FALSE(result.ok());
     EXPECT_NE(result.error().find("runs past the end"), std::string::npos) << result.error();
   }
-  EXPECT_TRUE(loadPicture(picture, PictureFormat::Png).ok());
+  EXPECT_TRUE(loadPicture(picture, pictureFormatNamed("PNG")).ok());
 }
 
 TEST(PixelsBackedByData, MetafileDrawingAreaFollowsTheFileLength) {
@@ -187,8 +187,8 @@ TEST(PixelsBackedByData, MetafileDrawingAreaFollowsTheFileLength) {
 TEST(PixelsBackedByData, ShortMetafilesWithHugeFramesAreDrawnSmaller) {
   const std::vector<MetafileRectangle> shapes{{{0, 0, 8000, 8000}, 0x000000FF}};
   for (const auto& [format, bytes] :
-       {std::pair{PictureFormat::Wmf, encodeWmf(8000, 8000, shapes)},
-        std::pair{PictureFormat::Emf, encodeEmf(8000, 8000, shapes)}}) {
+       {std::pair{pictureFormatNamed("WMF"), encodeWmf(8000, 8000, shapes)},
+        std::pair{pictureFormatNamed("EMF"), encodeEmf(8000, 8000, shapes)}}) {
     const PictureResult result = loadPicture(bytes, format);
     ASSERT_TRUE(result.ok()) << result.error();
     const Bitmap32& bitmap = result.value().bitmap;

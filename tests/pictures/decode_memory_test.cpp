@@ -131,11 +131,11 @@ TEST(DecodeMemory, HeadersClaimingMoreThanTheDataHoldsFailBeforeReservingThePict
     Bytes bytes;
   };
   const std::vector<Case> cases{
-      {"RLE8 bitmap", PictureFormat::Bmp, rleWithoutEnd(8)},
-      {"RLE4 bitmap", PictureFormat::Bmp, rleWithoutEnd(4)},
-      {"PNG", PictureFormat::Png, shortPng(10'000, 10'000, 4)},
-      {"TIFF", PictureFormat::Tiff, shortTiff(10'000, 10'000)},
-      {"JPEG", PictureFormat::Jpeg, jpegClaiming(30'000, 4'000)},
+      {"RLE8 bitmap", pictureFormatNamed("BMP"), rleWithoutEnd(8)},
+      {"RLE4 bitmap", pictureFormatNamed("BMP"), rleWithoutEnd(4)},
+      {"PNG", pictureFormatNamed("PNG"), shortPng(10'000, 10'000, 4)},
+      {"TIFF", pictureFormatNamed("TIFF"), shortTiff(10'000, 10'000)},
+      {"JPEG", pictureFormatNamed("JPEG"), jpegClaiming(30'000, 4'000)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,7 +151,7 @@ TEST(DecodeMemory, RunLengthEndCodeMayLeaveMostOfALargePictureUnnamed) {
   // complete large picture: the bound is completeness, not the byte count.
   const Bytes rle{2, 1, 0, 0, 0, 2, 10, 200, 3, 1, 0, 1};
   PictureResult result = loadPicture(test::rleBmpFile(8, 2000, 1500, {0xFF000000, 0xFFFF0000}, rle),
-                                     PictureFormat::Bmp);
+                                     pictureFormatNamed("BMP"));
   ASSERT_TRUE(result.ok()) << result.error();
   const Bitmap32& bitmap = result.value().bitmap;
   EXPECT_EQ(bitmap.width(), 2000);
@@ -200,7 +200,7 @@ TEST(DecodeMemory, JpegAboveThePixelLimitLoadsAtAScaleThatFits) {
   for (const Case& c :
        {Case{"natural size asked for", {}, 6000}, Case{"drawn at 1500 x 1500", screen, 1500}}) {
     SCOPED_TRACE(c.name);
-    PictureResult result = loadPicture(jpeg, PictureFormat::Jpeg, c.options);
+    PictureResult result = loadPicture(jpeg, pictureFormatNamed("JPEG"), c.options);
     ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(result.value().naturalWidth, 12'000);
     EXPECT_EQ(result.value().bitmap.width(), c.decodedWidth);

@@ -119,7 +119,7 @@ TEST(Gif, UncoveredAreaIsBackgroundColourWithoutTransparency) {
 
 TEST(Gif, StillLoaderGivesFrameZeroWithTransparentPixels) {
   PictureResult result =
-      loadPicture(encodeGif(threeFrames(GifDisposal::Leave)), PictureFormat::Gif);
+      loadPicture(encodeGif(threeFrames(GifDisposal::Leave)), pictureFormatNamed("GIF"));
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(pixelsOf(result.value().bitmap),
             (std::vector<Pixel32>{kRed, kRed, kBlue, kClear, kRed, kRed, kClear, kClear}));

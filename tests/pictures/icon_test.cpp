@@ -18,7 +18,7 @@ TEST(Icons, LargestEntryWinsAndItsAlphaIsKept) {
        {32, 32, 32, test::iconDib(large, 32, std::vector<bool>(1024, false))},
        {32, 32, 24,
         test::iconDib(test::makePrimariesPicture(32, 32, 8), 24, std::vector<bool>(1024, false))}});
-  PictureResult result = loadPicture(file, PictureFormat::Icon);
+  PictureResult result = loadPicture(file, pictureFormatNamed("ICO"));
   ASSERT_TRUE(result.ok()) << result.error();
   ASSERT_EQ(result.value().bitmap.width(), 32);
   EXPECT_TRUE(std::ranges::equal(result.value().bitmap.pixels(), large.pixels()));
@@ -34,7 +34,7 @@ TEST(Icons, AndMaskMakesPixelsTransparent) {
   for (int bitCount : {24, 32}) {
     PictureResult result =
         loadPicture(test::iconFile({{5, 3, bitCount, test::iconDib(noAlpha, bitCount, masked)}}),
-                    PictureFormat::Icon);
+                    pictureFormatNamed("ICO"));
     ASSERT_TRUE(result.ok()) << bitCount << ": " << result.error();
     const Bitmap32& got = result.value().bitmap;
     for (int i = 0; i < 15; ++i) {
@@ -48,8 +48,9 @@ TEST(Icons, AlphaChannelOverridesTheMask) {
   Bitmap32 picture = test::makeGradientPicture(4, 2, true);
   picture.setPixel(0, 0, 0xFF102030);
   std::vector<bool> allMasked(8, true);
-  PictureResult result = loadPicture(
-      test::iconFile({{4, 2, 32, test::iconDib(picture, 32, allMasked)}}), PictureFormat::Icon);
+  PictureResult result =
+      loadPicture(test::iconFile({{4, 2, 32, test::iconDib(picture, 32, allMasked)}}),
+                  pictureFormatNamed("ICO"));
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_TRUE(std::ranges::equal(result.value().bitmap.pixels(), picture.pixels()));
 }
@@ -60,7 +61,7 @@ TEST(Icons, PngEntryIsDecoded) {
       {{16, 16, 24,
         test::iconDib(test::makePrimariesPicture(16, 16, 8), 24, std::vector<bool>(256, false))},
        {0, 0, 32, encodePng(png)}});  // 0 = 256 in the directory
-  PictureResult result = loadPicture(file, PictureFormat::Icon);
+  PictureResult result = loadPicture(file, pictureFormatNamed("ICO"));
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(result.value().bitmap.width(), 48);
   EXPECT_TRUE(std::ranges::equal(result.value().bitmap.pixels(), png.pixels()));
@@ -70,7 +71,7 @@ TEST(Icons, BrokenDirectoriesFail) {
   Bytes good = test::iconFile(
       {{2, 2, 24,
         test::iconDib(test::makePrimariesPicture(2, 2, 8), 24, std::vector<bool>(4, false))}});
-  ASSERT_TRUE(loadPicture(good, PictureFormat::Icon).ok());
+  ASSERT_TRUE(loadPicture(good, pictureFormatNamed("ICO")).ok());
   struct Case {
     const char* name;
     std::size_t offset;
@@ -88,7 +89,7 @@ TEST(Icons, BrokenDirectoriesFail) {
     Bytes bad = good;
     bad[c.offset] = c.value;
     if (c.offset == 4) bad[5] = 0;
-    EXPECT_FALSE(loadPicture(bad, PictureFormat::Icon).ok()) << c.name;
+    EXPECT_FALSE(loadPicture(bad, pictureFormatNamed("ICO")).ok()) << c.name;
   }
 }
 

@@ -37,7 +37,7 @@ TEST(LibraryFormats, PngKeepsStraightAlphaExactly) {
   Bitmap32 original = test::makeGradientPicture(23, 17, true);
   original.setPixel(0, 0, 0x00000000);
   original.setPixel(1, 0, 0x80FF4020);  // half-transparent colour must not come back premultiplied
-  PictureResult result = loadPicture(encodePng(original), PictureFormat::Png);
+  PictureResult result = loadPicture(encodePng(original), pictureFormatNamed("PNG"));
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(result.value().bitmap.pixels().size(), original.pixels().size());
   EXPECT_EQ(worstDistance(result.value().bitmap, original), 0);
@@ -46,7 +46,7 @@ TEST(LibraryFormats, PngKeepsStraightAlphaExactly) {
 
 TEST(LibraryFormats, TiffOpaqueIsExactAndAlphaStaysStraight) {
   Bitmap32 opaque = test::makeGradientPicture(19, 11, false);
-  PictureResult plain = loadPicture(encodeTiff(opaque, false), PictureFormat::Tiff);
+  PictureResult plain = loadPicture(encodeTiff(opaque, false), pictureFormatNamed("TIFF"));
   ASSERT_TRUE(plain.ok()) << plain.error();
   EXPECT_EQ(worstDistance(plain.value().bitmap, opaque), 0);
 
@@ -54,7 +54,7 @@ TEST(LibraryFormats, TiffOpaqueIsExactAndAlphaStaysStraight) {
   translucent.setPixel(0, 0, 0x80FF4020);
   translucent.setPixel(1, 0, 0x00000000);
   translucent.setPixel(2, 0, 0xFF123456);
-  PictureResult withAlpha = loadPicture(encodeTiff(translucent, true), PictureFormat::Tiff);
+  PictureResult withAlpha = loadPicture(encodeTiff(translucent, true), pictureFormatNamed("TIFF"));
   ASSERT_TRUE(withAlpha.ok()) << withAlpha.error();
   // Straight colour survives the library's premultiplication up to its rounding.
   EXPECT_LE(channelDistance(withAlpha.value().bitmap.pixel(0, 0), 0x80FF4020), 2);
@@ -65,7 +65,7 @@ TEST(LibraryFormats, TiffOpaqueIsExactAndAlphaStaysStraight) {
 TEST(LibraryFormats, JpegDecodesOpaqueCloseToTheOriginal) {
   Bitmap32 original = test::makeGradientPicture(40, 24, false);
   for (Pixel32& pixel : original.pixels()) pixel = (pixel & 0xFFFFFF00u) | 0x40;  // no sharp edges
-  PictureResult result = loadPicture(encodeJpeg(original, 100), PictureFormat::Jpeg);
+  PictureResult result = loadPicture(encodeJpeg(original, 100), pictureFormatNamed("JPEG"));
   ASSERT_TRUE(result.ok()) << result.error();
   const Bitmap32& decoded = result.value().bitmap;
   ASSERT_EQ(decoded.width(), 40);
@@ -98,7 +98,7 @@ TEST(LibraryFormats, JpegScaleIsTheSmallestFastOneThatCoversTheRequest) {
 
 TEST(LibraryFormats, JpegScaledDecodeKeepsTheNaturalSize) {
   Bitmap32 original = test::makeGradientPicture(801, 600, false);
-  PictureResult result = loadPicture(encodeJpeg(original, 90), PictureFormat::Jpeg,
+  PictureResult result = loadPicture(encodeJpeg(original, 90), pictureFormatNamed("JPEG"),
                                      DecodeOptions{.coverWidth = 200, .coverHeight = 150});
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(result.value().bitmap.width(), 201);  // 801 * 2 / 8 rounded up
@@ -141,8 +141,8 @@ TEST(LibraryFormats, RecycledPixelMemoryIsReusedWithoutLeftovers) {
     PictureFormat format;
     std::vector<std::uint8_t> bytes;
   };
-  const Case cases[] = {{"JPEG", PictureFormat::Jpeg, encodeJpeg(original, 90)},
-                        {"PNG", PictureFormat::Png, encodePng(original)}};
+  const Case cases[] = {{"JPEG", pictureFormatNamed("JPEG"), encodeJpeg(original, 90)},
+                        {"PNG", pictureFormatNamed("PNG"), encodePng(original)}};
   for (const Case& c : cases) {
     PictureResult fresh = loadPicture(c.bytes, c.format);
     ASSERT_TRUE(fresh.ok()) << c.name;
@@ -197,7 +197,7 @@ TEST(LibraryFormats, CmykJpegBecomesRgb) {
   std::vector<std::array<std::uint8_t, 4>> pixels = stored;
   pixels.insert(pixels.end(), 8, {255, 255, 255, 255});
   pixels.insert(pixels.end(), 8, {255, 255, 255, 128});
-  PictureResult result = loadPicture(cmykJpeg(pixels), PictureFormat::Jpeg);
+  PictureResult result = loadPicture(cmykJpeg(pixels), pictureFormatNamed("JPEG"));
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_LE(channelDistance(result.value().bitmap.pixel(3, 0), 0xFFFF0000), 8);
   EXPECT_LE(channelDistance(result.value().bitmap.pixel(11, 0), 0xFFFFFFFF), 8);

@@ -35,8 +35,8 @@ struct FormatCase {
 };
 
 const std::array<FormatCase, 2> kFormats{{
-    {"wmf", PictureFormat::Wmf, ".wmf", encodeWmf},
-    {"emf", PictureFormat::Emf, ".EMF", encodeEmf},
+    {"wmf", pictureFormatNamed("WMF"), ".wmf", encodeWmf},
+    {"emf", pictureFormatNamed("EMF"), ".EMF", encodeEmf},
 }};
 
 class MetafileFormatTest : public testing::TestWithParam<FormatCase> {};
@@ -146,7 +146,7 @@ TEST(MetafileRecords, LargestRecordFieldIsSetToTheTruth) {
   const CheckedWmf checked = checkWmfRecords(wmf);
   const auto* field = checked.bytes.data() + 22 + 12;
   EXPECT_EQ(field[0] | field[1] << 8 | field[2] << 16 | field[3] << 24, 8);
-  EXPECT_TRUE(loadPicture(wmf, PictureFormat::Wmf).ok());
+  EXPECT_TRUE(loadPicture(wmf, pictureFormatNamed("WMF")).ok());
 }
 
 TEST(MetafileRenderSize, NaturalAndRequestedSizes) {
@@ -214,7 +214,7 @@ Bytes wmfWithText(const std::string& face) {
 TEST(WmfText, MissingFontsAndOddFaceNamesStillDraw) {
   for (const std::string face : {"No Such Face 123", "A\"<b>&'", ""}) {
     SCOPED_TRACE(face);
-    PictureResult result = loadPicture(wmfWithText(face), PictureFormat::Wmf);
+    PictureResult result = loadPicture(wmfWithText(face), pictureFormatNamed("WMF"));
     ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(result.value().naturalWidth, 200);
   }

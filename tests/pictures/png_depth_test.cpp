@@ -39,7 +39,7 @@ Bytes withoutGamma(const Bytes& png) {
 
 Bitmap32 loadSuitePicture(const std::string& name) {
   PictureResult result =
-      loadPicture(withoutGamma(test::readFileBytes(kSuite / name)), PictureFormat::Png);
+      loadPicture(withoutGamma(test::readFileBytes(kSuite / name)), pictureFormatNamed("PNG"));
   EXPECT_TRUE(result.ok()) << name << ": " << (result.ok() ? "" : result.error());
   return result.ok() ? result.value().bitmap : Bitmap32{};
 }
@@ -201,9 +201,10 @@ TEST(PngDepth, UntaggedSixteenBitSamplesAreShownAsStored) {
     PictureFormat format;
     Bytes bytes;
   };
-  for (const Case& c : {Case{"plain", PictureFormat::Png, plain},
-                        Case{"interlaced", PictureFormat::Png, rgb16Png(9, 7, samples, true)},
-                        Case{"icon", PictureFormat::Icon, test::iconFile({{9, 7, 32, plain}})}}) {
+  for (const Case& c :
+       {Case{"plain", pictureFormatNamed("PNG"), plain},
+        Case{"interlaced", pictureFormatNamed("PNG"), rgb16Png(9, 7, samples, true)},
+        Case{"icon", pictureFormatNamed("ICO"), test::iconFile({{9, 7, 32, plain}})}}) {
     SCOPED_TRACE(c.name);
     PictureResult result = loadPicture(c.bytes, c.format);
     ASSERT_TRUE(result.ok()) << result.error();
@@ -221,7 +222,7 @@ TEST(PngDepth, LinearGammaTagIsConvertedForTheScreen) {
   // Samples tagged as linear light are brightened to sRGB: linear 50 % is about 73 % on the screen,
   // and 0 and full scale stay put.
   PictureResult result =
-      loadPicture(rgb16Png(4, 4, {32768, 0, 65535}, false, 1.0), PictureFormat::Png);
+      loadPicture(rgb16Png(4, 4, {32768, 0, 65535}, false, 1.0), pictureFormatNamed("PNG"));
   ASSERT_TRUE(result.ok()) << result.error();
   const Pixel32 pixel = result.value().bitmap.pixel(0, 0);
   EXPECT_NEAR(static_cast<int>(pixel >> 16 & 0xFF), 187, 2);

@@ -140,7 +140,7 @@ TEST(TiffSamples, FloatAndSixteenBitLayoutsDecodeToTheirValues) {
     SCOPED_TRACE(layout.name);
     const int width = 21, height = 19;
     PictureResult result =
-        loadPicture(writeTiff(layout, width, height, rampSample), PictureFormat::Tiff);
+        loadPicture(writeTiff(layout, width, height, rampSample), pictureFormatNamed("TIFF"));
     ASSERT_TRUE(result.ok()) << result.error();
     const Bitmap32& bitmap = result.value().bitmap;
     ASSERT_EQ(bitmap.width(), width);
@@ -167,7 +167,7 @@ TEST(TiffSamples, FloatValuesOutsideTheUnitRangeAreClamped) {
                                                [](int, int, int s) {
                                                  return s == 0 ? -3.0 : s == 1 ? 7.5 : std::nan("");
                                                }),
-                                     PictureFormat::Tiff);
+                                     pictureFormatNamed("TIFF"));
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(result.value().bitmap.pixel(1, 1), 0xFF00FF00u);
 }
@@ -178,7 +178,7 @@ TEST(TiffSamples, AssociatedAlphaBecomesStraight) {
       .name = "associated", .bits = 64, .samples = 4, .extra = EXTRASAMPLE_ASSOCALPHA};
   PictureResult result =
       loadPicture(writeTiff(layout, 3, 3, [](int, int, int s) { return s == 3 ? 0.5 : 0.25; }),
-                  PictureFormat::Tiff);
+                  pictureFormatNamed("TIFF"));
   ASSERT_TRUE(result.ok()) << result.error();
   const Pixel32 pixel = result.value().bitmap.pixel(2, 2);
   EXPECT_NEAR(static_cast<int>(pixel >> 24), 128, 1);
@@ -193,7 +193,7 @@ TEST(TiffSamples, UnsupportedFloatLayoutsFailCleanly) {
   for (const TiffLayout& layout : layouts) {
     SCOPED_TRACE(layout.name);
     auto bytes = writeTiff(layout, 4, 4, [](int, int, int) { return 0.5; });
-    PictureResult result = loadPicture(bytes, PictureFormat::Tiff);
+    PictureResult result = loadPicture(bytes, pictureFormatNamed("TIFF"));
     EXPECT_FALSE(result.ok());
   }
 }

@@ -40,18 +40,19 @@ std::vector<Sample> samples() {
   }
   rle.insert(rle.end(), {0, 1});
   return {
-      {"JPEG", PictureFormat::Jpeg, encodeJpeg(opaque, 90)},
-      {"PNG", PictureFormat::Png, encodePng(picture)},
-      {"TIFF", PictureFormat::Tiff, encodeTiff(picture, true)},
-      {"GIF", PictureFormat::Gif, encodeGif(gif)},
-      {"BMP", PictureFormat::Bmp, encodeBmp(opaque)},
-      {"BMP 4 bit", PictureFormat::Bmp,
+      {"JPEG", pictureFormatNamed("JPEG"), encodeJpeg(opaque, 90)},
+      {"PNG", pictureFormatNamed("PNG"), encodePng(picture)},
+      {"TIFF", pictureFormatNamed("TIFF"), encodeTiff(picture, true)},
+      {"GIF", pictureFormatNamed("GIF"), encodeGif(gif)},
+      {"BMP", pictureFormatNamed("BMP"), encodeBmp(opaque)},
+      {"BMP 4 bit", pictureFormatNamed("BMP"),
        test::bmpFile({.bitCount = 4}, test::makePrimariesPicture(37, 29, 8))},
-      {"BMP RLE8", PictureFormat::Bmp, test::rleBmpFile(8, 37, 29, palette, rle)},
-      {"ICO", PictureFormat::Icon,
+      {"BMP RLE8", pictureFormatNamed("BMP"), test::rleBmpFile(8, 37, 29, palette, rle)},
+      {"ICO", pictureFormatNamed("ICO"),
        test::iconFile(
            {{37, 29, 32, test::iconDib(picture, 32, std::vector<bool>(37 * 29, false))}})},
-      {"ICO with PNG", PictureFormat::Icon, test::iconFile({{37, 29, 32, encodePng(picture)}})},
+      {"ICO with PNG", pictureFormatNamed("ICO"),
+       test::iconFile({{37, 29, 32, encodePng(picture)}})},
   };
 }
 
@@ -60,6 +61,12 @@ TEST(Truncation, CompleteSamplesLoad) {
     PictureResult result = loadPicture(sample.bytes, sample.format);
     EXPECT_TRUE(result.ok()) << sample.name << ": " << (result.ok() ? "" : result.error());
   }
+}
+
+// The builder tells a package's pictures apart by the same table the loader decodes them by.
+TEST(Truncation, CompleteSamplesShowTheSignatureOfTheirFormat) {
+  for (const Sample& sample : samples())
+    EXPECT_EQ(pictureFormatOfContent(sample.bytes), sample.format) << sample.name;
 }
 
 TEST(Truncation, CutCopiesFailCleanly) {

@@ -4,6 +4,7 @@
 #include "core/package/extraction.h"
 #include "core/package/package_reader.h"
 #include "core/package/record_extraction.h"
+#include "core/package/stored_picture_formats.h"
 #include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_loader.h"
@@ -33,7 +34,7 @@ std::optional<Bitmap32> TSSWindow::ReadPreviewImage() {
     if (tempFolder_.empty()) tempFolder_ = GetTempFolder();
     ExtractionRequest request;
     request.source = saverFile_;
-    request.target = tempFilePath(tempFolder_, "SSIMG", ".BMP");
+    request.target = tempFilePath(tempFolder_, "SSIMG", PreviewFileExtension);
     request.dataSize = package.trailer.PreviewSize;
     request.position = package.layout.start(PackageBlock::Preview);
     ExtractEmbeddedFile(request);

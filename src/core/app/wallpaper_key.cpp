@@ -1,11 +1,14 @@
-#include <algorithm>
-#include <fstream>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "core/app/saver_main.h"
+#include "core/package/atomic_file_write.h"
 #include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
+#include "core/pictures/picture_file.h"
+#include "core/pictures/picture_format.h"
 #include "core/pictures/picture_loader.h"
 #include "core/pictures/picture_writers.h"
 
@@ -15,43 +18,26 @@ namespace {
 constexpr std::string_view WallpaperNote = "Setting this picture as wallpaper";
 
 // The item's extension as stored (".BMP", ".rle"), compared without regard to ASCII letter case
-// as the item's kind is. Bitmap files of every flavour are kept as they are, so the wallpaper keeps
-// their resolution, palette and compression.
-bool isBitmapFileExtension(std::string_view extension) {
-  std::string upper(extension);
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  });
-  return upper == ".BMP" || upper == ".RLE" || upper == ".DIB";
+// as the item's kind is. Files of the wallpaper's own format are kept as they are, so the wallpaper
+// keeps their resolution, palette and compression.
+bool isWallpaperFormat(std::string_view extension) {
+  const PictureFormat format = pictureFormatForDottedExtension(extension);
+  return format.known() && format->isWallpaperFormat;
 }
 
-// Replaces the file only once the new one is complete.
-void writeFileAtomically(const std::filesystem::path& target,
-                         const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::create_directories(target.parent_path());
-  auto partial = target;
-  partial += ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
-  }
-  std::filesystem::rename(partial, target);
-}
-
+// Replaced only once the new file is complete: a desktop never shows half a wallpaper.
 void writeWallpaperFile(const std::filesystem::path& itemFile, const std::string& extension,
                         const std::filesystem::path& wallpaperFile) {
-  if (isBitmapFileExtension(extension)) {
-    std::filesystem::create_directories(wallpaperFile.parent_path());
-    std::filesystem::copy_file(itemFile, wallpaperFile,
-                               std::filesystem::copy_options::overwrite_existing);
-    return;
+  std::vector<std::uint8_t> bytes;
+  if (isWallpaperFormat(extension)) {
+    bytes = readPictureFile(itemFile);
+  } else {
+    PictureResult loaded = loadPictureFile(itemFile);
+    if (!loaded) throw std::runtime_error(loaded.error());
+    bytes = encodeBmp(loaded.value().bitmap);
   }
-  PictureResult loaded = loadPictureFile(itemFile);
-  if (!loaded) throw std::runtime_error(loaded.error());
-  Bitmap32& picture = loaded.value().bitmap;
-  writeFileAtomically(wallpaperFile, encodeBmp(picture));
+  std::filesystem::create_directories(wallpaperFile.parent_path());
+  writeFileAtomically(wallpaperFile, bytes);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/package/media_extensions.h"
+#include "core/pictures/picture_format.h"
 
 namespace glimmer {
 namespace {
@@ -24,7 +25,8 @@ ItemKind itemKindFromExtension(std::string_view extension) {
   const std::string upper = upperCaseAscii(extension);
   if (std::ranges::find(flash, upper) != flash.end()) return ItemKind::FlashMovie;
   if (mediaKindOfExtension(upper) == MediaKind::Video) return ItemKind::Video;
-  if (upper == ".GIF") return ItemKind::AnimatedGif;
+  const PictureFormat picture = pictureFormatForDottedExtension(upper);
+  if (picture.known() && picture->animated) return ItemKind::AnimatedGif;
   return ItemKind::StillPicture;
 }
 

@@ -96,4 +96,14 @@ const Bitmap32& GifAnimator::renderFrame(int k) {
   return canvas_;
 }
 
+LoadedPicture decodeGifFirstFrame(std::span<const std::uint8_t> bytes) {
+  auto image = std::make_shared<const GifImage>(decodeGif(bytes));
+  GifAnimator animator(image);
+  LoadedPicture picture;
+  picture.bitmap = animator.renderFrame(0);
+  picture.naturalWidth = image->width;
+  picture.naturalHeight = image->height;
+  return picture;
+}
+
 }  // namespace glimmer

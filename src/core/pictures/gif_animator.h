@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "core/graphics/bitmap32.h"
 #include "core/pictures/gif_image.h"
+#include "core/pictures/picture_result.h"
 
 namespace glimmer {
 
@@ -35,5 +38,8 @@ class GifAnimator {
   Rect changed_;
   Bitmap32 savedArea_;  // what the current frame covered, kept for a "previous" disposal
 };
+
+// A GIF as a still picture: its frame 0 as the animator renders it. Throws PictureError.
+LoadedPicture decodeGifFirstFrame(std::span<const std::uint8_t> bytes);
 
 }  // namespace glimmer

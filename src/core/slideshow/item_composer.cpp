@@ -22,19 +22,10 @@ namespace glimmer {
 namespace {
 
 // Formats whose decoders keep no state between pictures, so that one may run on the worker
-// while the UI thread works on. The metafile players are left to the UI thread.
+// while the UI thread works on.
 bool decodesOnWorker(std::string_view extension) {
-  switch (pictureFormatForExtension(extension)) {
-    case PictureFormat::Jpeg:
-    case PictureFormat::Png:
-    case PictureFormat::Tiff:
-    case PictureFormat::Gif:
-    case PictureFormat::Bmp:
-    case PictureFormat::Icon:
-      return true;
-    default:
-      return false;
-  }
+  const PictureFormat format = pictureFormatForExtension(extension);
+  return format.known() && format->decodesOnWorker;
 }
 
 bool beyondAnyPicture(const TItemRecord& item) {

@@ -4,25 +4,12 @@
 
 #include "core/graphics/bitmap_draw.h"
 #include "core/package/record_extraction.h"
+#include "core/package/stored_picture_formats.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_limits.h"
 #include "core/pictures/picture_loader.h"
 
 namespace glimmer {
-namespace {
-
-std::string_view maskExtension(std::uint8_t format) {
-  switch (format) {
-    case 0:
-      return ".bmp";
-    case 1:
-      return ".png";
-    default:
-      return ".gif";
-  }
-}
-
-}  // namespace
 
 void LoadMask(const SaverPackage& package, std::int32_t index, const std::string& tempFolder,
               Bitmap32& target) noexcept {
@@ -32,7 +19,7 @@ void LoadMask(const SaverPackage& package, std::int32_t index, const std::string
     const TMaskRecord& mask = package.masks[static_cast<std::size_t>(index)];
     // Never readable: not written out only to be refused; the mask then hides the picture.
     if (beyondAnyPictureFile(mask.DataSize)) return;
-    const auto file = tempFilePath(tempFolder, "SSMASK", maskExtension(mask.Format));
+    const auto file = tempFilePath(tempFolder, "SSMASK", maskFileExtension(mask.Format));
     ExtractRecordFile(package, mask, file);
     PictureResult loaded = loadPictureFile(file);
     deleteTempFile(file);

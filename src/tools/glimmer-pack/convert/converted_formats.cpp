@@ -48,7 +48,7 @@ std::optional<PreparedPicture> preparePicture(std::span<const std::uint8_t> byte
   if (const auto heif = heifFormatName(bytes); !heif.empty()) return asPng(decodeHeif(bytes), heif);
   if (isJpegXl(bytes)) return asPng(decodeJpegXl(bytes), "JPEG XL");
   if (isSvgExtension(extension)) return asPng(drawSvg(bytes), "SVG");
-  if (pictureFormatForExtension(extension) == PictureFormat::Jpeg) return uprightJpeg(bytes);
+  if (pictureFormatForExtension(extension) == pictureFormatNamed("JPEG")) return uprightJpeg(bytes);
   return std::nullopt;
 }
 

@@ -50,7 +50,7 @@ std::optional<std::vector<std::uint8_t>> losslessTransform(std::span<const std::
 }
 
 std::vector<std::uint8_t> reencoded(std::span<const std::uint8_t> jpeg, int orientation) {
-  const PictureResult loaded = loadPicture(jpeg, PictureFormat::Jpeg);
+  const PictureResult loaded = loadPicture(jpeg, pictureFormatNamed("JPEG"));
   if (!loaded) throw std::runtime_error("the JPEG picture cannot be read: " + loaded.error());
   return encodeJpeg(orientBitmap(loaded.value().bitmap, orientation), ReencodedQuality);
 }

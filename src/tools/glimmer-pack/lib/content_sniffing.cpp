@@ -17,21 +17,8 @@ bool startsWith(Head head, std::string_view magic, std::size_t at = 0) {
                     });
 }
 
-std::uint16_t word(Head head, std::size_t at) {
-  return static_cast<std::uint16_t>(head[at] | (head[at + 1] << 8));
-}
-
 bool isRiff(Head head, std::string_view form) {
   return startsWith(head, "RIFF") && startsWith(head, form, 8);
-}
-
-// A metafile without the placeable header begins with its own: type 1 (memory) or 2 (disk),
-// a header of 9 words and version 1.0 or 3.0.
-bool isPlainWmf(Head head) {
-  if (head.size() < 6) return false;
-  const std::uint16_t type = word(head, 0);
-  const std::uint16_t version = word(head, 4);
-  return (type == 1 || type == 2) && word(head, 2) == 9 && (version == 0x0100 || version == 0x0300);
 }
 
 // An MPEG audio frame header: 11 sync bits, a layer, and neither the reserved bit rate nor the
@@ -49,63 +36,48 @@ constexpr std::string_view kAsfHeaderGuid =
     "\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C";
 
 struct Signature {
-  ContentKind kind;
+  MediaContent kind;
   bool (*matches)(Head);
 };
 
-const std::array<Signature, 19> kSignatures = {{
-    {ContentKind::Jpeg, [](Head h) { return startsWith(h, "\xFF\xD8\xFF"); }},
-    {ContentKind::Png, [](Head h) { return startsWith(h, "\x89PNG\r\n\x1A\n"); }},
-    {ContentKind::Gif, [](Head h) { return startsWith(h, "GIF87a") || startsWith(h, "GIF89a"); }},
-    {ContentKind::Bmp, [](Head h) { return startsWith(h, "BM"); }},
-    {ContentKind::Tiff,
-     [](Head h) {
-       return startsWith(h, std::string_view("II*\0", 4)) ||
-              startsWith(h, std::string_view("MM\0*", 4));
-     }},
-    {ContentKind::Icon, [](Head h) { return startsWith(h, std::string_view("\0\0\1\0", 4)); }},
-    {ContentKind::Wmf, [](Head h) { return startsWith(h, "\xD7\xCD\xC6\x9A") || isPlainWmf(h); }},
-    {ContentKind::Emf,
-     [](Head h) {
-       return startsWith(h, std::string_view("\1\0\0\0", 4)) && startsWith(h, " EMF", 40);
-     }},
-    {ContentKind::Swf,
+// Pictures are told apart by the runtime's picture formats first; none of these begins as one.
+const std::array<Signature, 11> kSignatures = {{
+    {MediaContent::Swf,
      [](Head h) { return startsWith(h, "FWS") || startsWith(h, "CWS") || startsWith(h, "ZWS"); }},
-    {ContentKind::Wav, [](Head h) { return isRiff(h, "WAVE"); }},
-    {ContentKind::Midi, [](Head h) { return startsWith(h, "MThd"); }},
-    {ContentKind::Mp3, [](Head h) { return startsWith(h, "ID3") || isMpegAudioFrame(h); }},
-    {ContentKind::Asf, [](Head h) { return startsWith(h, kAsfHeaderGuid); }},
-    {ContentKind::Avi, [](Head h) { return isRiff(h, "AVI "); }},
-    {ContentKind::Mpeg,
+    {MediaContent::Wav, [](Head h) { return isRiff(h, "WAVE"); }},
+    {MediaContent::Midi, [](Head h) { return startsWith(h, "MThd"); }},
+    {MediaContent::Mp3, [](Head h) { return startsWith(h, "ID3") || isMpegAudioFrame(h); }},
+    {MediaContent::Asf, [](Head h) { return startsWith(h, kAsfHeaderGuid); }},
+    {MediaContent::Avi, [](Head h) { return isRiff(h, "AVI "); }},
+    {MediaContent::Mpeg,
      [](Head h) {
        return startsWith(h, std::string_view("\0\0\1\xBA", 4)) ||
               startsWith(h, std::string_view("\0\0\1\xB3", 4));
      }},
-    {ContentKind::Ogg, [](Head h) { return startsWith(h, "OggS"); }},
-    {ContentKind::RiffMidi, [](Head h) { return isRiff(h, "RMID"); }},
-    {ContentKind::Mp4, [](Head h) { return startsWith(h, "ftyp", 4); }},
-    {ContentKind::Matroska, [](Head h) { return startsWith(h, "\x1A\x45\xDF\xA3"); }},
+    {MediaContent::Ogg, [](Head h) { return startsWith(h, "OggS"); }},
+    {MediaContent::RiffMidi, [](Head h) { return isRiff(h, "RMID"); }},
+    {MediaContent::Mp4, [](Head h) { return startsWith(h, "ftyp", 4); }},
+    {MediaContent::Matroska, [](Head h) { return startsWith(h, "\x1A\x45\xDF\xA3"); }},
 }};
 
 struct ExtensionKind {
   std::string_view extension;
-  ContentKind kind;
+  MediaContent kind;
 };
 
 // Flash items named .fla are played as movies, so they hold a movie too.
-constexpr std::array<ExtensionKind, 36> kExtensions = {{
-    {".JPG", ContentKind::Jpeg},  {".JPEG", ContentKind::Jpeg},     {".JPE", ContentKind::Jpeg},
-    {".JFIF", ContentKind::Jpeg}, {".PNG", ContentKind::Png},       {".GIF", ContentKind::Gif},
-    {".BMP", ContentKind::Bmp},   {".RLE", ContentKind::Bmp},       {".DIB", ContentKind::Bmp},
-    {".TIF", ContentKind::Tiff},  {".TIFF", ContentKind::Tiff},     {".FAX", ContentKind::Tiff},
-    {".ICO", ContentKind::Icon},  {".WMF", ContentKind::Wmf},       {".EMF", ContentKind::Emf},
-    {".SWF", ContentKind::Swf},   {".FLA", ContentKind::Swf},       {".WAV", ContentKind::Wav},
-    {".MID", ContentKind::Midi},  {".MIDI", ContentKind::Midi},     {".MP3", ContentKind::Mp3},
-    {".WMA", ContentKind::Asf},   {".WMV", ContentKind::Asf},       {".ASF", ContentKind::Asf},
-    {".AVI", ContentKind::Avi},   {".MPEG", ContentKind::Mpeg},     {".MPG", ContentKind::Mpeg},
-    {".MPE", ContentKind::Mpeg},  {".OGG", ContentKind::Ogg},       {".OGA", ContentKind::Ogg},
-    {".OGV", ContentKind::Ogg},   {".RMI", ContentKind::RiffMidi},  {".MP4", ContentKind::Mp4},
-    {".M4A", ContentKind::Mp4},   {".WEBM", ContentKind::Matroska}, {".MKV", ContentKind::Matroska},
+constexpr std::array<ExtensionKind, 21> kExtensions = {{
+    {".SWF", MediaContent::Swf},      {".FLA", MediaContent::Swf},
+    {".WAV", MediaContent::Wav},      {".MID", MediaContent::Midi},
+    {".MIDI", MediaContent::Midi},    {".MP3", MediaContent::Mp3},
+    {".WMA", MediaContent::Asf},      {".WMV", MediaContent::Asf},
+    {".ASF", MediaContent::Asf},      {".AVI", MediaContent::Avi},
+    {".MPEG", MediaContent::Mpeg},    {".MPG", MediaContent::Mpeg},
+    {".MPE", MediaContent::Mpeg},     {".OGG", MediaContent::Ogg},
+    {".OGA", MediaContent::Ogg},      {".OGV", MediaContent::Ogg},
+    {".RMI", MediaContent::RiffMidi}, {".MP4", MediaContent::Mp4},
+    {".M4A", MediaContent::Mp4},      {".WEBM", MediaContent::Matroska},
+    {".MKV", MediaContent::Matroska},
 }};
 
 std::string upperAscii(std::string_view text) {
@@ -119,6 +91,7 @@ std::string upperAscii(std::string_view text) {
 }  // namespace
 
 std::optional<ContentKind> sniffContent(std::span<const std::uint8_t> head) {
+  if (const PictureFormat picture = pictureFormatOfContent(head); picture.known()) return picture;
   for (const auto& signature : kSignatures) {
     if (signature.matches(head)) return signature.kind;
   }
@@ -126,6 +99,8 @@ std::optional<ContentKind> sniffContent(std::span<const std::uint8_t> head) {
 }
 
 std::optional<ContentKind> contentKindOfExtension(std::string_view extension) {
+  if (const PictureFormat picture = pictureFormatForDottedExtension(extension); picture.known())
+    return picture;
   const std::string upper = upperAscii(extension);
   for (const auto& entry : kExtensions) {
     if (entry.extension == upper) return entry.kind;
@@ -134,10 +109,10 @@ std::optional<ContentKind> contentKindOfExtension(std::string_view extension) {
 }
 
 std::string_view contentKindName(ContentKind kind) {
-  static constexpr std::array<std::string_view, 19> names = {
-      "JPEG", "PNG", "GIF", "BMP", "TIFF", "ICO", "WMF",       "EMF",    "SWF",     "WAV",
-      "MIDI", "MP3", "ASF", "AVI", "MPEG", "Ogg", "RIFF MIDI", "MPEG-4", "Matroska"};
-  return names[static_cast<std::size_t>(kind)];
+  static constexpr std::array<std::string_view, 11> names = {
+      "SWF", "WAV", "MIDI", "MP3", "ASF", "AVI", "MPEG", "Ogg", "RIFF MIDI", "MPEG-4", "Matroska"};
+  if (const auto media = kind.media()) return names[static_cast<std::size_t>(*media)];
+  return kind.picture()->shortName;
 }
 
 }  // namespace glimmer::pack

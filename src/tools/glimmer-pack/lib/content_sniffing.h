@@ -6,18 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "core/pictures/picture_format.h"
+
 namespace glimmer::pack {
 
-// The kinds of file a package stores, as their first bytes tell them apart.
-enum class ContentKind {
-  Jpeg,
-  Png,
-  Gif,
-  Bmp,
-  Tiff,
-  Icon,
-  Wmf,
-  Emf,
+// The movies and sounds a package stores, as their first bytes tell them apart. Pictures are the
+// runtime's own picture formats.
+enum class MediaContent {
   Swf,
   Wav,
   Midi,
@@ -31,8 +26,25 @@ enum class ContentKind {
   Matroska,
 };
 
+// What a file holds: one of the runtime's picture formats or a movie or sound.
+class ContentKind {
+ public:
+  ContentKind(PictureFormat picture) : picture_(picture) {}  // NOLINT(google-explicit-constructor)
+  ContentKind(MediaContent media) : media_(media) {}         // NOLINT(google-explicit-constructor)
+
+  PictureFormat picture() const { return picture_; }
+  std::optional<MediaContent> media() const { return media_; }
+
+  bool operator==(const ContentKind&) const = default;
+
+ private:
+  PictureFormat picture_;
+  std::optional<MediaContent> media_;
+};
+
 // How many leading bytes of a file the sniffing needs at most.
 inline constexpr std::size_t SniffedHeadSize = 64;
+static_assert(SniffedHeadSize >= PictureSignatureBytes);
 
 // The kind the leading bytes show; nothing when they match no kind known here.
 std::optional<ContentKind> sniffContent(std::span<const std::uint8_t> head);

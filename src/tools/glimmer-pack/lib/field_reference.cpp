@@ -153,20 +153,18 @@ void namedTable(std::ostringstream& out, const std::string& section, const char*
 }
 
 // "JPEG (`.jpg`, `.jpeg`), PNG (`.png`), ...", in the loader's own order.
-std::string pictureFormats() {
+std::string pictureFormatList() {
   std::string text;
-  PictureFormat current = PictureFormat::Unknown;
-  for (const auto& [extension, format] : pictureExtensions()) {
-    if (format != current) {
-      if (current != PictureFormat::Unknown) text += "), ";
-      text += std::string(pictureFormatName(format)) + " (";
-      current = format;
-    } else {
-      text += ", ";
+  for (const PictureFormatEntry& format : glimmer::pictureFormats()) {
+    if (!text.empty()) text += ", ";
+    text += std::string(format.name) + " (";
+    for (std::size_t i = 0; i < format.extensions.size(); ++i) {
+      if (i > 0) text += ", ";
+      text += "`." + std::string(format.extensions[i]) + "`";
     }
-    text += "`." + std::string(extension) + "`";
+    text += ")";
   }
-  return text + ")";
+  return text;
 }
 
 }  // namespace
@@ -182,7 +180,7 @@ std::string manifestFieldReference() {
          "are numbers 0x00BBGGRR written in decimal; flags are `true` or `false`.\n\n"
          "Pictures the runtime decodes, by their extension (items, `Blocks.Logo`, "
          "`Blocks.Background`, `Blocks.ExitBanner`): "
-      << pictureFormats()
+      << pictureFormatList()
       << ". `glimmer-pack build` converts WebP, HEIC, AVIF, JPEG XL and SVG items to PNG.\n";
   namedTable(out, "Sections", "Section", manifestSections(), book);
   trailerTable(out, book);

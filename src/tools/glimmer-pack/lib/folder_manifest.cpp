@@ -32,16 +32,16 @@ enum class MediaRole { Item, Melody, None };
 MediaRole roleOf(const std::string& extension) {
   if (extension.empty()) return MediaRole::None;
   if (itemKindFromExtension(extension) == ItemKind::Video) return MediaRole::Item;
-  if (pictureFormatForExtension(extension) != PictureFormat::Unknown ||
-      isConvertedPictureExtension(extension)) {
+  if (pictureFormatForExtension(extension).known() || isConvertedPictureExtension(extension)) {
     return MediaRole::Item;
   }
-  switch (contentKindOfExtension(extension).value_or(ContentKind::Swf)) {
-    case ContentKind::Wav:
-    case ContentKind::Midi:
-    case ContentKind::Mp3:
-    case ContentKind::Asf:  // .wma here: .asf and .wmv are videos
-    case ContentKind::Ogg:
+  const std::optional<ContentKind> kind = contentKindOfExtension(extension);
+  switch (kind ? kind->media().value_or(MediaContent::Swf) : MediaContent::Swf) {
+    case MediaContent::Wav:
+    case MediaContent::Midi:
+    case MediaContent::Mp3:
+    case MediaContent::Asf:  // .wma here: .asf and .wmv are videos
+    case MediaContent::Ogg:
       return MediaRole::Melody;
     default:
       return MediaRole::None;

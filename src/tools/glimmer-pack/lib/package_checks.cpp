@@ -6,6 +6,7 @@
 #include "core/app/swf_frame_size.h"
 #include "core/package/item_kind.h"
 #include "core/package/media_extensions.h"
+#include "core/package/stored_picture_formats.h"
 #include "core/pictures/picture_format.h"
 #include "core/pictures/picture_limits.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
@@ -119,8 +120,8 @@ void checkItemSeconds(std::int32_t seconds, const std::string& where, FindingLis
 // A movie whose frame size cannot be read is refused when it is due, so it never plays.
 void checkMovieHeader(const std::string& extension, const CheckedFile& file,
                       const std::string& where, FindingList& out) {
-  if (contentKindOfExtension(extension) != ContentKind::Swf || !file.head) return;
-  if (sniffContent(*file.head) != ContentKind::Swf) return;  // an error already
+  if (contentKindOfExtension(extension) != MediaContent::Swf || !file.head) return;
+  if (sniffContent(*file.head) != MediaContent::Swf) return;  // an error already
   const SwfHeaderCheck header = CheckSwfHeader(*file.head);
   if (!header.size) {
     out.warning(where + ": the movie's frame size cannot be read (" + header.problem +
@@ -171,13 +172,10 @@ void checkItem(const CheckedPackage& package, std::size_t index, FindingList& ou
   checkEffectNumbers(item.ItemEffect, where + ": ItemEffect", out);
 }
 
-// Format 0 is BMP, 1 PNG, any other value GIF.
 void checkMask(const CheckedPackage& package, std::size_t index, FindingList& out) {
   const TMaskRecord& mask = package.masks[index];
   const CheckedFile& file = fileAt(package.maskFiles, index);
-  const ContentKind expected = mask.Format == 0   ? ContentKind::Bmp
-                               : mask.Format == 1 ? ContentKind::Png
-                                                  : ContentKind::Gif;
+  const ContentKind expected = pictureFormatForExtension(maskFileExtension(mask.Format));
   const std::string where = recordName("Masks", index, file);
   checkReadable(file, where, out);
   checkContentMatches("its Format " + std::to_string(mask.Format), expected, file, where, out);
@@ -204,7 +202,7 @@ void checkPreview(const CheckedPackage& package, FindingList& out) {
   checkReadable(package.previewFile, where, out);
   if (!package.previewFile.head) return;
   const auto found = sniffContent(*package.previewFile.head);
-  if (found == ContentKind::Bmp) return;
+  if (found == pictureFormatForExtension(PreviewFileExtension)) return;
   std::string message = where + ": the preview picture must be a BMP";
   if (found) message += ", not " + std::string(contentKindName(*found));
   out.error(std::move(message));

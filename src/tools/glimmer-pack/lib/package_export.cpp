@@ -7,6 +7,7 @@
 #include "core/package/atomic_file_write.h"
 #include "core/package/damaged_package.h"
 #include "core/package/extraction.h"
+#include "core/package/stored_picture_formats.h"
 #include "core/package/temp_names.h"
 #include "tools/glimmer-pack/lib/manifest.h"
 
@@ -33,9 +34,7 @@ class Exporter {
     exportRecords("Items", package_.items, "item", package_.packageStart(),
                   [](const TItemRecord& r) { return r.Extension; });
     exportRecords("Masks", package_.masks, "mask", package_.packageStart(),
-                  [](const TMaskRecord& r) {
-                    return std::string(r.Format == 0 ? ".bmp" : r.Format == 1 ? ".png" : ".gif");
-                  });
+                  [](const TMaskRecord& r) { return std::string(maskFileExtension(r.Format)); });
     exportRecords("EnterSounds", package_.enterSounds, "sound", package_.packageStart(),
                   [](const TEnterSoundRecord& r) { return r.Extension; });
     exportRecords("Melodies", package_.melodies, "melody", package_.melodyBlockStart(),
