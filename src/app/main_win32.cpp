@@ -17,8 +17,8 @@
 #include "core/app/saver_file.h"
 #include "core/package/appended_package.h"
 #include "core/package/temp_folder.h"
-#include "core/platform/own_executable_path.h"
-#include "core/platform/termination_signals.h"
+#include "core/system/own_executable_path.h"
+#include "core/system/termination_signals.h"
 #include "platform/win32/wide_text.h"
 #include "win32/run_win32_saver.h"
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "core/platform/termination_signals.h"
+#include "core/system/termination_signals.h"
 #include "export/encoder_profile.h"
 #include "export/export_progress.h"
 #include "export/export_tap.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/platform/virtual_tick_clock.h"
 
 namespace glimmer {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/package/saver_strings.h"
 #include "core/platform/shell.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/platform/own_executable_path.h"
+#include "core/system/own_executable_path.h"
 #include "qt/flash_plugin/flash_plugin_abi.h"
 
 namespace glimmer {

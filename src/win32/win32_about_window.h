@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/package/saver_strings.h"
 #include "core/platform/shell.h"
 #include "win32/gdi_handles.h"

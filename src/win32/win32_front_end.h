@@ -8,7 +8,7 @@
 #include "core/app/saver_main.h"
 #include "core/frontend/window_placement.h"
 #include "core/platform/system_tick_clock.h"
-#include "core/platform/termination_signals.h"
+#include "core/system/termination_signals.h"
 #include "core/windows/playlist_editor.h"
 #include "win32/message_pump.h"
 #include "win32/saver_input_filter.h"

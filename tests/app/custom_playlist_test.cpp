@@ -1,5 +1,5 @@
 // The user's own playlist: read from the settings store and played where its files are.
-#include "core/app/window/custom_playlist.h"
+#include "core/settings/custom_playlist.h"
 
 #include <gtest/gtest.h>
 

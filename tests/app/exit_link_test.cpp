@@ -1,6 +1,6 @@
-#include "core/app/exit_link.h"
-
 #include <gtest/gtest.h>
+
+#include "core/package/link_for_shell.h"
 
 namespace glimmer {
 namespace {

@@ -10,25 +10,17 @@ get_filename_component(FOLDER "${FOLDER}" ABSOLUTE)
 
 # Lowest first; folders on one level are peers. docs/architecture.md shows the same order.
 set(levels
+    "system"                # the system's primitives: memory pages, files, processes, signals
     "graphics"              # pixels, rectangles, regions, blends
-    "platform"              # the interfaces of the system's services (they hand over pictures)
+    "platform"              # the services a front end gives the saver (they hand over pictures)
     "text pictures"         # captions, decoders
     "package"               # the package format, extraction, translation
-    "settings"              # the settings model and store
+    "settings events"       # the settings model and store; what the running saver reports
     "slideshow transitions" # composing the slides, the transition engine and its effects
     "windows"               # the auxiliary windows' models
     "app"                   # TSSWindow and its collaborators, the run mode
     "config"                # the configuration dialog's rules and preview
     "frontend")             # what every front end shares: placement, handlers, event boundary
-
-# Headers in too high a folder for what they are, which lower folders may include until they are
-# moved (each move touches many files of other work):
-#   page_memory.h: a system primitive of its own, with no include from core; the page-backed
-#     pixel memory of graphics is allocated through it.
-#   saver_events.h, exit_link.h, custom_playlist.h: the events interface, the exit link's rule
-#     and the own playlist's store, used by the playlist editor and the banner models.
-set(allowed_upward_includes core/platform/page_memory.h core/app/saver_events.h
-                            core/app/exit_link.h core/app/window/custom_playlist.h)
 
 set(level_index 0)
 foreach(level IN LISTS levels)
@@ -57,7 +49,7 @@ foreach(folder IN LISTS folders)
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
       string(REGEX REPLACE "^core/([^/]+)/.*" "\\1" included_folder "${included}")
-      if(included_folder STREQUAL folder OR included IN_LIST allowed_upward_includes)
+      if(included_folder STREQUAL folder)
         continue()
       endif()
       file(RELATIVE_PATH shown "${FOLDER}" "${source}")

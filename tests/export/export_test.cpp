@@ -12,7 +12,7 @@
 #include "core/package/package_writer.h"
 #include "core/pictures/picture_loader.h"
 #include "core/pictures/picture_writers.h"
-#include "core/platform/termination_signals.h"
+#include "core/system/termination_signals.h"
 #include "export/decoded_sound.h"
 #include "export/gst_handles.h"
 #include "export/run_export.h"

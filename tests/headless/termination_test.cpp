@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/pictures/picture_writers.h"
-#include "core/platform/termination_signals.h"
+#include "core/system/termination_signals.h"
 #include "headless_harness.h"
 
 namespace glimmer::test {

@@ -7,7 +7,7 @@
 #include "core/package/extraction.h"
 #include "core/package/package_writer.h"
 #include "core/package/temp_folder_trouble.h"
-#include "core/platform/free_space.h"
+#include "core/system/free_space.h"
 #include "support/test_support.h"
 
 namespace glimmer::test {

@@ -13,8 +13,8 @@
 
 #include "core/package/damaged_package.h"
 #include "core/pictures/picture_writers.h"
-#include "core/platform/termination_signals.h"
 #include "core/settings/file_settings_store.h"
+#include "core/system/termination_signals.h"
 #include "package/package_fixture.h"
 #include "qt/qt_front_end.h"
 #include "qt/qt_test_support.h"

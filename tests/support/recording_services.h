@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/platform/message_boxes.h"
 #include "core/platform/shell.h"
 #include "core/platform/silent_media_player.h"

@@ -1,6 +1,6 @@
 // Package texts read in the system's code page: on Windows with the Western code page, and on
 // every other system, exactly as Windows-1252.
-#include "core/platform/package_text.h"
+#include "core/system/package_text.h"
 
 #include <gtest/gtest.h>
 

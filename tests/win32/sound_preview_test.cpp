@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/window/custom_playlist.h"
+#include "core/settings/custom_playlist.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/text/utf8_path.h"
 #include "support/recording_services.h"

@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "core/app/window/custom_playlist.h"
 #include "core/package/translation.h"
 #include "core/platform/silent_media_player.h"
+#include "core/settings/custom_playlist.h"
 #include "core/settings/memory_settings_store.h"
 
 namespace glimmer {

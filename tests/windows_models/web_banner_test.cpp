@@ -5,8 +5,8 @@
 
 #include "core/package/package_reader.h"
 #include "core/package/package_writer.h"
-#include "core/package/read_only_file.h"
 #include "core/pictures/picture_writers.h"
+#include "core/system/read_only_file.h"
 #include "support/recording_services.h"
 #include "support/test_support.h"
 

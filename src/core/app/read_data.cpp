@@ -4,11 +4,9 @@
 #include "core/app/damaged_package_report.h"
 #include "core/app/package_loading.h"
 #include "core/app/saver_main.h"
-#include "core/app/window/custom_playlist.h"
 #include "core/package/damaged_package.h"
 #include "core/package/extraction.h"
 #include "core/package/package_reader.h"
-#include "core/package/read_only_file.h"
 #include "core/package/record_extraction.h"
 #include "core/package/temp_folder.h"
 #include "core/package/temp_folder_trouble.h"
@@ -16,8 +14,10 @@
 #include "core/package/translation.h"
 #include "core/pictures/picture_limits.h"
 #include "core/pictures/picture_loader.h"
+#include "core/settings/custom_playlist.h"
 #include "core/settings/saver_settings.h"
 #include "core/slideshow/logo.h"
+#include "core/system/read_only_file.h"
 #include "core/windows/web_banner.h"
 
 namespace glimmer {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/platform/message_boxes.h"
-#include "core/platform/process_run.h"
+#include "core/system/process_run.h"
 
 namespace glimmer {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/platform/own_executable_path.h"
+#include "core/system/own_executable_path.h"
 
 namespace glimmer {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/platform/desktop_capture.h"
 #include "core/platform/desktop_wallpaper.h"
 #include "core/platform/flash_player.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 
 namespace glimmer {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/app/saver_main.h"
-#include "core/package/atomic_file_write.h"
 #include "core/package/record_extraction.h"
 #include "core/package/temp_names.h"
 #include "core/pictures/picture_file.h"
 #include "core/pictures/picture_format.h"
 #include "core/pictures/picture_loader.h"
 #include "core/pictures/picture_writers.h"
+#include "core/system/atomic_file_write.h"
 
 namespace glimmer {
 namespace {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/app/exit_link.h"
+#include "core/package/link_for_shell.h"
 
 namespace glimmer {
 namespace {

@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-#include "core/platform/page_memory.h"
+#include "core/system/page_memory.h"
 
 namespace glimmer {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/package/damaged_package.h"
 #include "core/package/package_trailer.h"
-#include "core/package/read_only_file.h"
+#include "core/system/read_only_file.h"
 
 namespace glimmer {
 

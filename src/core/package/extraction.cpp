@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/package/damaged_package.h"
-#include "core/package/read_only_file.h"
 #include "core/package/room_for_file.h"
 #include "core/package/temp_folder_trouble.h"
-#include "core/platform/pending_file.h"
+#include "core/system/pending_file.h"
+#include "core/system/read_only_file.h"
 
 namespace glimmer {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/package/read_only_file.h"
 #include "core/package/saver_package.h"
+#include "core/system/read_only_file.h"
 
 namespace glimmer {
 

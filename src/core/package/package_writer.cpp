@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "core/package/atomic_file_write.h"
 #include "core/package/package_layout.h"
+#include "core/system/atomic_file_write.h"
 
 namespace glimmer {
 namespace {

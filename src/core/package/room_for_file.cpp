@@ -1,6 +1,6 @@
 #include "core/package/room_for_file.h"
 
-#include "core/platform/free_space.h"
+#include "core/system/free_space.h"
 #include "core/text/utf8_path.h"
 
 namespace glimmer {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/platform/run_folder_lock.h"
+#include "core/system/run_folder_lock.h"
 
 namespace glimmer {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <sstream>
 
-#include "core/platform/durable_file_write.h"
 #include "core/settings/settings_file_name.h"
+#include "core/system/durable_file_write.h"
 
 namespace glimmer {
 namespace {

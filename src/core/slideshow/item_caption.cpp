@@ -1,7 +1,7 @@
 #include "core/slideshow/item_caption.h"
 
-#include "core/platform/package_text.h"
 #include "core/slideshow/pixels/color32.h"
+#include "core/system/package_text.h"
 
 namespace glimmer {
 

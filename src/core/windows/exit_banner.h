@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/graphics/rect.h"
 #include "core/platform/saver_window.h"
 #include "core/platform/shell.h"

@@ -1,6 +1,6 @@
 #include "core/windows/open_package_link.h"
 
-#include "core/app/exit_link.h"
+#include "core/package/link_for_shell.h"
 
 namespace glimmer {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/platform/shell.h"
 
 namespace glimmer {

@@ -3,8 +3,8 @@
 #include <system_error>
 #include <utility>
 
-#include "core/app/window/custom_playlist.h"
 #include "core/package/translation.h"
+#include "core/settings/custom_playlist.h"
 #include "core/text/utf8_path.h"
 
 namespace glimmer {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/graphics/bitmap32.h"
 #include "core/package/saver_package.h"
 #include "core/platform/shell.h"

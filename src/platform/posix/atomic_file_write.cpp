@@ -1,4 +1,4 @@
-#include "core/package/atomic_file_write.h"
+#include "core/system/atomic_file_write.h"
 
 #include <fcntl.h>
 #include <unistd.h>

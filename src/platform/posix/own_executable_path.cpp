@@ -1,4 +1,4 @@
-#include "core/platform/own_executable_path.h"
+#include "core/system/own_executable_path.h"
 
 #include <stdexcept>
 

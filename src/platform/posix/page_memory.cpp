@@ -1,4 +1,4 @@
-#include "core/platform/page_memory.h"
+#include "core/system/page_memory.h"
 
 #include <sys/mman.h>
 

@@ -1,4 +1,4 @@
-#include "core/platform/run_folder_lock.h"
+#include "core/system/run_folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "core/platform/standard_streams.h"
+#include "core/system/standard_streams.h"
 
 #include <fcntl.h>
 #include <unistd.h>

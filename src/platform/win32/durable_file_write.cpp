@@ -1,4 +1,4 @@
-#include "core/platform/durable_file_write.h"
+#include "core/system/durable_file_write.h"
 
 #include "platform/win32/file_handle.h"
 

@@ -1,4 +1,4 @@
-#include "core/platform/free_space.h"
+#include "core/system/free_space.h"
 
 #include <windows.h>
 

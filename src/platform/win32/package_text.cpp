@@ -1,4 +1,4 @@
-#include "core/platform/package_text.h"
+#include "core/system/package_text.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "core/platform/pending_file.h"
+#include "core/system/pending_file.h"
 
 #include <system_error>
 

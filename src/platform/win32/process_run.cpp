@@ -1,4 +1,4 @@
-#include "core/platform/process_run.h"
+#include "core/system/process_run.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "core/package/read_only_file.h"
+#include "core/system/read_only_file.h"
 
 #include <fcntl.h>
 #include <io.h>

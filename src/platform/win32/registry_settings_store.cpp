@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/platform/package_text.h"
+#include "core/system/package_text.h"
 #include "platform/win32/wide_text.h"
 
 namespace glimmer {

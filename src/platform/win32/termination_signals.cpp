@@ -1,4 +1,4 @@
-#include "core/platform/termination_signals.h"
+#include "core/system/termination_signals.h"
 
 #include <windows.h>
 

@@ -6,8 +6,8 @@
 #include <shellapi.h>
 // clang-format on
 
-#include "core/app/exit_link.h"
-#include "core/platform/package_text.h"
+#include "core/package/link_for_shell.h"
+#include "core/system/package_text.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/wide_text.h"
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/package/atomic_file_write.h"
 #include "core/package/damaged_package.h"
 #include "core/package/package_reader.h"
+#include "core/system/atomic_file_write.h"
 #include "tools/glimmer-pack/lib/build_progress.h"
 #include "tools/glimmer-pack/lib/checked_package.h"
 #include "tools/glimmer-pack/lib/folder_manifest.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/graphics/bitmap_draw.h"
 #include "core/pictures/picture_writers.h"
 #include "core/platform/message_boxes.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/graphics/bitmap32.h"
 #include "core/graphics/rect.h"
 #include "core/pictures/gif_animator.h"

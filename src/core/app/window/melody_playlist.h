@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/package/saver_package.h"
 #include "core/platform/media_player.h"
 

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "core/app/exit_link.h"
+#include "core/package/link_for_shell.h"
+#include "core/package/record_extraction.h"
 #include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/settings/saver_settings.h"
-#include "core/package/record_extraction.h"
 
 namespace glimmer {
 

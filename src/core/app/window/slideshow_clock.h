@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/app/saver_events.h"
+#include "core/events/saver_events.h"
 #include "core/package/saver_package.h"
 #include "core/platform/saver_timer.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/package/damaged_package.h"
 #include "core/package/extraction.h"
-#include "core/package/read_only_file.h"
 #include "core/pictures/picture_loader.h"
+#include "core/system/read_only_file.h"
 #include "tools/glimmer-pack/lib/content_sniffing.h"
 
 namespace glimmer::pack {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/package/package_writer.h"
-#include "core/package/read_only_file.h"
 #include "core/package/saver_package.h"
+#include "core/system/read_only_file.h"
 #include "tools/glimmer-pack/lib/package_checks.h"
 
 namespace glimmer::pack {

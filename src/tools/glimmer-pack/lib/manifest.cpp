@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "core/package/damaged_package.h"
-#include "core/package/read_only_file.h"
+#include "core/system/read_only_file.h"
 #include "tools/glimmer-pack/lib/effect_set_json.h"
 #include "tools/glimmer-pack/lib/json_fields.h"
 #include "tools/glimmer-pack/lib/picture_conversion.h"

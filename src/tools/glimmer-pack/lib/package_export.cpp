@@ -4,11 +4,11 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/package/atomic_file_write.h"
 #include "core/package/damaged_package.h"
 #include "core/package/extraction.h"
 #include "core/package/stored_picture_formats.h"
 #include "core/package/temp_names.h"
+#include "core/system/atomic_file_write.h"
 #include "tools/glimmer-pack/lib/manifest.h"
 
 namespace glimmer::pack {

@@ -1,4 +1,4 @@
-#include "core/app/window/custom_playlist.h"
+#include "core/settings/custom_playlist.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/app/exit_link.h"
+#include "core/package/link_for_shell.h"
 
 #include <algorithm>
 #include <array>
