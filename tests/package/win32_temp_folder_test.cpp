@@ -17,6 +17,7 @@ TEST(Win32TempFolder, OnlyOnWindows) {
 
 #include "core/package/run_folder.h"
 #include "core/package/temp_folder.h"
+#include "core/system/user_temp_folder.h"
 #include "support/test_support.h"
 
 namespace glimmer::test {

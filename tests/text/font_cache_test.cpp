@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/text/font_locator.h"
+#include "core/system/font_locator.h"
 
 namespace glimmer {
 namespace {

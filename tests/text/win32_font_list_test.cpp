@@ -12,7 +12,7 @@ TEST(Win32FontList, OnlyOnWindows) {
 
 #include <filesystem>
 
-#include "core/text/font_locator.h"
+#include "core/system/font_locator.h"
 #include "platform/win32/registry_font_list.h"
 
 namespace glimmer::test {

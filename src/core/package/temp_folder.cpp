@@ -2,6 +2,7 @@
 
 #include "core/package/run_folder.h"
 #include "core/package/temp_folder_trouble.h"
+#include "core/system/user_temp_folder.h"
 #include "core/text/utf8_path.h"
 
 namespace glimmer {

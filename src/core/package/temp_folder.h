@@ -18,12 +18,6 @@ std::string GetTempFolder();
 // it, unless a signal ends the process). A later GetTempFolder makes a new one.
 void removeRunFolder() noexcept;
 
-// The private per-user folder the run folders live in. Each system defines it in its platform
-// folder (on POSIX systems: mode 0700, owned by the user, not a symbolic link, below
-// $XDG_RUNTIME_DIR, $TMPDIR or /tmp, with a fresh folder for this process when the usual one
-// cannot be trusted). Throws std::runtime_error when no private folder can be had.
-std::string GetUserTempFolder();
-
 // The Windows rule, kept so the Windows front end can use it: on version code 5 or more, the
 // "Temp" folder beside the user's History folder when it exists, else the system temporary path.
 struct WindowsTempFolderFacilities {

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "core/text/font_locator.h"
+#include "core/system/font_locator.h"
 
 namespace glimmer {
 

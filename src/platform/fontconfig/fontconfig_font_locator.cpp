@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/text/font_locator.h"
+#include "core/system/font_locator.h"
 
 namespace glimmer {
 namespace {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/package/temp_folder.h"
+#include "core/system/user_temp_folder.h"
 #include "platform/posix/fallback_temp_folder.h"
 
 namespace glimmer {

@@ -7,6 +7,7 @@
 
 #include "core/package/run_folder.h"
 #include "core/package/temp_folder.h"
+#include "core/system/user_temp_folder.h"
 #include "platform/win32/private_folder.h"
 #include "platform/win32/user_identity.h"
 #include "platform/win32/wide_text.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/text/font_locator.h"
+#include "core/system/font_locator.h"
 #include "platform/win32/registry_font_list.h"
 #include "platform/win32/wide_text.h"
 
