@@ -26,11 +26,12 @@ enum class MediaContent {
   Matroska,
 };
 
-// What a file holds: one of the runtime's picture formats or a movie or sound.
+// What a file holds: one of the runtime's picture formats or a movie or sound. Made from either
+// without ceremony, so that a format compares with a kind as it stands.
 class ContentKind {
  public:
-  ContentKind(PictureFormat picture) : picture_(picture) {}  // NOLINT(google-explicit-constructor)
-  ContentKind(MediaContent media) : media_(media) {}         // NOLINT(google-explicit-constructor)
+  ContentKind(PictureFormat picture) : picture_(picture) {}
+  ContentKind(MediaContent media) : media_(media) {}
 
   PictureFormat picture() const { return picture_; }
   std::optional<MediaContent> media() const { return media_; }
