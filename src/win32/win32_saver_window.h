@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frontend/main_window_handlers.h"
+#include "core/frontend/main_window_events.h"
 #include "core/frontend/window_placement.h"
 #include "core/platform/saver_window.h"
 #include "win32/modal_window.h"
@@ -23,12 +23,11 @@ namespace glimmer {
 // panel CfgBox. Made hidden, in the styles of its layout; show() puts it on screen.
 class Win32SaverWindow final : public SaverWindow {
  public:
-  explicit Win32SaverWindow(const WindowLayout& layout);
+  // `events` hears of the window's events for as long as the window lives.
+  Win32SaverWindow(const WindowLayout& layout, MainWindowEvents& events);
   ~Win32SaverWindow() override;
   Win32SaverWindow(const Win32SaverWindow&) = delete;
   Win32SaverWindow& operator=(const Win32SaverWindow&) = delete;
-
-  MainWindowHandlers handlers;
 
   void show();
   // Sets every caption again through the package's translation table.
@@ -69,6 +68,7 @@ class Win32SaverWindow final : public SaverWindow {
   void createConfigurationPanel();
   void followParent();
 
+  MainWindowEvents& events_;
   WindowLayout layout_;
   SurfaceWindow main_;
   PresPanel panel_;

@@ -59,12 +59,12 @@ class MainWindowRig {
     writeSaverPackage(contents, saverFile_);
   }
 
-  TSSWindow& create(RunRole role) {
+  TSSWindow& create(RunRole role, ScreenSaverHost* host = nullptr) {
     RunMode mode;
     mode.role = role;
     mode.hostLetter = role == RunRole::FullScreen ? 'S' : (role == RunRole::Preview ? 'P' : 'C');
     saver_.emplace(SaverServices{window, timers, dispatcher, clock, messages, settings, desktop,
-                                 shell, wallpaper, log, media, moviePanel, flash},
+                                 shell, wallpaper, log, media, moviePanel, flash, host},
                    mode, saverFile_);
     return *saver_;
   }
@@ -320,8 +320,7 @@ TEST(MainWindow, AFailedPasswordCheckKeepsTheSaverRunning) {
   contents.trailer.ExitESC = true;
   MainWindowRig rig(contents);
   PasswordHost host;
-  TSSWindow& saver = rig.create(RunRole::FullScreen);
-  saver.setScreenSaverHost(host);
+  TSSWindow& saver = rig.create(RunRole::FullScreen, &host);
   ASSERT_TRUE(saver.FormCreate());
   EXPECT_TRUE(host.saverRunning);
   EXPECT_EQ(host.hotKeys, 1);
