@@ -133,18 +133,21 @@ Point QtSaverWindow::clientOrigin() const {
 }
 
 int QtSaverWindow::monitorCount() const {
-  if (singleMonitor_) return 1;
-  return static_cast<int>(monitorsPrimaryFirst().size());
+  return offeredMonitors().count();
 }
 
 Rect QtSaverWindow::monitorGeometry(int index) const {
-  if (singleMonitor_) {
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
-    return {origin.x(), origin.y(), origin.x() + width(), origin.y() + height()};
-  }
-  const auto monitors = monitorsPrimaryFirst();
-  if (index < 0 || index >= static_cast<int>(monitors.size())) return {};
-  return toRect(monitors[static_cast<std::size_t>(index)]->geometry());
+  return offeredMonitors().geometry(index);
+}
+
+OfferedMonitors QtSaverWindow::offeredMonitors() const {
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  std::vector<Rect> monitors;
+  for (const QScreen* screen : monitorsPrimaryFirst())
+    monitors.push_back(toRect(screen->geometry()));
+  return {!singleMonitor_,
+          {origin.x(), origin.y(), origin.x() + width(), origin.y() + height()},
+          std::move(monitors)};
 }
 
 WindowSurface* QtSaverWindow::openMirrorWindow(const Rect& geometry) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/frontend/main_window_events.h"
+#include "core/frontend/offered_monitors.h"
 #include "core/platform/saver_window.h"
 #include "qt/configuration_panel.h"
 #include "qt/pres_panel.h"
@@ -70,6 +71,7 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  OfferedMonitors offeredMonitors() const;
   void retire(std::unique_ptr<SurfaceWidget> window);
 
   MainWindowEvents& events_;

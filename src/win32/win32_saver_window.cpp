@@ -65,7 +65,6 @@ Win32SaverWindow::Win32SaverWindow(const WindowLayout& layout, MainWindowEvents&
       layout_(layout),
       main_(styleFor(layout), L"Screen Saver"),
       panel_(main_.handle()) {
-  singleMonitor_ = layout.placement != WindowPlacement::FullScreen;
   main_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
     return handleMessage(message, wParam, lParam);
   };
@@ -183,19 +182,19 @@ Point Win32SaverWindow::clientOrigin() const {
 }
 
 int Win32SaverWindow::monitorCount() const {
-  if (singleMonitor_) return 1;
-  return static_cast<int>(monitorsPrimaryFirst().size());
+  return offeredMonitors().count();
 }
 
 Rect Win32SaverWindow::monitorGeometry(int index) const {
-  if (singleMonitor_) {
-    const Point origin = clientOrigin();
-    const Size size = clientSize();
-    return {origin.x, origin.y, origin.x + size.width, origin.y + size.height};
-  }
-  const auto monitors = monitorsPrimaryFirst();
-  if (index < 0 || index >= static_cast<int>(monitors.size())) return {};
-  return monitors[static_cast<std::size_t>(index)];
+  return offeredMonitors().geometry(index);
+}
+
+OfferedMonitors Win32SaverWindow::offeredMonitors() const {
+  const Point origin = clientOrigin();
+  const Size size = clientSize();
+  return {offersEveryMonitor(layout_.placement),
+          {origin.x, origin.y, origin.x + size.width, origin.y + size.height},
+          monitorsPrimaryFirst()};
 }
 
 WindowSurface* Win32SaverWindow::openMirrorWindow(const Rect& geometry) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/frontend/main_window_events.h"
+#include "core/frontend/offered_monitors.h"
 #include "core/frontend/window_placement.h"
 #include "core/platform/saver_window.h"
 #include "win32/modal_window.h"
@@ -64,6 +65,7 @@ class Win32SaverWindow final : public SaverWindow {
   void destroyWindow() override;
 
  private:
+  OfferedMonitors offeredMonitors() const;
   std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void createConfigurationPanel();
   void followParent();
@@ -77,7 +79,6 @@ class Win32SaverWindow final : public SaverWindow {
   std::vector<std::unique_ptr<SurfaceWindow>> covers_;
   std::unique_ptr<DisabledOwner> ownerDisabled_;
   std::wstring title_ = L"Screen Saver";
-  bool singleMonitor_ = false;
   bool cursorHidden_ = false;
   bool destroyed_ = false;
 };
