@@ -75,10 +75,11 @@ void showCovering(QWidget& window, QScreen* screen) {
 }  // namespace
 
 QtSaverWindow::QtSaverWindow(MainWindowEvents& events)
-    : events_(events), surface_(new SurfaceWidget(this)), presPanel_(new PresPanel(this)) {
+    : events_(events),
+      surface_(new SurfaceWidget(this)),
+      presPanel_(new PresPanel(this, [this](PresAction action) { events_.action(action); })) {
   setWindowTitle(qtText("Screen Saver"));
   setMouseTracking(true);
-  presPanel_->onAction = [this](PresAction action) { events_.action(action); };
   const auto monitorsChanged = [this] {
     retired_.clear();
     events_.monitorsChanged();
