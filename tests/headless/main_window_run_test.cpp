@@ -8,14 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/platform/unavailable_media.h"
-#include "core/settings/memory_settings_store.h"
-#include "headless/event_log.h"
-#include "headless/headless_dispatcher.h"
-#include "headless/headless_services.h"
 #include "headless/headless_window.h"
-#include "headless/virtual_timers.h"
 #include "headless_harness.h"
+#include "virtual_services.h"
 
 namespace glimmer::test {
 namespace {
@@ -56,7 +51,7 @@ class RecordedShell final : public Shell {
 };
 
 // The services of a run on virtual time, with a package of two pictures.
-class RunRig {
+class RunRig : public VirtualServices {
  public:
   RunRig() : saverFile_(dir_.path() / "rig.scr") {
     HeadlessHarness source;
@@ -80,28 +75,16 @@ class RunRig {
     mode.hostLetter = role == RunRole::FullScreen ? 'S' : (role == RunRole::Preview ? 'P' : 'C');
     WindowLayout layout;
     layout.placement = placement;
-    run_.emplace(SaverServices{window, timers, dispatcher, clock, messages, settings, desktop,
-                               shell, wallpaper, log, media, moviePanel, flash},
-                 mode, saverFile_, layout, toolkit, events);
+    run_.emplace(with(window, messages, shell), mode, saverFile_, layout, toolkit, events);
     return *run_;
   }
   void end() { run_.reset(); }
 
   PackageContents contents;
   bool damaged = false;
-  VirtualTickClock clock;
-  EventLog log{clock, std::nullopt};
-  VirtualTimers timers{clock};
-  HeadlessDispatcher dispatcher;
   HeadlessWindow window{{64, 48}, {}};
   HeadlessMessageBoxes messages{log};
-  MemorySettingsStore settings;
-  HeadlessDesktop desktop;
   RecordedShell shell;
-  HeadlessWallpaper wallpaper;
-  UnavailableMediaPlayers media;
-  HiddenMoviePanel moviePanel;
-  UnavailableFlashPlayers flash;
   RecordingToolkit toolkit;
   MainWindowEventRelay events;
 
