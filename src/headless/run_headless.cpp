@@ -12,6 +12,9 @@
 #include "core/app/saver_file.h"
 #include "core/app/saver_main.h"
 #include "core/app/skipped_item_report.h"
+#include "core/frontend/front_end_toolkit.h"
+#include "core/frontend/main_window_events.h"
+#include "core/frontend/main_window_run.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/system/termination_signals.h"
 #include "core/transitions/transition_random.h"
@@ -33,7 +36,7 @@ namespace {
 // Enough for the items of a large saver; beyond it the sheet picks evenly over the run.
 constexpr int ContactSheetTiles = 64;
 
-class HeadlessRun {
+class HeadlessRun final : private FrontEndToolkit {
  public:
   HeadlessRun(const HeadlessOptions& options, RunMode mode, const TerminationSignals* signals,
               HeadlessTap* tap)
@@ -75,15 +78,15 @@ class HeadlessRun {
                                  .flash = flash_};
     int status = 0;
     {
-      TSSWindow saver(services, mode_, saverFile);
-      saver_ = &saver;
+      // The virtual screen has no placement of its own.
+      MainWindowRun run(services, mode_, saverFile, WindowLayout{}, *this, windowEvents_);
+      saver_ = &run.saver();
       log_.write("run_started", {{"width", options_.size.width},
                                  {"height", options_.size.height},
                                  {"seed", options_.seed}});
-      if (!saver.FormCreate()) {
+      if (!run.start()) {
         status = 1;
       } else {
-        saver.FormShow();
         loop();
       }
       flushScreen(true);
@@ -98,6 +101,13 @@ class HeadlessRun {
 
  private:
   class RunEvents;
+
+  // FrontEndToolkit: the virtual screen needs no toolkit work, and a failing step ends the run.
+  bool prepareMainWindow(const WindowLayout&) override { return true; }
+  int systemMonitorCount() const override { return window_.monitorCount(); }
+  void prepareConfigurationDialog(const ConfigurationDialogSetup&) override {}
+  void showMainWindow(const WindowLayout&) override {}
+  void runEventStep(const std::function<void()>& step) override { step(); }
 
   HeadlessWindowListener windowListener() {
     return {[this](bool visible) { log_.write("cursor", {{"visible", visible}}); }, {}};
@@ -166,15 +176,15 @@ class HeadlessRun {
     window_.moveCursor(input.event.cursor);
     log_.write("input", inputLogFields(input));
     if (input.minimize) {
-      saver_->ApplicationEventsMinimize();
+      windowEvents_.minimized();
     } else if (input.resize) {
       window_.resize(*input.resize);
-      saver_->ScreenResized();
+      windowEvents_.resized();
     } else if (input.toolbarAction) {
       // The click passes the input filter first, as every message does.
       saver_->DeactivateScrSaver({WindowMessage::LeftButtonDown, input.event.cursor, 0});
       const auto action = presActionNamed(input.action);
-      if (action && !window_.destroyed()) RunPresAction(*saver_, *action);
+      if (action && !window_.destroyed()) windowEvents_.action(*action);
     } else {
       saver_->DeactivateScrSaver(input.event);
     }
@@ -224,6 +234,8 @@ class HeadlessRun {
   FrameRecorder recorder_;
   RunMode mode_;
   std::deque<ScriptedInput> inputs_;
+  // The scripted window events, as a toolkit's window reports them.
+  MainWindowEventRelay windowEvents_;
   TSSWindow* saver_ = nullptr;
   std::uint64_t changeTime_ = 0;
   ContactSheetPicker sheet_;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <functional>
+#include <utility>
 
 #include "core/windows/about_window.h"
 #include "core/windows/open_package_link.h"
@@ -18,15 +19,17 @@ constexpr int TextWidth = 281;
 // A label that reports a left click.
 class ClickableLabel : public QLabel {
  public:
-  using QLabel::QLabel;
-  std::function<void()> clicked;
+  ClickableLabel(QWidget* parent, std::function<void()> clicked)
+      : QLabel(parent), clicked_(std::move(clicked)) {}
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        clicked)
-      clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+      clicked_();
   }
+
+ private:
+  std::function<void()> clicked_;
 };
 
 QFrame* bevelLine(QWidget* parent) {
@@ -48,7 +51,7 @@ TAboutWindow::TAboutWindow(QWidget* parent, const QIcon& programIcon, Shell& she
       Title_(new QLabel(this)),
       ScrollBox1_(new QScrollArea(this)),
       Text_(new QLabel),
-      Link_(new ClickableLabel(this)),
+      Link_(new ClickableLabel(this, [this] { LinkClick(); })),
       btnClose_(new QPushButton(this)) {
   setFont(QFont("Tahoma", 8));
   setFixedSize(354, 211);
@@ -74,7 +77,6 @@ TAboutWindow::TAboutWindow(QWidget* parent, const QIcon& programIcon, Shell& she
   linkFont.setUnderline(true);
   Link_->setFont(linkFont);
   Link_->setStyleSheet("color: blue");
-  static_cast<ClickableLabel*>(Link_)->clicked = [this] { LinkClick(); };
   bevelLine(this);
   btnClose_->setGeometry(264, 176, 82, 25);
   btnClose_->setDefault(true);

@@ -1,6 +1,7 @@
 #include "qt/playlist_window.h"
 
 #include <QFont>
+#include <utility>
 
 #include "core/windows/file_dialog_filter.h"
 #include "qt/picture_button_icons.h"
@@ -40,9 +41,10 @@ std::unique_ptr<QFileDialog> makeOpenMelodyDialog(QWidget* parent, const QString
   return dialog;
 }
 
-TPlaylistWindow::TPlaylistWindow(QWidget* parent, PlaylistEditor& editor)
+TPlaylistWindow::TPlaylistWindow(QWidget* parent, PlaylistEditor& editor, FileChoice chooseFiles)
     : QDialog(parent),
       editor_(editor),
+      chooseFiles_(std::move(chooseFiles)),
       lbMelodies_(new QListWidget(this)),
       btnMelodyAdd_(textButton(this, 384, 16)),
       btnMelodyDelete_(textButton(this, 384, 48)),
@@ -59,10 +61,12 @@ TPlaylistWindow::TPlaylistWindow(QWidget* parent, PlaylistEditor& editor)
   lbMelodies_->setUniformItemSizes(true);
   lbMelodies_->setSelectionMode(QAbstractItemView::SingleSelection);
   lblSoundPreview_->setGeometry(392, 184, 80, 13);
-  chooseFiles = [this](const QString& folder) {
-    const auto dialog = makeOpenMelodyDialog(this, folder);
-    return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles() : QStringList{};
-  };
+  if (!chooseFiles_) {
+    chooseFiles_ = [this](const QString& folder) {
+      const auto dialog = makeOpenMelodyDialog(this, folder);
+      return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles() : QStringList{};
+    };
+  }
   FormCreate();
   bindButtons();
   showEditorState();
@@ -112,7 +116,7 @@ void TPlaylistWindow::bindButtons() {
 
 void TPlaylistWindow::btnMelodyAddClick() {
   std::vector<std::string> files;
-  for (const QString& file : chooseFiles(QString::fromLocal8Bit(editor_.initialFolder())))
+  for (const QString& file : chooseFiles_(QString::fromLocal8Bit(editor_.initialFolder())))
     files.push_back(localPath(file));
   editor_.addChosenFiles(files);
 }

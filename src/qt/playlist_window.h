@@ -24,11 +24,12 @@ std::unique_ptr<QFileDialog> makeOpenMelodyDialog(QWidget* parent, const QString
 // editor's; this window only shows its state after each click.
 class TPlaylistWindow : public QDialog {
  public:
-  TPlaylistWindow(QWidget* parent, PlaylistEditor& editor);
+  // Add's file choice: gets the folder to open in, returns full paths in the dialog's order, none
+  // when cancelled.
+  using FileChoice = std::function<QStringList(const QString& folder)>;
 
-  // Add's file choice; the dialog by default, something else in tests. Returns full paths in the
-  // dialog's order, none when cancelled.
-  std::function<QStringList(const QString& folder)> chooseFiles;
+  // `chooseFiles` is the file-open dialog unless a test gives another.
+  TPlaylistWindow(QWidget* parent, PlaylistEditor& editor, FileChoice chooseFiles = {});
 
   QListWidget& lbMelodies() { return *lbMelodies_; }
   QPushButton& button(std::string_view name);
@@ -40,6 +41,7 @@ class TPlaylistWindow : public QDialog {
   void btnMelodyAddClick();
 
   PlaylistEditor& editor_;
+  FileChoice chooseFiles_;
   QListWidget* lbMelodies_;
   QPushButton* btnMelodyAdd_;
   QPushButton* btnMelodyDelete_;

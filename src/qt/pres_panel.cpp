@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <string_view>
+#include <utility>
 
 #include "core/app/front_end_support.h"
 #include "qt/qt_text.h"
@@ -15,7 +16,8 @@ constexpr std::array AllActions{PresAction::Play, PresAction::Pause, PresAction:
 
 }  // namespace
 
-PresPanel::PresPanel(QWidget* parent) : QFrame(parent), toolBar_(new QToolBar(this)) {
+PresPanel::PresPanel(QWidget* parent, std::function<void(PresAction)> onAction)
+    : QFrame(parent), onAction_(std::move(onAction)), toolBar_(new QToolBar(this)) {
   setFrameShape(QFrame::StyledPanel);
   setAutoFillBackground(true);
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -42,7 +44,7 @@ QAction* PresPanel::addAction(PresAction which) {
   QAction* created = toolBar_->addAction(presActionIcon(which), QString());
   actions_[static_cast<std::size_t>(which)] = created;
   QObject::connect(created, &QAction::triggered, this, [this, which] {
-    if (onAction) onAction(which);
+    if (onAction_) onAction_(which);
   });
   return created;
 }

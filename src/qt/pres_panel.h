@@ -14,10 +14,8 @@ namespace glimmer {
 // but only the presentation ever shows it.
 class PresPanel : public QFrame {
  public:
-  explicit PresPanel(QWidget* parent);
-
-  // Runs when an action is clicked.
-  std::function<void(PresAction)> onAction;
+  // `onAction` runs when an action is clicked.
+  PresPanel(QWidget* parent, std::function<void(PresAction)> onAction);
 
   QAction& action(PresAction which) { return *actions_[static_cast<std::size_t>(which)]; }
   QToolBar& toolBar() { return *toolBar_; }
@@ -27,6 +25,7 @@ class PresPanel : public QFrame {
  private:
   QAction* addAction(PresAction which);
 
+  std::function<void(PresAction)> onAction_;
   QToolBar* toolBar_;
   std::array<QAction*, 5> actions_{};
 };

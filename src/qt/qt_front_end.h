@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "core/app/run_mode.h"
-#include "core/app/saver_main.h"
 #include "core/config/effect_preview.h"
+#include "core/frontend/front_end_toolkit.h"
+#include "core/frontend/main_window_events.h"
+#include "core/frontend/main_window_run.h"
 #include "core/platform/system_tick_clock.h"
 #include "core/settings/file_settings_store.h"
 #include "core/system/termination_signals.h"
-#include "core/windows/playlist_editor.h"
 #include "qt/exit_window.h"
 #include "qt/flash_plugin_loader.h"
 #include "qt/foreign_parent.h"
@@ -29,9 +30,9 @@
 
 namespace glimmer {
 
-// One run of the saver on Qt: the main window's logic with the Qt services it runs on, the main
-// window placed for the role and the input filter. Needs a QApplication.
-class QtFrontEnd {
+// One run of the saver on Qt: the Qt services the run's logic runs on, the main window placed for
+// the role and the input filter. Needs a QApplication.
+class QtFrontEnd final : private FrontEndToolkit {
  public:
   QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile);
   ~QtFrontEnd();
@@ -42,35 +43,34 @@ class QtFrontEnd {
   // event; the signals must outlive this object.
   void closeOnTermination(const TerminationSignals& stopSignals);
 
-  // Window creation in the role, then the window on screen. False when the run must end at once
-  // (also when the window to draw into does not exist).
-  bool start();
+  // See MainWindowRun::start.
+  bool start() { return run_.start(); }
   // Runs the event loop until the main window has been destroyed.
   void runUntilClosed();
-  // The exit status of a run whose start failed: 1 when the package could not be used (a box
-  // told the user, or only standard error where a host started the run) or another error was
-  // shown, else 0 (a presentation the package forbids ends silently).
-  int failedStartStatus() const {
-    return messages_.errorShown() || saver_.packageUnusable() ? 1 : 0;
-  }
+  int failedStartStatus() const { return run_.failedStartStatus(messages_.errorShown()); }
 
   QtSaverWindow& window() { return window_; }
-  TSSWindow& saver() { return saver_; }
+  TSSWindow& saver() { return run_.saver(); }
   EffectPreview* effectPreview() { return effectPreview_.get(); }
   const WindowLayout& layout() const { return layout_; }
 
  private:
-  void wireWindowHandlers();
-  // The configuration dialog shaped for the package, bound to the settings panel, its preview on.
-  void prepareConfigurationDialog();
+  // FrontEndToolkit
+  bool prepareMainWindow(const WindowLayout& layout) override;
+  int systemMonitorCount() const override;
+  void prepareConfigurationDialog(const ConfigurationDialogSetup& setup) override;
+  void showMainWindow(const WindowLayout& layout) override;
+  void runEventStep(const std::function<void()>& step) override;
+  void mainWindowDestroyed() override;
+
   void terminate();
   void retryTermination();
   bool onlyOwnLoopRunning() const;
 
-  RunMode mode_;
   WindowLayout layout_;
   // Declared before the window: it must outlive the native window it adopts.
   std::unique_ptr<ForeignParent> foreignParent_;
+  MainWindowEventRelay windowEvents_;
   QtSaverWindow window_;
   QtTimerFactory timers_;
   QtUiDispatcher ui_;
@@ -85,20 +85,12 @@ class QtFrontEnd {
   QtExitBannerWindow exitBanner_;
   std::unique_ptr<FlashPlayerFactory> flash_;
   // Destroyed before the services it runs on.
-  TSSWindow saver_;
+  MainWindowRun run_;
   SaverInputFilter filter_;
   QEventLoop* loop_ = nullptr;
   std::unique_ptr<QSocketNotifier> terminationNotifier_;
-  bool terminationRequested_ = false;
-  bool started_ = false;
-  // The configuration dialog's links; the website link keeps the scheme a click gave it.
-  std::string websiteUrl_;
-  std::string bannerUrl_;
   // Destroyed first: it waits for its transition, which paints into the window.
   std::unique_ptr<EffectPreview> effectPreview_;
-  // The playlist editor's sound preview, made at the editor's first showing.
-  std::unique_ptr<MediaPlayer> previewPlayer_;
-  std::unique_ptr<PlaylistEditor> playlistEditor_;
 };
 
 }  // namespace glimmer

@@ -1,17 +1,12 @@
 #include "qt/qt_message_boxes.h"
 
 #include <QMessageBox>
-#include <iostream>
 
 #include "qt/qt_text.h"
 
 namespace glimmer {
 
-void QtMessageBoxes::showError(std::string_view caption, std::string_view text) {
-  errorShown_ = true;
-  // Standard error keeps the text after the box is gone, for a saver started from a terminal or
-  // by a host that logs its output.
-  std::cerr << caption << ": " << text << '\n';
+void QtMessageBoxes::showErrorBox(std::string_view caption, std::string_view text) {
   QMessageBox box(QMessageBox::Critical, qtText(caption), qtText(text), QMessageBox::Ok);
   box.exec();
 }

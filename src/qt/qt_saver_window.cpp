@@ -74,16 +74,15 @@ void showCovering(QWidget& window, QScreen* screen) {
 
 }  // namespace
 
-QtSaverWindow::QtSaverWindow()
-    : surface_(new SurfaceWidget(this)), presPanel_(new PresPanel(this)) {
+QtSaverWindow::QtSaverWindow(MainWindowEvents& events)
+    : events_(events),
+      surface_(new SurfaceWidget(this)),
+      presPanel_(new PresPanel(this, [this](PresAction action) { events_.action(action); })) {
   setWindowTitle(qtText("Screen Saver"));
   setMouseTracking(true);
-  presPanel_->onAction = [this](PresAction action) {
-    if (handlers.action) handlers.action(action);
-  };
   const auto monitorsChanged = [this] {
     retired_.clear();
-    if (handlers.monitorsChanged) handlers.monitorsChanged();
+    events_.monitorsChanged();
   };
   // Queued: the screen list is settled only once the change that signals it is done.
   connect(qApp, &QGuiApplication::screenAdded, this, monitorsChanged, Qt::QueuedConnection);
@@ -96,16 +95,12 @@ void QtSaverWindow::useConfigurationLayout() {
   setWindowFlags(Qt::Dialog);
   surface_->hide();
   configurationPanel_ = new ConfigurationPanel(this);
-  configurationPanel_->onClose = [this] {
-    if (handlers.closeRequested) handlers.closeRequested();
-  };
+  configurationPanel_->onClose = [this] { events_.closeRequested(); };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(configurationPanel_);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  QObject::connect(escape, &QShortcut::activated, this, [this] {
-    if (handlers.closeRequested) handlers.closeRequested();
-  });
+  QObject::connect(escape, &QShortcut::activated, this, [this] { events_.closeRequested(); });
   setMinimumWidth(320);
 }
 
@@ -139,18 +134,21 @@ Point QtSaverWindow::clientOrigin() const {
 }
 
 int QtSaverWindow::monitorCount() const {
-  if (singleMonitor_) return 1;
-  return static_cast<int>(monitorsPrimaryFirst().size());
+  return offeredMonitors().count();
 }
 
 Rect QtSaverWindow::monitorGeometry(int index) const {
-  if (singleMonitor_) {
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
-    return {origin.x(), origin.y(), origin.x() + width(), origin.y() + height()};
-  }
-  const auto monitors = monitorsPrimaryFirst();
-  if (index < 0 || index >= static_cast<int>(monitors.size())) return {};
-  return toRect(monitors[static_cast<std::size_t>(index)]->geometry());
+  return offeredMonitors().geometry(index);
+}
+
+OfferedMonitors QtSaverWindow::offeredMonitors() const {
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  std::vector<Rect> monitors;
+  for (const QScreen* screen : monitorsPrimaryFirst())
+    monitors.push_back(toRect(screen->geometry()));
+  return {!singleMonitor_,
+          {origin.x(), origin.y(), origin.x() + width(), origin.y() + height()},
+          std::move(monitors)};
 }
 
 WindowSurface* QtSaverWindow::openMirrorWindow(const Rect& geometry) {
@@ -260,26 +258,25 @@ void QtSaverWindow::destroyWindow() {
   hide();
   closeMirrorWindow();
   closeCoverWindows();
-  if (handlers.destroyed) handlers.destroyed();
+  events_.destroyed();
 }
 
 void QtSaverWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (configurationPanel_ != nullptr) return;
   surface_->setGeometry(rect());
-  if (handlers.resized) handlers.resized();
+  events_.resized();
 }
 
 void QtSaverWindow::closeEvent(QCloseEvent* event) {
   // The window goes only through the slideshow's own close steps, which end in destroyWindow.
   event->ignore();
-  if (!destroyed_ && handlers.closeRequested) handlers.closeRequested();
+  if (!destroyed_) events_.closeRequested();
 }
 
 void QtSaverWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && handlers.minimized)
-    handlers.minimized();
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) events_.minimized();
 }
 
 }  // namespace glimmer

@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/frontend/main_window_handlers.h"
+#include "core/frontend/main_window_events.h"
+#include "core/frontend/offered_monitors.h"
 #include "core/platform/saver_window.h"
 #include "qt/configuration_panel.h"
 #include "qt/pres_panel.h"
@@ -17,10 +18,9 @@ namespace glimmer {
 // it, the mirror window on the second monitor, and in the configuration role the dialog.
 class QtSaverWindow final : public QWidget, public SaverWindow {
  public:
-  QtSaverWindow();
+  // `events` hears of the window's events for as long as the window lives.
+  explicit QtSaverWindow(MainWindowEvents& events);
   ~QtSaverWindow() override;
-
-  MainWindowHandlers handlers;
 
   // The configuration dialog in place of the slideshow.
   void useConfigurationLayout();
@@ -71,8 +71,10 @@ class QtSaverWindow final : public QWidget, public SaverWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  OfferedMonitors offeredMonitors() const;
   void retire(std::unique_ptr<SurfaceWidget> window);
 
+  MainWindowEvents& events_;
   SurfaceWidget* surface_;
   PresPanel* presPanel_;
   ConfigurationPanel* configurationPanel_ = nullptr;

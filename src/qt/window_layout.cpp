@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/frontend/offered_monitors.h"
 #include "qt/foreign_parent.h"
 #include "qt/qt_saver_window.h"
 #include "qt/x11_window_geometry.h"
@@ -50,6 +51,7 @@ WindowLayout layoutForRole(const RunMode& mode) {
 }
 
 void applyLayout(QtSaverWindow& window, const WindowLayout& layout, ForeignParent* parent) {
+  window.setSingleMonitor(!offersEveryMonitor(layout.placement));
   switch (layout.placement) {
     case WindowPlacement::FullScreen:
       window.setWindowFlags(CoveringFlags);
@@ -58,23 +60,19 @@ void applyLayout(QtSaverWindow& window, const WindowLayout& layout, ForeignParen
     case WindowPlacement::RootCovering:
       // It already spans every monitor: a mirror window would only cover part of it.
       window.setWindowFlags(CoveringFlags);
-      window.setSingleMonitor(true);
       window.placeWindow(toQRect(layout.geometry));
       return;
     case WindowPlacement::Embedded:
       window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
       if (parent != nullptr) parent->adopt(window);
-      window.setSingleMonitor(true);
       window.placeWindow(toQRect(layout.geometry));
       return;
     case WindowPlacement::Windowed:
     case WindowPlacement::StandalonePreview:
     case WindowPlacement::ParentGone:
-      window.setSingleMonitor(true);
       window.placeWindow(toQRect(layout.geometry));
       return;
     case WindowPlacement::Dialog:
-      window.setSingleMonitor(true);
       window.useConfigurationLayout();
       return;
   }

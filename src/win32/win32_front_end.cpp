@@ -4,8 +4,6 @@
 
 #include "core/app/front_end_support.h"
 #include "core/app/skipped_item_report.h"
-#include "core/config/config_links.h"
-#include "core/config/config_preparation.h"
 #include "core/transitions/effect_registry.h"
 #include "win32/event_boundary.h"
 #include "win32/modal_window.h"
@@ -47,65 +45,40 @@ DesktopFacts systemDesktopFacts() {
 Win32FrontEnd::Win32FrontEnd(RunMode mode, const std::filesystem::path& saverFile)
     : mode_(std::move(mode)),
       layout_(layoutForRole(mode_, systemDesktopFacts())),
-      window_(layout_),
+      window_(layout_, windowEvents_),
       ui_(pump_),
       platform_(makeWin32PlatformServices(window_.handle())),
       host_([this] { return window_.handle(); }),
-      saver_(SaverServices{.window = window_,
-                           .timers = timers_,
-                           .ui = ui_,
-                           .clock = clock_,
-                           .messages = messages_,
-                           .settings = *platform_.settings,
-                           .desktop = *platform_.desktop,
-                           .shell = *platform_.shell,
-                           .wallpaper = *platform_.wallpaper,
-                           .events = skippedItemsToStandardError(),
-                           .media = *platform_.media,
-                           .moviePanel = *platform_.moviePanel,
-                           .flash = *platform_.flash},
-             mode_, saverFile),
-      filter_(saver_) {
-  saver_.setScreenSaverHost(host_);
-  saver_.setTaskbarHook(taskbar_);
-  saver_.setExitBannerWindow(exitBanner_);
+      run_(SaverServices{.window = window_,
+                         .timers = timers_,
+                         .ui = ui_,
+                         .clock = clock_,
+                         .messages = messages_,
+                         .settings = *platform_.settings,
+                         .desktop = *platform_.desktop,
+                         .shell = *platform_.shell,
+                         .wallpaper = *platform_.wallpaper,
+                         .events = skippedItemsToStandardError(),
+                         .media = *platform_.media,
+                         .moviePanel = *platform_.moviePanel,
+                         .flash = *platform_.flash,
+                         .host = &host_,
+                         .taskbar = &taskbar_,
+                         .exitBanner = &exitBanner_},
+           mode_, saverFile, layout_, *this, windowEvents_),
+      filter_(run_.saver()) {
   pump_.inputFilter = [this](const MSG& message) { filter_(message); };
   pump_.dialogKeys = [this](const MSG& message) { return dialogKey(message); };
-  wireWindowHandlers();
 }
 
 Win32FrontEnd::~Win32FrontEnd() {
   // The main window's logic goes first and may still wait for a transition in the message loop:
-  // nothing it pumps may reach the filter or the handlers, which go before it.
+  // nothing it pumps may reach the filter, which goes before it.
   pump_.inputFilter = nullptr;
   pump_.dialogKeys = nullptr;
   // The effect preview runs on the timers and the dispatcher, which go before the window.
   if (Win32ConfigurationPanel* panel = window_.configurationPanel()) panel->stopEffectPreview();
-  window_.handlers = {};
   terminationWatch_.reset();
-}
-
-void Win32FrontEnd::wireWindowHandlers() {
-  // Every handler runs from a window message.
-  window_.handlers.action = [this](PresAction action) {
-    runAtEventBoundary([&] { RunPresAction(saver_, action); });
-  };
-  window_.handlers.closeRequested = [this] { runAtEventBoundary([this] { saver_.Close(); }); };
-  // Also while the system destroys the window: the close runs once that is over.
-  window_.handlers.parentGone = [this] {
-    ui_.post([this] {
-      if (!saver_.closing()) saver_.Close();
-    });
-  };
-  window_.handlers.minimized = [this] {
-    runAtEventBoundary([this] { saver_.ApplicationEventsMinimize(); });
-  };
-  window_.handlers.resized = [this] {
-    if (started_) runAtEventBoundary([this] { saver_.ScreenResized(); });
-  };
-  window_.handlers.monitorsChanged = [this] {
-    runAtEventBoundary([this] { saver_.MonitorsChanged(); });
-  };
 }
 
 // The configuration dialog: Enter presses Close, the default button, and Esc closes as well;
@@ -115,7 +88,7 @@ bool Win32FrontEnd::dialogKey(const MSG& message) {
   if (!window_.isDialog()) return false;
   if (message.message == WM_KEYDOWN &&
       (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN)) {
-    if (window_.handlers.closeRequested) window_.handlers.closeRequested();
+    windowEvents_.closeRequested();
     return true;
   }
   if (Win32ConfigurationPanel* panel = window_.configurationPanel();
@@ -128,91 +101,79 @@ bool Win32FrontEnd::dialogKey(const MSG& message) {
 void Win32FrontEnd::closeOnTermination(const TerminationSignals& stopSignals) {
   // Windows has no descriptor to wake the loop: the request is looked for a few times a second.
   terminationWatch_ = timers_.createTimer([this, &stopSignals] {
-    if (terminationRequested_ || stopSignals.received() != 0) terminate();
+    if (run_.terminationRequested() || stopSignals.received() != 0) terminate();
   });
   terminationWatch_->start(TerminationWatchMs);
 }
 
 void Win32FrontEnd::terminate() {
-  terminationRequested_ = true;
+  run_.requestTermination();
   // The exit banner waits in its own loop at the end of the close, as any modal window waits in
   // the step that showed it: it goes first, so the step ends.
   exitBanner_.close();
   if (HWND modal = activeModalWindow()) ::PostMessageW(modal, WM_CLOSE, 0, 0);
   // During window creation: start() closes as soon as it is done.
-  if (!started_ || saver_.closing()) return;
+  if (!run_.started() || saver().closing()) return;
   // A step still waits inside the loop: it finishes before the window goes; a transition stops
   // first, without its last frame, as when input ends the saver. The watch asks again.
   if (pump_.depth() > 1) {
-    saver_.stopTransitionForClose();
+    saver().stopTransitionForClose();
     return;
   }
-  runAtEventBoundary([this] { closeUnlessTransitionRuns(saver_); });
+  runAtEventBoundary([this] { closeUnlessTransitionRuns(saver()); });
 }
 
 void Win32FrontEnd::showAboutWindow(HWND owner) {
-  if (!saver_.package()) return;
+  if (!saver().package()) return;
   runAtEventBoundary([&] {
-    glimmer::showAboutWindow(owner, saver_.package()->strings, *platform_.shell,
+    glimmer::showAboutWindow(owner, saver().package()->strings, *platform_.shell,
                              silentSaverEvents(), pump_);
   });
 }
 
 void Win32FrontEnd::showPlaylistEditor(HWND owner) {
-  if (!saver_.package()) return;
+  if (!saver().package()) return;
   runAtEventBoundary([&] {
-    const std::string& name = saver_.package()->strings.SaverName;
-    if (!playlistEditor_) {
-      previewPlayer_ = platform_.media->createPlayer({});
-      playlistEditor_ = std::make_unique<PlaylistEditor>(*previewPlayer_, messages_, name);
-    }
-    showPlaylistWindow(owner, *playlistEditor_, *platform_.settings, name, messages_, name, pump_);
+    const std::string& name = saver().package()->strings.SaverName;
+    showPlaylistWindow(owner, run_.playlistEditor(), *platform_.settings, name, messages_, name,
+                       pump_);
   });
 }
 
-bool Win32FrontEnd::start() {
-  // A preview whose host window is gone would be an orphan nobody can see or end.
-  if (layout_.placement == WindowPlacement::ParentGone) return false;
+bool Win32FrontEnd::prepareMainWindow(const WindowLayout& layout) {
   // A second full-screen saver of the session ends at once, before it reads its package.
-  if (layout_.placement == WindowPlacement::FullScreen && mode_.role == RunRole::FullScreen) {
+  if (layout.placement == WindowPlacement::FullScreen && mode_.role == RunRole::FullScreen) {
     instanceLock_ = std::make_unique<SaverInstanceLock>();
     if (!instanceLock_->held()) return false;
   }
-  if (!saver_.FormCreate()) return false;
-  started_ = true;
-  if (mode_.role == RunRole::Configuration) prepareConfigurationDialog();
-  if (terminationRequested_) {
-    saver_.Close();
-    return true;
-  }
-  window_.retranslate();
-  window_.show();
-  saver_.FormShow();
   return true;
 }
 
-void Win32FrontEnd::prepareConfigurationDialog() {
+int Win32FrontEnd::systemMonitorCount() const {
+  return ::GetSystemMetrics(SM_CMONITORS);
+}
+
+void Win32FrontEnd::prepareConfigurationDialog(const ConfigurationDialogSetup& setup) {
   Win32ConfigurationPanel* panel = window_.configurationPanel();
-  if (panel == nullptr || !saver_.package()) return;
-  const SaverPackage& package = *saver_.package();
-  websiteUrl_ = package.strings.WebsiteUrl;
-  bannerUrl_ = package.strings.BannerUrl;
-  // The dialog is a window of its own, but the choice of dual-monitor support is the system's.
-  const int monitors = ::GetSystemMetrics(SM_CMONITORS);
-  panel->bind(saver_.panel(),
-              PrepareConfigPanel(package.trailer, package.strings, monitors, saver_.panel()));
-  panel->LoadBannerImage(saver_.webBanner());
-  panel->onWebsite = [this] {
-    if (auto link = btnWebsiteClick(websiteUrl_)) platform_.shell->openUrl(*link);
-  };
-  panel->onBannerClick = [this] {
-    if (auto link = imgBannerClick(bannerUrl_)) platform_.shell->openUrl(*link);
-  };
+  if (panel == nullptr) return;
+  panel->bind(setup.panel, setup.preparation);
+  panel->LoadBannerImage(setup.webBanner);
+  panel->onWebsite = [this] { run_.openWebsite(); };
+  panel->onBannerClick = [this] { run_.openBannerLink(); };
   // Both are modal over the dialog's own window, which they disable while they run.
   panel->onAbout = [this] { showAboutWindow(window_.handle()); };
   panel->onPlaylistEditor = [this] { showPlaylistEditor(window_.handle()); };
   window_.fitDialogToPanel();
   panel->startEffectPreview(EffectPreviewServices{ui_, clock_, timers_, RunEffect});
+}
+
+void Win32FrontEnd::showMainWindow(const WindowLayout&) {
+  window_.retranslate();
+  window_.show();
+}
+
+void Win32FrontEnd::runEventStep(const std::function<void()>& step) {
+  runAtEventBoundary(step);
 }
 
 void Win32FrontEnd::runUntilClosed() {

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "core/platform/message_boxes.h"
+#include "core/frontend/error_boxes.h"
 
 namespace glimmer {
 
-class Win32MessageBoxes final : public MessageBoxes {
- public:
-  void showError(std::string_view caption, std::string_view text) override;
-  // Whether an error has been shown during the run.
-  bool errorShown() const { return errorShown_; }
-
- private:
-  bool errorShown_ = false;
+class Win32MessageBoxes final : public ErrorBoxes {
+ protected:
+  void showErrorBox(std::string_view caption, std::string_view text) override;
 };
 
 }  // namespace glimmer

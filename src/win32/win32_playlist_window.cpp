@@ -1,6 +1,7 @@
 #include "win32/win32_playlist_window.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/win32/wide_text.h"
 #include "win32/modal_window.h"
@@ -44,15 +45,20 @@ int idOf(std::size_t button) {
 
 }  // namespace
 
-TPlaylistWindow::TPlaylistWindow(HWND owner, PlaylistEditor& editor)
+TPlaylistWindow::TPlaylistWindow(HWND owner, PlaylistEditor& editor, FileChoice chooseFiles)
     : editor_(editor),
+      chooseFiles_(std::move(chooseFiles)),
       font_(createPointFont(L"MS Sans Serif", 8)),
       window_({WindowStyle, WindowExtendedStyle, owner,
                clientCentredOnScreen(ClientSize, WindowStyle, WindowExtendedStyle)},
               L"My Playlist", [this](UINT message, WPARAM wParam, LPARAM lParam) {
                 return handleMessage(message, wParam, lParam);
               }) {
-  chooseFiles = [this](const std::string& folder) { return chooseMelodyFiles(handle(), folder); };
+  if (!chooseFiles_) {
+    chooseFiles_ = [this](const std::string& folder) {
+      return chooseMelodyFiles(handle(), folder);
+    };
+  }
   createControls();
   FormCreate();
   showEditorState();
@@ -147,8 +153,7 @@ void TPlaylistWindow::onCommand(int id, int notification) {
 }
 
 void TPlaylistWindow::btnMelodyAddClick() {
-  editor_.addChosenFiles(chooseFiles ? chooseFiles(editor_.initialFolder())
-                                     : std::vector<std::string>{});
+  editor_.addChosenFiles(chooseFiles_(editor_.initialFolder()));
 }
 
 void TPlaylistWindow::showEditorState() {

@@ -22,14 +22,15 @@ namespace glimmer {
 // rule is the editor's; this window only shows its state after each click.
 class TPlaylistWindow {
  public:
-  TPlaylistWindow(HWND owner, PlaylistEditor& editor);
+  // Add's file choice: gets the folder to open in, returns full paths (UTF-8) in the dialog's
+  // order, none when cancelled.
+  using FileChoice = std::function<std::vector<std::string>(const std::string& folder)>;
+
+  // `chooseFiles` is the system's file-open dialog unless a test gives another.
+  TPlaylistWindow(HWND owner, PlaylistEditor& editor, FileChoice chooseFiles = {});
   ~TPlaylistWindow();
   TPlaylistWindow(const TPlaylistWindow&) = delete;
   TPlaylistWindow& operator=(const TPlaylistWindow&) = delete;
-
-  // Add's file choice: the system's file-open dialog by default, something else in tests. Gets
-  // the folder to open in, returns full paths (UTF-8) in the dialog's order, none when cancelled.
-  std::function<std::vector<std::string>(const std::string& folder)> chooseFiles;
 
   HWND handle() const { return window_.handle(); }
   HWND lbMelodies() const { return lbMelodies_; }
@@ -48,6 +49,7 @@ class TPlaylistWindow {
   void close();
 
   PlaylistEditor& editor_;
+  FileChoice chooseFiles_;
   FontHandle font_;
   std::array<IconHandle, 4> pictures_;
   HandlerWindow window_;

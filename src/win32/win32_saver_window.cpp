@@ -60,9 +60,11 @@ std::vector<Rect> monitorsPrimaryFirst() {
 
 }  // namespace
 
-Win32SaverWindow::Win32SaverWindow(const WindowLayout& layout)
-    : layout_(layout), main_(styleFor(layout), L"Screen Saver"), panel_(main_.handle()) {
-  singleMonitor_ = layout.placement != WindowPlacement::FullScreen;
+Win32SaverWindow::Win32SaverWindow(const WindowLayout& layout, MainWindowEvents& events)
+    : events_(events),
+      layout_(layout),
+      main_(styleFor(layout), L"Screen Saver"),
+      panel_(main_.handle()) {
   main_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
     return handleMessage(message, wParam, lParam);
   };
@@ -78,9 +80,7 @@ Win32SaverWindow::~Win32SaverWindow() = default;
 
 void Win32SaverWindow::createConfigurationPanel() {
   configuration_ = std::make_unique<Win32ConfigurationPanel>(main_.handle());
-  configuration_->onClose = [this] {
-    if (handlers.closeRequested) handlers.closeRequested();
-  };
+  configuration_->onClose = [this] { events_.closeRequested(); };
 }
 
 void Win32SaverWindow::fitDialogToPanel() {
@@ -120,25 +120,25 @@ std::optional<LRESULT> Win32SaverWindow::handleMessage(UINT message, WPARAM wPar
     case WM_CLOSE:
       // The window goes only through the slideshow's own close steps, which end in
       // destroyWindow.
-      if (!destroyed_ && handlers.closeRequested) handlers.closeRequested();
+      if (!destroyed_) events_.closeRequested();
       return 0;
     case WM_COMMAND:
       // The dialog's keyboard handling asks for its default and its cancel button by these ids.
       if (isDialog() && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-        if (handlers.closeRequested) handlers.closeRequested();
+        events_.closeRequested();
         return 0;
       }
-      if (const auto action = panel_.actionOfCommand(wParam); action && handlers.action) {
-        handlers.action(*action);
+      if (const auto action = panel_.actionOfCommand(wParam)) {
+        events_.action(*action);
         return 0;
       }
       return std::nullopt;
     case WM_SIZE:
-      if (wParam == SIZE_MINIMIZED && handlers.minimized) handlers.minimized();
-      if (wParam != SIZE_MINIMIZED && !isDialog() && handlers.resized) handlers.resized();
+      if (wParam == SIZE_MINIMIZED) events_.minimized();
+      if (wParam != SIZE_MINIMIZED && !isDialog()) events_.resized();
       return std::nullopt;
     case WM_DISPLAYCHANGE:
-      if (!isDialog() && handlers.monitorsChanged) handlers.monitorsChanged();
+      if (!isDialog()) events_.monitorsChanged();
       return std::nullopt;
     case WM_SYSCOMMAND:
       // A running saver is not started again by the system.
@@ -146,7 +146,7 @@ std::optional<LRESULT> Win32SaverWindow::handleMessage(UINT message, WPARAM wPar
       return std::nullopt;
     case WM_DESTROY:
       // Not by destroyWindow: the window a preview lives in has taken it along.
-      if (!destroyed_ && handlers.parentGone) handlers.parentGone();
+      if (!destroyed_) events_.parentGone();
       return std::nullopt;
     case WM_TIMER:
       if (wParam != FollowParentTimer) return std::nullopt;
@@ -162,7 +162,7 @@ void Win32SaverWindow::followParent() {
   HWND parent = ::GetParent(main_.handle());
   if (parent == nullptr || !::IsWindow(parent)) {
     ::KillTimer(main_.handle(), FollowParentTimer);
-    if (handlers.parentGone) handlers.parentGone();
+    events_.parentGone();
     return;
   }
   RECT client{};
@@ -182,19 +182,19 @@ Point Win32SaverWindow::clientOrigin() const {
 }
 
 int Win32SaverWindow::monitorCount() const {
-  if (singleMonitor_) return 1;
-  return static_cast<int>(monitorsPrimaryFirst().size());
+  return offeredMonitors().count();
 }
 
 Rect Win32SaverWindow::monitorGeometry(int index) const {
-  if (singleMonitor_) {
-    const Point origin = clientOrigin();
-    const Size size = clientSize();
-    return {origin.x, origin.y, origin.x + size.width, origin.y + size.height};
-  }
-  const auto monitors = monitorsPrimaryFirst();
-  if (index < 0 || index >= static_cast<int>(monitors.size())) return {};
-  return monitors[static_cast<std::size_t>(index)];
+  return offeredMonitors().geometry(index);
+}
+
+OfferedMonitors Win32SaverWindow::offeredMonitors() const {
+  const Point origin = clientOrigin();
+  const Size size = clientSize();
+  return {offersEveryMonitor(layout_.placement),
+          {origin.x, origin.y, origin.x + size.width, origin.y + size.height},
+          monitorsPrimaryFirst()};
 }
 
 WindowSurface* Win32SaverWindow::openMirrorWindow(const Rect& geometry) {
@@ -286,7 +286,7 @@ void Win32SaverWindow::destroyWindow() {
   // The owner comes back before the dialog goes, so that the system activates it again.
   if (ownerDisabled_) ownerDisabled_->release();
   main_.destroy();
-  if (handlers.destroyed) handlers.destroyed();
+  events_.destroyed();
 }
 
 }  // namespace glimmer

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/frontend/main_window_handlers.h"
+#include "core/frontend/main_window_events.h"
+#include "core/frontend/offered_monitors.h"
 #include "core/frontend/window_placement.h"
 #include "core/platform/saver_window.h"
 #include "win32/modal_window.h"
@@ -23,12 +24,11 @@ namespace glimmer {
 // panel CfgBox. Made hidden, in the styles of its layout; show() puts it on screen.
 class Win32SaverWindow final : public SaverWindow {
  public:
-  explicit Win32SaverWindow(const WindowLayout& layout);
+  // `events` hears of the window's events for as long as the window lives.
+  Win32SaverWindow(const WindowLayout& layout, MainWindowEvents& events);
   ~Win32SaverWindow() override;
   Win32SaverWindow(const Win32SaverWindow&) = delete;
   Win32SaverWindow& operator=(const Win32SaverWindow&) = delete;
-
-  MainWindowHandlers handlers;
 
   void show();
   // Sets every caption again through the package's translation table.
@@ -65,10 +65,12 @@ class Win32SaverWindow final : public SaverWindow {
   void destroyWindow() override;
 
  private:
+  OfferedMonitors offeredMonitors() const;
   std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void createConfigurationPanel();
   void followParent();
 
+  MainWindowEvents& events_;
   WindowLayout layout_;
   SurfaceWindow main_;
   PresPanel panel_;
@@ -77,7 +79,6 @@ class Win32SaverWindow final : public SaverWindow {
   std::vector<std::unique_ptr<SurfaceWindow>> covers_;
   std::unique_ptr<DisabledOwner> ownerDisabled_;
   std::wstring title_ = L"Screen Saver";
-  bool singleMonitor_ = false;
   bool cursorHidden_ = false;
   bool destroyed_ = false;
 };

@@ -14,6 +14,7 @@
 #include "headless/headless_window.h"
 #include "headless/virtual_timers.h"
 #include "headless_harness.h"
+#include "virtual_services.h"
 
 namespace glimmer::test {
 namespace {
@@ -53,19 +54,17 @@ class RecordedMessages : public MessageBoxes {
 };
 
 // Every service of a main window, on virtual time, with a package written from `contents`.
-class MainWindowRig {
+class MainWindowRig : public VirtualServices {
  public:
   explicit MainWindowRig(const PackageContents& contents) : saverFile_(dir_ / "rig.scr") {
     writeSaverPackage(contents, saverFile_);
   }
 
-  TSSWindow& create(RunRole role) {
+  TSSWindow& create(RunRole role, ScreenSaverHost* host = nullptr) {
     RunMode mode;
     mode.role = role;
     mode.hostLetter = role == RunRole::FullScreen ? 'S' : (role == RunRole::Preview ? 'P' : 'C');
-    saver_.emplace(SaverServices{window, timers, dispatcher, clock, messages, settings, desktop,
-                                 shell, wallpaper, log, media, moviePanel, flash},
-                   mode, saverFile_);
+    saver_.emplace(with(window, messages, shell, host), mode, saverFile_);
     return *saver_;
   }
   const std::filesystem::path& saverFile() const { return saverFile_; }
@@ -77,19 +76,9 @@ class MainWindowRig {
       dispatcher.processMessagesFor(std::chrono::milliseconds(20));
   }
 
-  VirtualTickClock clock;
-  EventLog log{clock, std::nullopt};
-  VirtualTimers timers{clock};
-  HeadlessDispatcher dispatcher;
   MonitorRowWindow window{{64, 48}};
   RecordedMessages messages;
-  MemorySettingsStore settings;
-  HeadlessDesktop desktop;
   HeadlessShell shell{log};
-  HeadlessWallpaper wallpaper;
-  UnavailableMediaPlayers media;
-  HiddenMoviePanel moviePanel;
-  UnavailableFlashPlayers flash;
 
  private:
   ScratchDir dir_;
@@ -320,8 +309,7 @@ TEST(MainWindow, AFailedPasswordCheckKeepsTheSaverRunning) {
   contents.trailer.ExitESC = true;
   MainWindowRig rig(contents);
   PasswordHost host;
-  TSSWindow& saver = rig.create(RunRole::FullScreen);
-  saver.setScreenSaverHost(host);
+  TSSWindow& saver = rig.create(RunRole::FullScreen, &host);
   ASSERT_TRUE(saver.FormCreate());
   EXPECT_TRUE(host.saverRunning);
   EXPECT_EQ(host.hotKeys, 1);

@@ -3,33 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "core/platform/unavailable_media.h"
-#include "core/settings/memory_settings_store.h"
-#include "headless/event_log.h"
-#include "headless/headless_dispatcher.h"
-#include "headless/headless_services.h"
 #include "headless/headless_window.h"
-#include "headless/virtual_timers.h"
+#include "virtual_services.h"
 
 namespace glimmer::test {
 namespace {
 
-struct ToolbarRig {
-  VirtualTickClock clock;
-  EventLog log{clock, std::nullopt};
-  VirtualTimers timers{clock};
-  HeadlessDispatcher dispatcher;
+struct ToolbarRig : VirtualServices {
   HeadlessWindow window{{640, 480}, {}};
   HeadlessMessageBoxes messages{log};
-  MemorySettingsStore settings;
-  HeadlessDesktop desktop;
   HeadlessShell shell{log};
-  HeadlessWallpaper wallpaper;
-  UnavailableMediaPlayers media;
-  HiddenMoviePanel moviePanel;
-  UnavailableFlashPlayers flash;
-  SaverServices services{window, timers,    dispatcher, clock, messages,   settings, desktop,
-                         shell,  wallpaper, log,        media, moviePanel, flash};
+  SaverServices services = with(window, messages, shell);
   int hideTicks = 0;
   PresentationToolbar toolbar{services, [this] { ++hideTicks; }};
 };

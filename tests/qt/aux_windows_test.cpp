@@ -28,16 +28,15 @@ TEST(PlaylistWindow, ButtonsAndSelectionFollowTheEditor) {
   RecordingPlayer player;
   RecordedMessages messages;
   PlaylistEditor editor(player, messages, "Saver", [](const auto&) { return true; });
-  TPlaylistWindow window(nullptr, editor);
+  TPlaylistWindow window(nullptr, editor, [](const QString&) {
+    return QStringList{"/m/a.mid", "/m/b.mp3", "/m/c.wav"};
+  });
   EXPECT_EQ(window.windowTitle(), "My Playlist");
   EXPECT_EQ(window.button("btnMelodyAdd").text(), "Add");
   EXPECT_FALSE(window.button("btnMelodyDelete").isEnabled());
   EXPECT_FALSE(window.button("btnPlay").isEnabled());
   EXPECT_TRUE(window.button("btnClose").isEnabled());
 
-  window.chooseFiles = [](const QString&) {
-    return QStringList{"/m/a.mid", "/m/b.mp3", "/m/c.wav"};
-  };
   QTest::mouseClick(&window.button("btnMelodyAdd"), Qt::LeftButton);
   EXPECT_EQ(listed(window.lbMelodies()), (QStringList{"/m/a.mid", "/m/b.mp3", "/m/c.wav"}));
   EXPECT_EQ(window.lbMelodies().currentRow(), 0);

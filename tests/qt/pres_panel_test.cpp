@@ -15,7 +15,8 @@ class PresPanelTest : public testing::Test {
  protected:
   void TearDown() override { FreeTranslation(); }
   QWidget parent_;
-  PresPanel panel_{&parent_};
+  std::vector<PresAction> ran;
+  PresPanel panel_{&parent_, [this](PresAction action) { ran.push_back(action); }};
 };
 
 TEST_F(PresPanelTest, ToolbarHoldsTheFiveActionsInOrderWithTwoSeparators) {
@@ -50,8 +51,6 @@ TEST_F(PresPanelTest, CaptionsPassThroughThePackagesTranslation) {
 }
 
 TEST_F(PresPanelTest, ClickingAButtonRunsItsAction) {
-  std::vector<PresAction> ran;
-  panel_.onAction = [&](PresAction action) { ran.push_back(action); };
   parent_.resize(600, 100);
   parent_.show();
   panel_.show();
@@ -65,8 +64,6 @@ TEST_F(PresPanelTest, ClickingAButtonRunsItsAction) {
 }
 
 TEST_F(PresPanelTest, ADisabledActionDoesNotRun) {
-  std::vector<PresAction> ran;
-  panel_.onAction = [&](PresAction action) { ran.push_back(action); };
   panel_.action(PresAction::Play).trigger();
   EXPECT_TRUE(ran.empty());
 }

@@ -12,19 +12,29 @@
 namespace glimmer::test {
 namespace {
 
+// The main window's events, counted.
+class CountedEvents final : public MainWindowEvents {
+ public:
+  void action(PresAction action) override { actions.push_back(action); }
+  void closeRequested() override { ++closeRequests; }
+  void minimized() override { ++minimizes; }
+  void destroyed() override { ++destroys; }
+
+  std::vector<PresAction> actions;
+  int closeRequests = 0;
+  int minimizes = 0;
+  int destroys = 0;
+};
+
 class QtSaverWindowTest : public testing::Test {
  protected:
-  QtSaverWindowTest() {
-    window_.handlers.closeRequested = [this] { ++closeRequests_; };
-    window_.handlers.minimized = [this] { ++minimizes_; };
-    window_.handlers.destroyed = [this] { ++destroys_; };
-    window_.placeWindow({0, 0, 320, 240});
-  }
+  QtSaverWindowTest() { window_.placeWindow({0, 0, 320, 240}); }
 
-  QtSaverWindow window_;
-  int closeRequests_ = 0;
-  int minimizes_ = 0;
-  int destroys_ = 0;
+  CountedEvents events_;
+  QtSaverWindow window_{events_};
+  const int& closeRequests_ = events_.closeRequests;
+  const int& minimizes_ = events_.minimizes;
+  const int& destroys_ = events_.destroys;
 };
 
 TEST_F(QtSaverWindowTest, SurfaceHasTheClientSizeBeforeTheWindowIsShown) {
@@ -122,10 +132,8 @@ TEST_F(QtSaverWindowTest, ToolbarIsPlacedInClientPositionsAndShownOnRequest) {
 }
 
 TEST_F(QtSaverWindowTest, ToolbarActionsReachTheHandler) {
-  std::vector<PresAction> ran;
-  window_.handlers.action = [&](PresAction action) { ran.push_back(action); };
   window_.presPanel().action(PresAction::Back).trigger();
-  EXPECT_EQ(ran, std::vector<PresAction>{PresAction::Back});
+  EXPECT_EQ(events_.actions, std::vector<PresAction>{PresAction::Back});
 }
 
 TEST_F(QtSaverWindowTest, MonitorsArePrimaryFirstUnlessTheWindowIsASingleMonitorOne) {
@@ -149,12 +157,12 @@ TEST_F(QtSaverWindowTest, TitleComesFromThePackagesCodePage) {
 class ConfigurationDialogTest : public testing::Test {
  protected:
   ConfigurationDialogTest() {
-    window_.handlers.closeRequested = [this] { ++closeRequests_; };
     window_.useConfigurationLayout();
     window_.show();
   }
-  QtSaverWindow window_;
-  int closeRequests_ = 0;
+  CountedEvents events_;
+  QtSaverWindow window_{events_};
+  const int& closeRequests_ = events_.closeRequests;
 };
 
 TEST_F(ConfigurationDialogTest, CloseButtonEscAndCloseBoxAllAskToClose) {

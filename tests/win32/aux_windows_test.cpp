@@ -195,7 +195,9 @@ TEST(Win32PlaylistWindow, ButtonsAndSelectionFollowTheEditor) {
   PlaylistEditor editor(player, messages, "Saver", [](const auto& file) {
     return file != std::filesystem::path("C:\\m\\gone.wav");
   });
-  TPlaylistWindow window(nullptr, editor);
+  TPlaylistWindow window(nullptr, editor, [](const std::string&) {
+    return std::vector<std::string>{"C:\\m\\a.mid", "C:\\m\\b.mp3", "C:\\m\\gone.wav"};
+  });
   ::ShowWindow(window.handle(), SW_SHOWNA);
   EXPECT_EQ(windowText(window.handle()), L"My Playlist");
   EXPECT_EQ(windowText(window.button("btnMelodyAdd")), L"Add");
@@ -207,9 +209,6 @@ TEST(Win32PlaylistWindow, ButtonsAndSelectionFollowTheEditor) {
   EXPECT_TRUE(enabled(window, "btnMelodyAdd"));
   EXPECT_TRUE(enabled(window, "btnClose"));
 
-  window.chooseFiles = [](const std::string&) {
-    return std::vector<std::string>{"C:\\m\\a.mid", "C:\\m\\b.mp3", "C:\\m\\gone.wav"};
-  };
   press(window, "btnMelodyAdd");
   EXPECT_EQ(listed(window.lbMelodies()),
             (std::vector<std::wstring>{L"C:\\m\\a.mid", L"C:\\m\\b.mp3", L"C:\\m\\gone.wav"}));

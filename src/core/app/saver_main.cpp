@@ -9,6 +9,9 @@ namespace glimmer {
 
 TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path saverFile)
     : services_(services),
+      host_(services.host != nullptr ? services.host : &linuxHost_),
+      exitBannerWindow_(services.exitBanner != nullptr ? services.exitBanner
+                                                       : &noExitBannerWindow_),
       mode_(std::move(mode)),
       saverFile_(std::move(saverFile)),
       applicationTitle_(DefaultApplicationTitle),

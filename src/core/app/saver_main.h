@@ -41,15 +41,6 @@ class TSSWindow final : private FinishActions {
   TSSWindow(const TSSWindow&) = delete;
   TSSWindow& operator=(const TSSWindow&) = delete;
 
-  // The system's screen-saver host; the Linux one (no-ops) unless a front end sets another
-  // before FormCreate.
-  void setScreenSaverHost(ScreenSaverHost& host) { host_ = &host; }
-  // The desktop's taskbar around the close of a finished video (Windows only).
-  void setTaskbarHook(TaskbarHook& hook) { players_.setTaskbarHook(hook); }
-  // The window of the exit banner; none (the banner is only reported) unless a front end sets
-  // one before the saver ends.
-  void setExitBannerWindow(ExitBannerWindow& window) { exitBannerWindow_ = &window; }
-
   // Window creation in the run's role. False when the application must terminate at once (a
   // damaged package has been reported, a presentation the package forbids, the password role).
   bool FormCreate();
@@ -191,9 +182,9 @@ class TSSWindow final : private FinishActions {
 
   SaverServices services_;
   LinuxScreenSaverHost linuxHost_;
-  ScreenSaverHost* host_ = &linuxHost_;
+  ScreenSaverHost* host_;
   NoExitBannerWindow noExitBannerWindow_;
-  ExitBannerWindow* exitBannerWindow_ = &noExitBannerWindow_;
+  ExitBannerWindow* exitBannerWindow_;
   RunMode mode_;
   std::filesystem::path saverFile_;
   std::string tempFolder_;

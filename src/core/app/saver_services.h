@@ -9,15 +9,19 @@
 #include "core/platform/movie_panel.h"
 #include "core/platform/saver_timer.h"
 #include "core/platform/saver_window.h"
+#include "core/platform/screen_saver_host.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/shell.h"
 #include "core/platform/tick_clock.h"
 #include "core/platform/ui_dispatcher.h"
+#include "core/windows/exit_banner_window.h"
 
 namespace glimmer {
 
-// The platform facilities the main window runs on. A front end owns them and keeps them alive
-// for as long as the main window exists.
+class TaskbarHook;
+
+// The platform facilities the main window runs on, all given when it is made: nothing can be
+// set too late. A front end owns them and keeps them alive for as long as the main window exists.
 struct SaverServices {
   SaverWindow& window;
   TimerFactory& timers;
@@ -32,6 +36,12 @@ struct SaverServices {
   MediaPlayerFactory& media;
   MoviePanel& moviePanel;
   FlashPlayerFactory& flash;
+  // The system's screen-saver host; without one the Linux host (no-ops).
+  ScreenSaverHost* host = nullptr;
+  // The desktop's taskbar around the close of a finished video (Windows only).
+  TaskbarHook* taskbar = nullptr;
+  // The window of the exit banner; without one the banner is only reported.
+  ExitBannerWindow* exitBanner = nullptr;
 };
 
 }  // namespace glimmer

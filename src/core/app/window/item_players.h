@@ -37,7 +37,9 @@ class ItemPlayers {
                }),
         flashPlayers_(services.flash),
         moviePanel_(services.moviePanel),
-        flash_(services.timers, services.flash, services.moviePanel, std::move(flashStopped)) {}
+        flash_(services.timers, services.flash, services.moviePanel, std::move(flashStopped)) {
+    if (services.taskbar != nullptr) video_.setTaskbarHook(*services.taskbar);
+  }
 
   // The package and the temporary folder of the run, once they are read.
   void setUpMusic(SaverPackage& package, const std::string& tempFolder,
@@ -72,7 +74,6 @@ class ItemPlayers {
     events_.enterSoundStarted(index);
     enterSounds_.LoadEnterSound(index);
   }
-  void setTaskbarHook(TaskbarHook& hook) { video_.setTaskbarHook(hook); }
 
   bool VideoPlaying() const { return video_.VideoPlaying(); }
   bool FlashShowing() const { return flash_.FlashShowing(); }
