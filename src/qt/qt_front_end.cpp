@@ -52,7 +52,10 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
   wireWindowHandlers();
 }
 
-QtFrontEnd::~QtFrontEnd() = default;
+QtFrontEnd::~QtFrontEnd() {
+  // The effect preview runs on the timers and the dispatcher, which go before the window.
+  if (ConfigurationPanel* panel = window_.configurationPanel()) panel->stopEffectPreview();
+}
 
 void QtFrontEnd::wireWindowHandlers() {
   // Every handler runs from a Qt event.
@@ -157,10 +160,7 @@ void QtFrontEnd::prepareConfigurationDialog() {
     }
     showPlaylistWindow(panel, *playlistEditor_, settings_, name, messages_, name);
   };
-  effectPreview_ = std::make_unique<EffectPreview>(
-      EffectPreviewServices{ui_, clock_, timers_, RunEffect}, panel->ImgPreviewTrans());
-  panel->setEffectPreview(effectPreview_.get());
-  effectPreview_->start();
+  panel->startEffectPreview(EffectPreviewServices{ui_, clock_, timers_, RunEffect});
 }
 
 void QtFrontEnd::runUntilClosed() {

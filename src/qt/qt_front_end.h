@@ -7,7 +7,6 @@
 
 #include "core/app/run_mode.h"
 #include "core/app/saver_main.h"
-#include "core/config/effect_preview.h"
 #include "core/platform/system_tick_clock.h"
 #include "core/platform/termination_signals.h"
 #include "core/settings/file_settings_store.h"
@@ -56,7 +55,6 @@ class QtFrontEnd {
 
   QtSaverWindow& window() { return window_; }
   TSSWindow& saver() { return saver_; }
-  EffectPreview* effectPreview() { return effectPreview_.get(); }
   const WindowLayout& layout() const { return layout_; }
 
  private:
@@ -94,8 +92,6 @@ class QtFrontEnd {
   // The configuration dialog's links; the website link keeps the scheme a click gave it.
   std::string websiteUrl_;
   std::string bannerUrl_;
-  // Destroyed first: it waits for its transition, which paints into the window.
-  std::unique_ptr<EffectPreview> effectPreview_;
   // The playlist editor's sound preview, made at the editor's first showing.
   std::unique_ptr<MediaPlayer> previewPlayer_;
   std::unique_ptr<PlaylistEditor> playlistEditor_;

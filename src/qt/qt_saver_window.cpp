@@ -260,6 +260,9 @@ void QtSaverWindow::destroyWindow() {
   hide();
   closeMirrorWindow();
   closeCoverWindows();
+  // Its picture goes with the window; the panel itself stays until the window object goes, since
+  // the close may have come from one of its own buttons.
+  if (configurationPanel_ != nullptr) configurationPanel_->stopEffectPreview();
   if (handlers.destroyed) handlers.destroyed();
 }
 

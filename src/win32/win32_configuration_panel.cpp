@@ -46,7 +46,7 @@ Win32ConfigurationPanel::Win32ConfigurationPanel(HWND parent)
 
 // The preview's thread still draws into ImgPreviewTrans until it has stopped.
 Win32ConfigurationPanel::~Win32ConfigurationPanel() {
-  preview_.reset();
+  controller_.stopEffectPreview();
 }
 
 std::function<std::optional<LRESULT>(UINT, WPARAM, LPARAM)>
@@ -165,6 +165,7 @@ HWND Win32ConfigurationPanel::add(HWND parent, const char* name, const wchar_t* 
 
 HWND Win32ConfigurationPanel::pushButton(HWND parent, const char* name, const Rect& geometry,
                                          std::function<void()> clicked) {
+  if (!clicked) clicked = [this, name] { controller_.changed(name, 1); };
   return add(parent, name, WC_BUTTONW, WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, geometry,
              [clicked = std::move(clicked)](WORD notification) {
                if (notification == BN_CLICKED) clicked();
@@ -173,20 +174,20 @@ HWND Win32ConfigurationPanel::pushButton(HWND parent, const char* name, const Re
 
 // The model checks the buttons: a click only asks it.
 HWND Win32ConfigurationPanel::radioButton(HWND parent, const char* name, const Rect& geometry,
-                                          bool firstOfGroup,
-                                          std::function<void(SettingsPanel&)> edit) {
+                                          bool firstOfGroup) {
   const DWORD group = firstOfGroup ? WS_GROUP | WS_TABSTOP : 0;
   return add(parent, name, WC_BUTTONW, BS_RADIOBUTTON | group, geometry,
-             [this, edit = std::move(edit)](WORD notification) {
-               if (notification == BN_CLICKED) change(edit);
+             [this, name](WORD notification) {
+               if (notification == BN_CLICKED) controller_.changed(name, 1);
              });
 }
 
-HWND Win32ConfigurationPanel::checkBox(HWND parent, const char* name, const Rect& geometry,
-                                       std::function<void(SettingsPanel&)> edit) {
+// The box does not check itself: a click asks the model for the other state.
+HWND Win32ConfigurationPanel::checkBox(HWND parent, const char* name, const Rect& geometry) {
   return add(parent, name, WC_BUTTONW, BS_CHECKBOX | WS_TABSTOP | WS_GROUP, geometry,
-             [this, edit = std::move(edit)](WORD notification) {
-               if (notification == BN_CLICKED) change(edit);
+             [this, name](WORD notification) {
+               if (notification == BN_CLICKED)
+                 controller_.changed(name, isButtonChecked(control(name)) ? 0 : 1);
              });
 }
 
@@ -228,7 +229,6 @@ void Win32ConfigurationPanel::retranslate() {
 }
 
 void Win32ConfigurationPanel::bind(SettingsPanel& model, const ConfigPreparation& prepared) {
-  model_ = &model;
   showTabs(prepared.tabVisible);
   showSelectedPage();
   setControlVisible(btnWebsite_, prepared.btnWebsiteVisible);
@@ -247,7 +247,7 @@ void Win32ConfigurationPanel::bind(SettingsPanel& model, const ConfigPreparation
   setControlEnabled(control("rbPlayBuiltIn"), prepared.rbPlayBuiltInEnabled);
   setControlVisible(control("cbShuffle"), prepared.cbShuffleVisible);
   setControlVisible(control("cbPlayOneRandom"), prepared.cbPlayOneRandomVisible);
-  syncFromModel();
+  controller_.bind(model);
 }
 
 void Win32ConfigurationPanel::LoadBannerImage(const std::optional<Bitmap32>& picture) {
@@ -256,8 +256,7 @@ void Win32ConfigurationPanel::LoadBannerImage(const std::optional<Bitmap32>& pic
 }
 
 void Win32ConfigurationPanel::startEffectPreview(const EffectPreviewServices& services) {
-  preview_ = std::make_unique<EffectPreview>(services, *ImgPreviewTrans_);
-  preview_->start();
+  controller_.startEffectPreview(services, *ImgPreviewTrans_);
 }
 
 }  // namespace glimmer
