@@ -44,6 +44,7 @@ TEST_F(ConfigurationPanelTest, ASizeClickChangesTheModelAndTheModelDisablesThePo
   EXPECT_EQ(model_.size(), SizeButton::None);
   EXPECT_EQ(model_.gbSizeTag(), 2);
   EXPECT_TRUE(control<QGroupBox>("gbPosition").isEnabled());
+  EXPECT_TRUE(control<QRadioButton>("rbPosRandom").isEnabled());
   control<QRadioButton>("rbPosRandom").click();
   EXPECT_EQ(model_.gbPositionTag(), 1);
   control<QRadioButton>("rbSizeStretch").click();
