@@ -10,6 +10,7 @@
 
 #include "core/config/config_captions.h"
 #include "core/config/config_layout.h"
+#include "core/frontend/prepared_controls.h"
 #include "core/transitions/effect_captions.h"
 #include "core/windows/form_control_captions.h"
 #include "qt/qt_text.h"
@@ -77,8 +78,8 @@ void ConfigurationPanel::makeBannerBand() {
 void ConfigurationPanel::makeButtons(QWidget* parent) {
   btnAbout_ = button(parent, "btnAbout");
   btnAbout_->setGeometry(toQRect(layout::btnAbout));
-  btnWebsite_ = button(parent, "btnWebsite");
-  btnWebsite_->setGeometry(toQRect(layout::btnWebsite));
+  auto* btnWebsite = button(parent, "btnWebsite");
+  btnWebsite->setGeometry(toQRect(layout::btnWebsite));
   btnClose_ = button(parent, "btnClose");
   btnClose_->setGeometry(toQRect(layout::btnClose));
   // Enter and Esc press it: the default button here, Esc through the window.
@@ -86,7 +87,7 @@ void ConfigurationPanel::makeButtons(QWidget* parent) {
   connect(btnAbout_, &QPushButton::clicked, this, [this] {
     if (onAbout) onAbout();
   });
-  connect(btnWebsite_, &QPushButton::clicked, this, [this] {
+  connect(btnWebsite, &QPushButton::clicked, this, [this] {
     if (onWebsite) onWebsite();
   });
   connect(btnClose_, &QPushButton::clicked, this, [this] {
@@ -149,19 +150,17 @@ void ConfigurationPanel::retranslate() {
 void ConfigurationPanel::bind(SettingsPanel& model, const ConfigPreparation& prepared) {
   for (int tab = 0; tab < ConfigTabCount; ++tab)
     PageControl_->setTabVisible(tab, prepared.tabVisible[static_cast<std::size_t>(tab)]);
-  btnWebsite_->setVisible(prepared.btnWebsiteVisible);
   BannerPlaceHolderPanel_->setVisible(prepared.bannerVisible);
   imgBanner_->setCursor(prepared.bannerHandCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
   placeControls(prepared.bannerVisible ? layout::BannerPlaceHolderHeight : 0);
   setFixedSize(prepared.windowWidth, prepared.windowHeight);
-  gbDualMonitor_->setVisible(prepared.gbDualMonitorVisible);
   gbPlaylist_->setFixedHeight(prepared.gbPlaylistHeight);
-  rbPlayBuiltIn_->setVisible(prepared.playlistChoiceVisible);
-  rbPlayMyOwn_->setVisible(prepared.playlistChoiceVisible);
-  btnPlaylistEditor_->setVisible(prepared.playlistChoiceVisible);
-  rbPlayBuiltIn_->setEnabled(prepared.rbPlayBuiltInEnabled);
-  cbShuffle_->setVisible(prepared.cbShuffleVisible);
-  cbPlayOneRandom_->setVisible(prepared.cbPlayOneRandomVisible);
+  for (const PreparedControl& control : preparedControls(prepared)) {
+    auto* widget = findChild<QWidget*>(qtText(control.name));
+    if (widget == nullptr) continue;
+    widget->setVisible(control.visible);
+    widget->setEnabled(control.enabled);
+  }
   controller_.bind(model);
 }
 

@@ -90,19 +90,12 @@ class ConfigurationPanel : public QWidget, private BoundControls {
   QWidget* ConfigControlsPanel_ = nullptr;
   QTabWidget* PageControl_ = nullptr;
   QPushButton* btnAbout_ = nullptr;
-  QPushButton* btnWebsite_ = nullptr;
   QPushButton* btnClose_ = nullptr;
 
   QListWidget* lbEffects_ = nullptr;
   SurfaceWidget* ImgPreviewTrans_ = nullptr;
 
   QGroupBox* gbPlaylist_ = nullptr;
-  QRadioButton* rbPlayBuiltIn_ = nullptr;
-  QRadioButton* rbPlayMyOwn_ = nullptr;
-  QPushButton* btnPlaylistEditor_ = nullptr;
-  QCheckBox* cbShuffle_ = nullptr;
-  QCheckBox* cbPlayOneRandom_ = nullptr;
-  QGroupBox* gbDualMonitor_ = nullptr;
 };
 
 }  // namespace glimmer

@@ -133,21 +133,16 @@ QWidget* ConfigurationPanel::makeSoundTab() {
 
   gbPlaylist_ = groupBox(page, "gbPlaylist");
   auto* playlist = new QGridLayout(gbPlaylist_);
-  rbPlayBuiltIn_ = radioButton(gbPlaylist_, "rbPlayBuiltIn");
-  rbPlayMyOwn_ = radioButton(gbPlaylist_, "rbPlayMyOwn");
-  btnPlaylistEditor_ = button(gbPlaylist_, "btnPlaylistEditor");
-  auto* cbLoop = checkBox(gbPlaylist_, "cbLoop");
-  cbShuffle_ = checkBox(gbPlaylist_, "cbShuffle");
-  cbPlayOneRandom_ = checkBox(gbPlaylist_, "cbPlayOneRandom");
-  playlist->addWidget(rbPlayBuiltIn_, 0, 0);
-  playlist->addWidget(rbPlayMyOwn_, 1, 0);
-  playlist->addWidget(btnPlaylistEditor_, 1, 1);
+  auto* btnPlaylistEditor = button(gbPlaylist_, "btnPlaylistEditor");
+  playlist->addWidget(radioButton(gbPlaylist_, "rbPlayBuiltIn"), 0, 0);
+  playlist->addWidget(radioButton(gbPlaylist_, "rbPlayMyOwn"), 1, 0);
+  playlist->addWidget(btnPlaylistEditor, 1, 1);
   // The check boxes keep to the group's bottom edge, so a lower group loses the space above them.
   playlist->setRowStretch(2, 1);
-  playlist->addWidget(cbLoop, 3, 0, 1, 2);
-  playlist->addWidget(cbShuffle_, 4, 0, 1, 2);
-  playlist->addWidget(cbPlayOneRandom_, 5, 0, 1, 2);
-  connect(btnPlaylistEditor_, &QPushButton::clicked, this, [this] {
+  int row = 3;
+  for (const char* name : {"cbLoop", "cbShuffle", "cbPlayOneRandom"})
+    playlist->addWidget(checkBox(gbPlaylist_, name), row++, 0, 1, 2);
+  connect(btnPlaylistEditor, &QPushButton::clicked, this, [this] {
     if (onPlaylistEditor) onPlaylistEditor();
   });
   column->addWidget(GroupBox10);
@@ -164,15 +159,15 @@ QWidget* ConfigurationPanel::makeBehaviorTab() {
   for (const char* name :
        {"cbExitMouseMove", "cbExitMouseButton", "cbExitKeyboard", "cbExitEscape"})
     exits->addWidget(checkBox(GroupBox12, name));
-  gbDualMonitor_ = new QGroupBox(page);
-  gbDualMonitor_->setObjectName("gbDualMonitor");
+  auto* gbDualMonitor = new QGroupBox(page);
+  gbDualMonitor->setObjectName("gbDualMonitor");
   // Not retitled by the translation table.
-  gbDualMonitor_->setTitle(qtText(ConfigCaption("gbDualMonitor")));
-  auto* dual = new QVBoxLayout(gbDualMonitor_);
-  dual->addWidget(checkBox(gbDualMonitor_, "cbDisableDualMonitor"));
-  gbDualMonitor_->hide();
+  gbDualMonitor->setTitle(qtText(ConfigCaption("gbDualMonitor")));
+  auto* dual = new QVBoxLayout(gbDualMonitor);
+  dual->addWidget(checkBox(gbDualMonitor, "cbDisableDualMonitor"));
+  gbDualMonitor->hide();
   column->addWidget(GroupBox12);
-  column->addWidget(gbDualMonitor_);
+  column->addWidget(gbDualMonitor);
   column->addStretch();
   return page;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/config_layout.h"
+#include "core/frontend/prepared_controls.h"
 #include "core/windows/form_control_captions.h"
 #include "win32/dialog_controls.h"
 #include "win32/tab_page_background.h"
@@ -104,7 +105,7 @@ void Win32ConfigurationPanel::makeButtons() {
   pushButton(panel, "btnAbout", layout::btnAbout, [this] {
     if (onAbout) onAbout();
   });
-  btnWebsite_ = pushButton(panel, "btnWebsite", layout::btnWebsite, [this] {
+  pushButton(panel, "btnWebsite", layout::btnWebsite, [this] {
     if (onWebsite) onWebsite();
   });
   // The default button: Enter presses it, and so does Esc (the dialog has no cancel).
@@ -231,7 +232,6 @@ void Win32ConfigurationPanel::retranslate() {
 void Win32ConfigurationPanel::bind(SettingsPanel& model, const ConfigPreparation& prepared) {
   showTabs(prepared.tabVisible);
   showSelectedPage();
-  setControlVisible(btnWebsite_, prepared.btnWebsiteVisible);
   bannerHandCursor_ = prepared.bannerHandCursor;
   setControlVisible(BannerPlaceHolderPanel_->handle(), prepared.bannerVisible);
   const int top = prepared.bannerVisible ? layout::BannerPlaceHolderHeight : 0;
@@ -239,14 +239,11 @@ void Win32ConfigurationPanel::bind(SettingsPanel& model, const ConfigPreparation
               layout::fromSize(0, top, layout::CfgBoxWidth, layout::CfgBoxHeight - top));
   moveControl(CfgBox_.handle(),
               layout::fromSize(0, 0, prepared.windowWidth, prepared.windowHeight));
-  setControlVisible(control("gbDualMonitor"), prepared.gbDualMonitorVisible);
-  setControlVisible(control("cbDisableDualMonitor"), prepared.gbDualMonitorVisible);
   placePlaylistGroup(prepared.gbPlaylistHeight);
-  for (const char* name : {"rbPlayBuiltIn", "rbPlayMyOwn", "btnPlaylistEditor"})
-    setControlVisible(control(name), prepared.playlistChoiceVisible);
-  setControlEnabled(control("rbPlayBuiltIn"), prepared.rbPlayBuiltInEnabled);
-  setControlVisible(control("cbShuffle"), prepared.cbShuffleVisible);
-  setControlVisible(control("cbPlayOneRandom"), prepared.cbPlayOneRandomVisible);
+  for (const PreparedControl& shaped : preparedControls(prepared)) {
+    setControlVisible(control(shaped.name), shaped.visible);
+    setControlEnabled(control(shaped.name), shaped.enabled);
+  }
   controller_.bind(model);
 }
 

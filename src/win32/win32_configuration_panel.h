@@ -117,7 +117,6 @@ class Win32ConfigurationPanel : private BoundControls {
   std::unique_ptr<SurfaceWindow> ImgPreviewTrans_;
   HWND imgBanner_ = nullptr;
   HWND PageControl_ = nullptr;
-  HWND btnWebsite_ = nullptr;
   HWND edSeconds_ = nullptr;
   HWND lbEffects_ = nullptr;
   HWND tbEffectSpeed_ = nullptr;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/frontend/panel_controller.h"
+#include "core/frontend/prepared_controls.h"
 #include "core/platform/bitmap_window_surface.h"
 #include "core/platform/queued_ui_dispatcher.h"
 #include "core/platform/virtual_tick_clock.h"
@@ -271,6 +272,43 @@ TEST_F(PanelControllerTest, OwnsTheEffectPreviewThatTheEffectListDrives) {
   controller_.stopEffectPreview();
   EXPECT_EQ(controller_.effectPreview(), nullptr);
   EXPECT_FALSE(timers.running);
+}
+
+PreparedControl prepared(const ConfigPreparation& preparation, std::string_view name) {
+  const auto controls = preparedControls(preparation);
+  const auto found = std::ranges::find(controls, name, &PreparedControl::name);
+  EXPECT_NE(found, controls.end()) << name;
+  return found != controls.end() ? *found : PreparedControl{};
+}
+
+// Each flag of the preparation reaches the controls it names, and only those.
+TEST(PreparedControls, ThePreparationShowsAndEnablesTheControlsItNames) {
+  struct Case {
+    bool ConfigPreparation::*flag;
+    std::vector<std::string_view> shown;
+  } cases[] = {
+      {&ConfigPreparation::btnWebsiteVisible, {"btnWebsite"}},
+      {&ConfigPreparation::gbDualMonitorVisible, {"gbDualMonitor", "cbDisableDualMonitor"}},
+      {&ConfigPreparation::playlistChoiceVisible,
+       {"rbPlayBuiltIn", "rbPlayMyOwn", "btnPlaylistEditor"}},
+      {&ConfigPreparation::cbShuffleVisible, {"cbShuffle"}},
+      {&ConfigPreparation::cbPlayOneRandomVisible, {"cbPlayOneRandom"}}};
+  for (const Case& c : cases) {
+    ConfigPreparation shownAll;
+    shownAll.btnWebsiteVisible = shownAll.gbDualMonitorVisible = true;
+    ConfigPreparation oneHidden = shownAll;
+    oneHidden.*(c.flag) = false;
+    for (const PreparedControl& control : preparedControls(oneHidden)) {
+      const bool named = std::ranges::find(c.shown, control.name) != c.shown.end();
+      EXPECT_EQ(control.visible, !named) << control.name;
+      EXPECT_TRUE(prepared(shownAll, control.name).visible) << control.name;
+      EXPECT_TRUE(control.enabled) << control.name;
+    }
+  }
+  ConfigPreparation noMelodies;
+  noMelodies.rbPlayBuiltInEnabled = false;
+  for (const PreparedControl& control : preparedControls(noMelodies))
+    EXPECT_EQ(control.enabled, control.name != "rbPlayBuiltIn") << control.name;
 }
 
 }  // namespace
