@@ -24,20 +24,24 @@ constexpr ControlBinding exitBox(std::string_view name) {
           .write = [](Model& m, int, int value) { m.setExitBox(Box, value != 0); }};
 }
 
-template <OrderButton Button>
-constexpr ControlBinding orderButton(std::string_view name) {
+// One button of a group: checked while the model holds its value, choosing it gives the model
+// that value through the group's rule.
+template <auto Get, auto Choose, auto Value>
+constexpr ControlBinding radioButton(std::string_view name) {
   return {.name = name,
           .kind = ControlKind::RadioButton,
-          .read = [](const Model& m, int) -> int { return m.order() == Button; },
-          .write = [](Model& m, int, int) { m.chooseOrder(Button); }};
+          .read = [](const Model& m, int) -> int { return (m.*Get)() == Value; },
+          .write = [](Model& m, int, int) { (m.*Choose)(Value); }};
+}
+
+template <OrderButton Button>
+constexpr ControlBinding orderButton(std::string_view name) {
+  return radioButton<&Model::order, &Model::chooseOrder, Button>(name);
 }
 
 template <SizeButton Button>
 constexpr ControlBinding sizeButton(std::string_view name) {
-  return {.name = name,
-          .kind = ControlKind::RadioButton,
-          .read = [](const Model& m, int) -> int { return m.size() == Button; },
-          .write = [](Model& m, int, int) { m.chooseSize(Button); }};
+  return radioButton<&Model::size, &Model::chooseSize, Button>(name);
 }
 
 // The position group follows the size: only sizes that keep a free area take a position.
@@ -47,19 +51,14 @@ bool positionEnabled(const Model& m) {
 
 template <PositionButton Button>
 constexpr ControlBinding positionButton(std::string_view name) {
-  return {.name = name,
-          .kind = ControlKind::RadioButton,
-          .read = [](const Model& m, int) -> int { return m.position() == Button; },
-          .write = [](Model& m, int, int) { m.choosePosition(Button); },
-          .enabled = positionEnabled};
+  ControlBinding button = radioButton<&Model::position, &Model::choosePosition, Button>(name);
+  button.enabled = positionEnabled;
+  return button;
 }
 
 template <bool MyOwn>
 constexpr ControlBinding playlistButton(std::string_view name) {
-  return {.name = name,
-          .kind = ControlKind::RadioButton,
-          .read = [](const Model& m, int) -> int { return m.rbPlayMyOwn() == MyOwn; },
-          .write = [](Model& m, int, int) { m.setPlayMyOwn(MyOwn); }};
+  return radioButton<&Model::rbPlayMyOwn, &Model::setPlayMyOwn, MyOwn>(name);
 }
 
 constexpr std::array Bindings{
