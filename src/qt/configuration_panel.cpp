@@ -70,29 +70,18 @@ void ConfigurationPanel::makeBannerBand() {
   imgBanner_ = new WebBannerImage(PanelWebBanner);
   imgBanner_->setObjectName("imgBanner");
   imgBanner_->setGeometry(toQRect(layout::imgBanner));
-  imgBanner_->clicked = [this] {
-    if (onBannerClick) onBannerClick();
-  };
+  imgBanner_->clicked = [this] { controller_.clicked("imgBanner"); };
 }
 
 void ConfigurationPanel::makeButtons(QWidget* parent) {
-  btnAbout_ = button(parent, "btnAbout");
-  btnAbout_->setGeometry(toQRect(layout::btnAbout));
+  auto* btnAbout = button(parent, "btnAbout");
+  btnAbout->setGeometry(toQRect(layout::btnAbout));
   auto* btnWebsite = button(parent, "btnWebsite");
   btnWebsite->setGeometry(toQRect(layout::btnWebsite));
   btnClose_ = button(parent, "btnClose");
   btnClose_->setGeometry(toQRect(layout::btnClose));
   // Enter and Esc press it: the default button here, Esc through the window.
   btnClose_->setDefault(true);
-  connect(btnAbout_, &QPushButton::clicked, this, [this] {
-    if (onAbout) onAbout();
-  });
-  connect(btnWebsite, &QPushButton::clicked, this, [this] {
-    if (onWebsite) onWebsite();
-  });
-  connect(btnClose_, &QPushButton::clicked, this, [this] {
-    if (onClose) onClose();
-  });
 }
 
 void ConfigurationPanel::placeControls(int top) {
@@ -102,7 +91,7 @@ void ConfigurationPanel::placeControls(int top) {
 QPushButton* ConfigurationPanel::button(QWidget* parent, const char* name) {
   auto* widget = new QPushButton(parent);
   captioned(widget, name, [widget](const QString& caption) { widget->setText(caption); });
-  bindControl(widget, name);
+  connect(widget, &QPushButton::clicked, this, [this, name] { controller_.clicked(name); });
   return widget;
 }
 
@@ -180,7 +169,6 @@ void ConfigurationPanel::bindControl(QWidget* widget, std::string_view name) {
       connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, this, changed);
       break;
     case ControlKind::RadioButton:
-    case ControlKind::PushButton:
       connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
               [changed] { changed(1); });
       break;
@@ -197,6 +185,7 @@ void ConfigurationPanel::bindControl(QWidget* widget, std::string_view name) {
       });
       break;
     }
+    case ControlKind::PushButton:  // its clicks, see button()
     case ControlKind::GroupBox:
       break;
   }

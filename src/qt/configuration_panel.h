@@ -32,14 +32,8 @@ class ConfigurationPanel : public QWidget, private BoundControls {
  public:
   explicit ConfigurationPanel(QWidget* parent);
 
-  // Closing saves; the panel only asks.
-  std::function<void()> onClose;
-  // The About window and the playlist editor belong to other windows; unset, the buttons do
-  // nothing.
-  std::function<void()> onAbout;
-  std::function<void()> onPlaylistEditor;
-  std::function<void()> onWebsite;
-  std::function<void()> onBannerClick;
+  // What the buttons that do not edit the settings ask of the dialog's owner.
+  PanelHandlers& handlers() { return controller_.handlers; }
 
   // Shapes the panel for the package and binds it to the model, which must outlive the panel.
   void bind(SettingsPanel& model, const ConfigPreparation& prepared);
@@ -89,7 +83,6 @@ class ConfigurationPanel : public QWidget, private BoundControls {
   WebBannerImage* imgBanner_ = nullptr;
   QWidget* ConfigControlsPanel_ = nullptr;
   QTabWidget* PageControl_ = nullptr;
-  QPushButton* btnAbout_ = nullptr;
   QPushButton* btnClose_ = nullptr;
 
   QListWidget* lbEffects_ = nullptr;

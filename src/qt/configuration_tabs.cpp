@@ -133,18 +133,14 @@ QWidget* ConfigurationPanel::makeSoundTab() {
 
   gbPlaylist_ = groupBox(page, "gbPlaylist");
   auto* playlist = new QGridLayout(gbPlaylist_);
-  auto* btnPlaylistEditor = button(gbPlaylist_, "btnPlaylistEditor");
   playlist->addWidget(radioButton(gbPlaylist_, "rbPlayBuiltIn"), 0, 0);
   playlist->addWidget(radioButton(gbPlaylist_, "rbPlayMyOwn"), 1, 0);
-  playlist->addWidget(btnPlaylistEditor, 1, 1);
+  playlist->addWidget(button(gbPlaylist_, "btnPlaylistEditor"), 1, 1);
   // The check boxes keep to the group's bottom edge, so a lower group loses the space above them.
   playlist->setRowStretch(2, 1);
   int row = 3;
   for (const char* name : {"cbLoop", "cbShuffle", "cbPlayOneRandom"})
     playlist->addWidget(checkBox(gbPlaylist_, name), row++, 0, 1, 2);
-  connect(btnPlaylistEditor, &QPushButton::clicked, this, [this] {
-    if (onPlaylistEditor) onPlaylistEditor();
-  });
   column->addWidget(GroupBox10);
   column->addWidget(gbPlaylist_);
   column->addStretch();

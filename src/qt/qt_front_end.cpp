@@ -141,17 +141,17 @@ void QtFrontEnd::prepareConfigurationDialog() {
   const int monitors = static_cast<int>(QGuiApplication::screens().size());
   panel->bind(saver_.panel(),
               PrepareConfigPanel(package.trailer, package.strings, monitors, saver_.panel()));
-  panel->onWebsite = [this] {
+  panel->handlers().website = [this] {
     if (auto link = btnWebsiteClick(websiteUrl_)) shell_.openUrl(*link);
   };
-  panel->onBannerClick = [this] {
+  panel->handlers().bannerClick = [this] {
     if (auto link = imgBannerClick(bannerUrl_)) shell_.openUrl(*link);
   };
   panel->imgBanner().LoadBannerImage(saver_.webBanner(), !bannerUrl_.empty());
-  panel->onAbout = [this, panel] {
+  panel->handlers().about = [this, panel] {
     showAboutWindow(panel, saver_.package()->strings, shell_, silentSaverEvents());
   };
-  panel->onPlaylistEditor = [this, panel] {
+  panel->handlers().playlistEditor = [this, panel] {
     const std::string& name = saver_.package()->strings.SaverName;
     // One editor for the program's life: a sound preview plays on after the window closes.
     if (!playlistEditor_) {

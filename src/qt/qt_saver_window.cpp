@@ -96,7 +96,7 @@ void QtSaverWindow::useConfigurationLayout() {
   setWindowFlags(Qt::Dialog);
   surface_->hide();
   configurationPanel_ = new ConfigurationPanel(this);
-  configurationPanel_->onClose = [this] {
+  configurationPanel_->handlers().close = [this] {
     if (handlers.closeRequested) handlers.closeRequested();
   };
   auto* layout = new QVBoxLayout(this);

@@ -67,7 +67,7 @@ void Win32ConfigurationPanel::makeBannerBand() {
       BannerPlaceHolderPanel_->handle(), "imgBanner", WC_STATICW, SS_OWNERDRAW | SS_NOTIFY,
       layout::PanelWebBanner,
       [this](WORD notification) {
-        if (notification == STN_CLICKED && onBannerClick) onBannerClick();
+        if (notification == STN_CLICKED) controller_.clicked("imgBanner");
       },
       WS_EX_STATICEDGE);
 }
@@ -102,17 +102,10 @@ void Win32ConfigurationPanel::makePageControl() {
 
 void Win32ConfigurationPanel::makeButtons() {
   HWND panel = ConfigControlsPanel_->handle();
-  pushButton(panel, "btnAbout", layout::btnAbout, [this] {
-    if (onAbout) onAbout();
-  });
-  pushButton(panel, "btnWebsite", layout::btnWebsite, [this] {
-    if (onWebsite) onWebsite();
-  });
+  pushButton(panel, "btnAbout", layout::btnAbout);
+  pushButton(panel, "btnWebsite", layout::btnWebsite);
   // The default button: Enter presses it, and so does Esc (the dialog has no cancel).
-  add(panel, "btnClose", WC_BUTTONW, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, layout::btnClose,
-      [this](WORD notification) {
-        if (notification == BN_CLICKED && onClose) onClose();
-      });
+  pushButton(panel, "btnClose", layout::btnClose, BS_DEFPUSHBUTTON);
 }
 
 void Win32ConfigurationPanel::showTabs(const std::array<bool, ConfigTabCount>& visible) {
@@ -165,11 +158,10 @@ HWND Win32ConfigurationPanel::add(HWND parent, const char* name, const wchar_t* 
 }
 
 HWND Win32ConfigurationPanel::pushButton(HWND parent, const char* name, const Rect& geometry,
-                                         std::function<void()> clicked) {
-  if (!clicked) clicked = [this, name] { controller_.changed(name, 1); };
-  return add(parent, name, WC_BUTTONW, WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, geometry,
-             [clicked = std::move(clicked)](WORD notification) {
-               if (notification == BN_CLICKED) clicked();
+                                         DWORD style) {
+  return add(parent, name, WC_BUTTONW, WS_TABSTOP | WS_GROUP | style, geometry,
+             [this, name](WORD notification) {
+               if (notification == BN_CLICKED) controller_.clicked(name);
              });
 }
 

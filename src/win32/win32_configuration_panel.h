@@ -36,14 +36,8 @@ class Win32ConfigurationPanel : private BoundControls {
   Win32ConfigurationPanel(const Win32ConfigurationPanel&) = delete;
   Win32ConfigurationPanel& operator=(const Win32ConfigurationPanel&) = delete;
 
-  // Closing saves; the panel only asks.
-  std::function<void()> onClose;
-  // The About window and the playlist editor belong to other windows; unset, the buttons do
-  // nothing.
-  std::function<void()> onAbout;
-  std::function<void()> onPlaylistEditor;
-  std::function<void()> onWebsite;
-  std::function<void()> onBannerClick;
+  // What the buttons that do not edit the settings ask of the dialog's owner.
+  PanelHandlers& handlers() { return controller_.handlers; }
 
   // Shapes the panel for the package and binds it to the model, which must outlive the panel.
   void bind(SettingsPanel& model, const ConfigPreparation& prepared);
@@ -85,9 +79,8 @@ class Win32ConfigurationPanel : private BoundControls {
 
   HWND add(HWND parent, const char* name, const wchar_t* className, DWORD style,
            const Rect& geometry, Command command = {}, DWORD extendedStyle = 0);
-  // Without `clicked`, a click goes to the controller under the button's name.
-  HWND pushButton(HWND parent, const char* name, const Rect& geometry,
-                  std::function<void()> clicked = {});
+  // A click goes to the controller under the button's name.
+  HWND pushButton(HWND parent, const char* name, const Rect& geometry, DWORD style = BS_PUSHBUTTON);
   HWND radioButton(HWND parent, const char* name, const Rect& geometry, bool firstOfGroup);
   HWND checkBox(HWND parent, const char* name, const Rect& geometry);
   HWND groupBox(HWND parent, const char* name, const Rect& geometry);

@@ -98,9 +98,7 @@ void Win32ConfigurationPanel::makeSoundPage(HWND page) {
   Rect editor = page_layout::btnPlaylistEditor;
   editor.top += page_layout::gbPlaylistTop;
   editor.bottom += page_layout::gbPlaylistTop;
-  pushButton(page, "btnPlaylistEditor", editor, [this] {
-    if (onPlaylistEditor) onPlaylistEditor();
-  });
+  pushButton(page, "btnPlaylistEditor", editor);
   for (const char* name : {"cbLoop", "cbShuffle", "cbPlayOneRandom"}) checkBox(page, name, {});
   placePlaylistGroup(config_layout::gbPlaylistHeight);
 }

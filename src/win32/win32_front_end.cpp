@@ -202,15 +202,15 @@ void Win32FrontEnd::prepareConfigurationDialog() {
   panel->bind(saver_.panel(),
               PrepareConfigPanel(package.trailer, package.strings, monitors, saver_.panel()));
   panel->LoadBannerImage(saver_.webBanner());
-  panel->onWebsite = [this] {
+  panel->handlers().website = [this] {
     if (auto link = btnWebsiteClick(websiteUrl_)) platform_.shell->openUrl(*link);
   };
-  panel->onBannerClick = [this] {
+  panel->handlers().bannerClick = [this] {
     if (auto link = imgBannerClick(bannerUrl_)) platform_.shell->openUrl(*link);
   };
   // Both are modal over the dialog's own window, which they disable while they run.
-  panel->onAbout = [this] { showAboutWindow(window_.handle()); };
-  panel->onPlaylistEditor = [this] { showPlaylistEditor(window_.handle()); };
+  panel->handlers().about = [this] { showAboutWindow(window_.handle()); };
+  panel->handlers().playlistEditor = [this] { showPlaylistEditor(window_.handle()); };
   window_.fitDialogToPanel();
   panel->startEffectPreview(EffectPreviewServices{ui_, clock_, timers_, RunEffect});
 }

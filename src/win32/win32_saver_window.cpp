@@ -78,7 +78,7 @@ Win32SaverWindow::~Win32SaverWindow() = default;
 
 void Win32SaverWindow::createConfigurationPanel() {
   configuration_ = std::make_unique<Win32ConfigurationPanel>(main_.handle());
-  configuration_->onClose = [this] {
+  configuration_->handlers().close = [this] {
     if (handlers.closeRequested) handlers.closeRequested();
   };
 }

@@ -235,6 +235,23 @@ TEST_F(PanelControllerTest, ChangesBeforeBindingOrOfUnknownControlsOrItemsChange
   EXPECT_FALSE(model_.cbMute());
 }
 
+TEST_F(PanelControllerTest, ButtonsThatEditNothingGoToTheirHandlers) {
+  controller_.bind(model_);
+  std::vector<std::string> asked;
+  auto& h = controller_.handlers;
+  h.close = [&] { asked.emplace_back("close"); };
+  h.about = [&] { asked.emplace_back("about"); };
+  h.playlistEditor = [&] { asked.emplace_back("playlistEditor"); };
+  h.website = [&] { asked.emplace_back("website"); };
+  for (const char* button :
+       {"btnClose", "btnAbout", "btnPlaylistEditor", "btnWebsite", "imgBanner", "btnSelectAll"})
+    controller_.clicked(button);
+  EXPECT_EQ(asked, (std::vector<std::string>{"close", "about", "playlistEditor", "website"}))
+      << "an empty handler is not called";
+  EXPECT_TRUE(std::ranges::all_of(model_.lbEffects(), [](bool on) { return on; }))
+      << "a bound button changes the model";
+}
+
 // One timer that never ticks by itself.
 class IdleTimers : public TimerFactory {
  public:

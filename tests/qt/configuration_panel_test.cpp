@@ -136,7 +136,7 @@ TEST_F(ConfigurationPanelTest, ABannerBandTakesItsPlaceAboveTheTabs) {
   strings_.BannerUrl = "http://example.org";
   bind();
   int clicks = 0;
-  panel_.onBannerClick = [&] { ++clicks; };
+  panel_.handlers().bannerClick = [&] { ++clicks; };
   EXPECT_EQ(panel_.size(), QSize(513, 381 - 15));
   EXPECT_FALSE(panel_.bannerBand().isHidden());
   EXPECT_EQ(panel_.imgBanner().cursor().shape(), Qt::PointingHandCursor);
@@ -176,8 +176,8 @@ TEST_F(ConfigurationPanelTest, HooksAreCalledOnlyWhenSet) {
   bind();
   control<QPushButton>("btnAbout").click();  // nothing set: nothing happens
   int about = 0, editor = 0;
-  panel_.onAbout = [&] { ++about; };
-  panel_.onPlaylistEditor = [&] { ++editor; };
+  panel_.handlers().about = [&] { ++about; };
+  panel_.handlers().playlistEditor = [&] { ++editor; };
   control<QPushButton>("btnAbout").click();
   control<QPushButton>("btnPlaylistEditor").click();
   EXPECT_EQ(about, 1);

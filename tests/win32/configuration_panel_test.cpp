@@ -199,7 +199,7 @@ TEST_F(Win32ConfigurationPanelTest, ABannerBandTakesItsPlaceAboveTheTabsAndLinks
   strings_.WebsiteUrl = "example.org";
   bind();
   int clicks = 0;
-  panel_.onBannerClick = [&] { ++clicks; };
+  panel_.handlers().bannerClick = [&] { ++clicks; };
   EXPECT_EQ(panel_.size(), (Size{513, 381 - 15}));
   EXPECT_FALSE(bandHidden());
   RECT client{};
@@ -421,9 +421,9 @@ TEST_F(Win32ConfigurationPanelTest, HooksAreCalledOnlyWhenSet) {
   bind();
   click("btnAbout");  // nothing set: nothing happens
   int about = 0, editor = 0, closes = 0;
-  panel_.onAbout = [&] { ++about; };
-  panel_.onPlaylistEditor = [&] { ++editor; };
-  panel_.onClose = [&] { ++closes; };
+  panel_.handlers().about = [&] { ++about; };
+  panel_.handlers().playlistEditor = [&] { ++editor; };
+  panel_.handlers().close = [&] { ++closes; };
   click("btnAbout");
   click("btnPlaylistEditor");
   click("btnClose");

@@ -1,5 +1,7 @@
 #include "core/frontend/panel_controller.h"
 
+#include <utility>
+
 namespace glimmer {
 
 PanelController::~PanelController() {
@@ -31,6 +33,22 @@ void PanelController::changed(std::string_view name, int value, int item) {
   if (item < 0 || item >= control->items) return;
   control->write(*model_, item, value);
   show();
+}
+
+void PanelController::clicked(std::string_view name) {
+  const std::pair<std::string_view, std::function<void()> PanelHandlers::*> owned[] = {
+      {"btnClose", &PanelHandlers::close},
+      {"btnAbout", &PanelHandlers::about},
+      {"btnPlaylistEditor", &PanelHandlers::playlistEditor},
+      {"btnWebsite", &PanelHandlers::website},
+      {"imgBanner", &PanelHandlers::bannerClick}};
+  for (const auto& [button, handler] : owned) {
+    if (name != button) continue;
+    // A copy: the handler may close the panel, and this controller with it.
+    if (const auto run = handlers.*handler) run();
+    return;
+  }
+  changed(name, 1);
 }
 
 void PanelController::startEffectPreview(const EffectPreviewServices& services,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/config/effect_preview.h"
+#include "core/frontend/panel_handlers.h"
 #include "core/frontend/settings_bindings.h"
 #include "core/platform/window_surface.h"
 #include "core/settings/settings_panel.h"
@@ -41,6 +42,11 @@ class PanelController {
   // A user's change of a control (see ControlBinding::write for the value); ignored before the
   // panel is bound, while it shows the model, and for names the table does not bind.
   void changed(std::string_view name, int value, int item = 0);
+  // A click on a push button or on the banner's picture: a bound button changes the model, the
+  // others go to their handler.
+  void clicked(std::string_view name);
+
+  PanelHandlers handlers;
 
   // The preview on, painting into ImgPreviewTrans, which must outlive it or its stop.
   void startEffectPreview(const EffectPreviewServices& services, WindowSurface& ImgPreviewTrans);
