@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "core/app/exit_link.h"
-#include "core/package/record_extraction.h"
 #include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/settings/saver_settings.h"
+#include "core/package/record_extraction.h"
 
 namespace glimmer {
 
