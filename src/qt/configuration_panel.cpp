@@ -10,6 +10,7 @@
 
 #include "core/config/config_captions.h"
 #include "core/config/config_layout.h"
+#include "core/frontend/prepared_controls.h"
 #include "core/transitions/effect_captions.h"
 #include "core/windows/form_control_captions.h"
 #include "qt/qt_text.h"
@@ -22,10 +23,6 @@ namespace layout = config_layout;
 
 QRect toQRect(const Rect& rect) {
   return {rect.left, rect.top, rect.width(), rect.height()};
-}
-
-void setChecked(QAbstractButton* button, bool checked) {
-  button->setChecked(checked);
 }
 
 }  // namespace
@@ -73,29 +70,18 @@ void ConfigurationPanel::makeBannerBand() {
   imgBanner_ = new WebBannerImage(PanelWebBanner);
   imgBanner_->setObjectName("imgBanner");
   imgBanner_->setGeometry(toQRect(layout::imgBanner));
-  imgBanner_->clicked = [this] {
-    if (onBannerClick) onBannerClick();
-  };
+  imgBanner_->clicked = [this] { controller_.clicked("imgBanner"); };
 }
 
 void ConfigurationPanel::makeButtons(QWidget* parent) {
-  btnAbout_ = button(parent, "btnAbout");
-  btnAbout_->setGeometry(toQRect(layout::btnAbout));
-  btnWebsite_ = button(parent, "btnWebsite");
-  btnWebsite_->setGeometry(toQRect(layout::btnWebsite));
+  auto* btnAbout = button(parent, "btnAbout");
+  btnAbout->setGeometry(toQRect(layout::btnAbout));
+  auto* btnWebsite = button(parent, "btnWebsite");
+  btnWebsite->setGeometry(toQRect(layout::btnWebsite));
   btnClose_ = button(parent, "btnClose");
   btnClose_->setGeometry(toQRect(layout::btnClose));
   // Enter and Esc press it: the default button here, Esc through the window.
   btnClose_->setDefault(true);
-  connect(btnAbout_, &QPushButton::clicked, this, [this] {
-    if (onAbout) onAbout();
-  });
-  connect(btnWebsite_, &QPushButton::clicked, this, [this] {
-    if (onWebsite) onWebsite();
-  });
-  connect(btnClose_, &QPushButton::clicked, this, [this] {
-    if (onClose) onClose();
-  });
 }
 
 void ConfigurationPanel::placeControls(int top) {
@@ -105,24 +91,28 @@ void ConfigurationPanel::placeControls(int top) {
 QPushButton* ConfigurationPanel::button(QWidget* parent, const char* name) {
   auto* widget = new QPushButton(parent);
   captioned(widget, name, [widget](const QString& caption) { widget->setText(caption); });
+  connect(widget, &QPushButton::clicked, this, [this, name] { controller_.clicked(name); });
   return widget;
 }
 
 QCheckBox* ConfigurationPanel::checkBox(QWidget* parent, const char* name) {
   auto* widget = new QCheckBox(parent);
   captioned(widget, name, [widget](const QString& caption) { widget->setText(caption); });
+  bindControl(widget, name);
   return widget;
 }
 
 QRadioButton* ConfigurationPanel::radioButton(QWidget* parent, const char* name) {
   auto* widget = new QRadioButton(parent);
   captioned(widget, name, [widget](const QString& caption) { widget->setText(caption); });
+  bindControl(widget, name);
   return widget;
 }
 
 QGroupBox* ConfigurationPanel::groupBox(QWidget* parent, const char* name) {
   auto* widget = new QGroupBox(parent);
   captioned(widget, name, [widget](const QString& caption) { widget->setTitle(caption); });
+  bindControl(widget, name);
   return widget;
 }
 
@@ -147,70 +137,88 @@ void ConfigurationPanel::retranslate() {
 }
 
 void ConfigurationPanel::bind(SettingsPanel& model, const ConfigPreparation& prepared) {
-  model_ = &model;
   for (int tab = 0; tab < ConfigTabCount; ++tab)
     PageControl_->setTabVisible(tab, prepared.tabVisible[static_cast<std::size_t>(tab)]);
-  btnWebsite_->setVisible(prepared.btnWebsiteVisible);
   BannerPlaceHolderPanel_->setVisible(prepared.bannerVisible);
   imgBanner_->setCursor(prepared.bannerHandCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
   placeControls(prepared.bannerVisible ? layout::BannerPlaceHolderHeight : 0);
   setFixedSize(prepared.windowWidth, prepared.windowHeight);
-  gbDualMonitor_->setVisible(prepared.gbDualMonitorVisible);
   gbPlaylist_->setFixedHeight(prepared.gbPlaylistHeight);
-  rbPlayBuiltIn_->setVisible(prepared.playlistChoiceVisible);
-  rbPlayMyOwn_->setVisible(prepared.playlistChoiceVisible);
-  btnPlaylistEditor_->setVisible(prepared.playlistChoiceVisible);
-  rbPlayBuiltIn_->setEnabled(prepared.rbPlayBuiltInEnabled);
-  cbShuffle_->setVisible(prepared.cbShuffleVisible);
-  cbPlayOneRandom_->setVisible(prepared.cbPlayOneRandomVisible);
-  syncFromModel();
+  for (const PreparedControl& control : preparedControls(prepared)) {
+    auto* widget = findChild<QWidget*>(qtText(control.name));
+    if (widget == nullptr) continue;
+    widget->setVisible(control.visible);
+    widget->setEnabled(control.enabled);
+  }
+  controller_.bind(model);
 }
 
-void ConfigurationPanel::syncFromModel() {
-  if (model_ == nullptr) return;
-  const SettingsPanel& m = *model_;
-  syncing_ = true;
-  edSeconds_->setValue(m.edSeconds);
-  setChecked(rbSequential_, m.order == OrderButton::Sequential);
-  setChecked(rbRandom_, m.order == OrderButton::Random);
-  setChecked(rbMixed_, m.order == OrderButton::Mixed);
-  setChecked(cbDesktop_, m.cbDesktop);
-  setChecked(rbSizeResize_, m.size == SizeButton::Resize);
-  setChecked(rbSizeResizeBig_, m.size == SizeButton::ResizeBig);
-  setChecked(rbSizeStretch_, m.size == SizeButton::Stretch);
-  setChecked(rbSizeNone_, m.size == SizeButton::None);
-  setChecked(rbPosCenter_, m.position == PositionButton::Center);
-  setChecked(rbPosRandom_, m.position == PositionButton::Random);
-  gbPosition_->setEnabled(m.gbPositionEnabled);
-  for (int i = 0; i < EffectCount; ++i)
-    lbEffects_->item(i)->setCheckState(m.lbEffects[static_cast<std::size_t>(i)] ? Qt::Checked
-                                                                                : Qt::Unchecked);
-  tbEffectSpeed_->setValue(m.tbEffectSpeed);
-  setChecked(cbMute_, m.cbMute);
-  setChecked(rbPlayBuiltIn_, !m.rbPlayMyOwn);
-  setChecked(rbPlayMyOwn_, m.rbPlayMyOwn);
-  setChecked(cbLoop_, m.cbLoop);
-  setChecked(cbShuffle_, m.cbShuffle);
-  setChecked(cbPlayOneRandom_, m.cbPlayOneRandom);
-  setChecked(cbExitMouseMove_, m.cbExitMouseMove);
-  setChecked(cbExitMouseButton_, m.cbExitMouseButton);
-  setChecked(cbExitKeyboard_, m.cbExitKeyboard);
-  setChecked(cbExitEscape_, m.cbExitEscape);
-  setChecked(cbDisableDualMonitor_, m.cbDisableDualMonitor);
-  syncing_ = false;
+void ConfigurationPanel::startEffectPreview(const EffectPreviewServices& services) {
+  controller_.startEffectPreview(services, *ImgPreviewTrans_);
 }
 
-void ConfigurationPanel::change(const std::function<void(SettingsPanel&)>& edit) {
-  if (syncing_ || model_ == nullptr) return;
-  edit(*model_);
-  syncFromModel();
+void ConfigurationPanel::bindControl(QWidget* widget, std::string_view name) {
+  const ControlBinding* binding = findBinding(name);
+  if (binding == nullptr) return;
+  bound_.emplace_back(binding->name, widget);
+  const auto changed = [this, name = binding->name](int value, int item = 0) {
+    controller_.changed(name, value, item);
+  };
+  switch (binding->kind) {
+    case ControlKind::CheckBox:
+      connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, this, changed);
+      break;
+    case ControlKind::RadioButton:
+      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+              [changed] { changed(1); });
+      break;
+    case ControlKind::SpinBox:
+      connect(static_cast<QSpinBox*>(widget), &QSpinBox::valueChanged, this, changed);
+      break;
+    case ControlKind::TrackBar:
+      connect(static_cast<QSlider*>(widget), &QSlider::valueChanged, this, changed);
+      break;
+    case ControlKind::CheckList: {
+      auto* list = static_cast<QListWidget*>(widget);
+      connect(list, &QListWidget::itemChanged, this, [list, changed](QListWidgetItem* item) {
+        changed(item->checkState() == Qt::Checked, list->row(item));
+      });
+      break;
+    }
+    case ControlKind::PushButton:  // its clicks, see button()
+    case ControlKind::GroupBox:
+      break;
+  }
 }
 
-void ConfigurationPanel::lbEffectsClick() {
-  if (syncing_ || preview_ == nullptr) return;
-  const int row = lbEffects_->currentRow();
-  preview_->setSelectedIndex(row >= 0 ? std::optional<int>(row) : std::nullopt);
-  preview_->lbEffectsClick();
+void ConfigurationPanel::showValue(const ControlBinding& control, int item, int value) {
+  const auto found = std::ranges::find(bound_, control.name, &decltype(bound_)::value_type::first);
+  if (found == bound_.end()) return;
+  QWidget* widget = found->second;
+  switch (control.kind) {
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+      static_cast<QAbstractButton*>(widget)->setChecked(value != 0);
+      break;
+    case ControlKind::SpinBox:
+      static_cast<QSpinBox*>(widget)->setValue(value);
+      break;
+    case ControlKind::TrackBar:
+      static_cast<QSlider*>(widget)->setValue(value);
+      break;
+    case ControlKind::CheckList:
+      static_cast<QListWidget*>(widget)->item(item)->setCheckState(value != 0 ? Qt::Checked
+                                                                              : Qt::Unchecked);
+      break;
+    case ControlKind::PushButton:
+    case ControlKind::GroupBox:
+      break;
+  }
+}
+
+void ConfigurationPanel::showEnabled(const ControlBinding& control, bool enabled) {
+  const auto found = std::ranges::find(bound_, control.name, &decltype(bound_)::value_type::first);
+  if (found != bound_.end()) found->second->setEnabled(enabled);
 }
 
 }  // namespace glimmer

@@ -18,6 +18,7 @@
 
 #include "core/config/config_preparation.h"
 #include "core/config/effect_preview.h"
+#include "core/frontend/panel_controller.h"
 #include "core/settings/settings_panel.h"
 #include "qt/surface_widget.h"
 #include "qt/web_banner_image.h"
@@ -25,28 +26,22 @@
 namespace glimmer {
 
 // The configuration dialog's panel CfgBox: the web banner band, the five tabs and the buttons
-// beside them. Every control is named after its role (QObject::objectName) and only mirrors the
-// settings panel it is bound to: a user's change goes to the model and its handler, then every
-// control is set from the model again.
-class ConfigurationPanel : public QWidget {
+// beside them. Every control is named after its role (QObject::objectName); the bound ones only
+// mirror the settings panel through the shared controller (core/frontend/panel_controller.h).
+class ConfigurationPanel : public QWidget, private BoundControls {
  public:
   explicit ConfigurationPanel(QWidget* parent);
 
-  // Closing saves; the panel only asks.
-  std::function<void()> onClose;
-  // The About window and the playlist editor belong to other windows; unset, the buttons do
-  // nothing.
-  std::function<void()> onAbout;
-  std::function<void()> onPlaylistEditor;
-  std::function<void()> onWebsite;
-  std::function<void()> onBannerClick;
+  // What the buttons that do not edit the settings ask of the dialog's owner.
+  PanelHandlers& handlers() { return controller_.handlers; }
 
   // Shapes the panel for the package and binds it to the model, which must outlive the panel.
   void bind(SettingsPanel& model, const ConfigPreparation& prepared);
-  // The preview the effect list drives; null for none.
-  void setEffectPreview(EffectPreview* preview) { preview_ = preview; }
-  // Sets every control from the model.
-  void syncFromModel();
+  // The live preview of the Effects tab, driven by the effect list from now on.
+  void startEffectPreview(const EffectPreviewServices& services);
+  EffectPreview* effectPreview() { return controller_.effectPreview(); }
+  // Stops the preview and waits for its transition to end.
+  void stopEffectPreview() { controller_.stopEffectPreview(); }
   void retranslate();
 
   QPushButton& closeButton() { return *btnClose_; }
@@ -57,7 +52,6 @@ class ConfigurationPanel : public QWidget {
   WebBannerImage& imgBanner() { return *imgBanner_; }
   QWidget& bannerBand() { return *BannerPlaceHolderPanel_; }
 
- protected:
  private:
   QWidget* makeGeneralTab();
   QWidget* makePositionTab();
@@ -75,13 +69,13 @@ class ConfigurationPanel : public QWidget {
   QLabel* label(QWidget* parent, const char* name);
   void captioned(QWidget* widget, const char* name, std::function<void(const QString&)> set);
 
-  // Runs a change of the model from a control, then shows the model again.
-  void change(const std::function<void(SettingsPanel&)>& edit);
-  void lbEffectsClick();
+  // Hands the user's changes of a bound control to the controller.
+  void bindControl(QWidget* widget, std::string_view name);
+  void showValue(const ControlBinding& control, int item, int value) override;
+  void showEnabled(const ControlBinding& control, bool enabled) override;
 
-  SettingsPanel* model_ = nullptr;
-  EffectPreview* preview_ = nullptr;
-  bool syncing_ = false;
+  PanelController controller_{*this};
+  std::vector<std::pair<std::string_view, QWidget*>> bound_;
   using CaptionSetter = std::pair<std::string_view, std::function<void(const QString&)>>;
   std::vector<CaptionSetter> captions_;
 
@@ -89,43 +83,12 @@ class ConfigurationPanel : public QWidget {
   WebBannerImage* imgBanner_ = nullptr;
   QWidget* ConfigControlsPanel_ = nullptr;
   QTabWidget* PageControl_ = nullptr;
-  QPushButton* btnAbout_ = nullptr;
-  QPushButton* btnWebsite_ = nullptr;
   QPushButton* btnClose_ = nullptr;
-
-  QSpinBox* edSeconds_ = nullptr;
-  QRadioButton* rbSequential_ = nullptr;
-  QRadioButton* rbRandom_ = nullptr;
-  QRadioButton* rbMixed_ = nullptr;
-  QCheckBox* cbDesktop_ = nullptr;
-
-  QRadioButton* rbSizeResize_ = nullptr;
-  QRadioButton* rbSizeResizeBig_ = nullptr;
-  QRadioButton* rbSizeStretch_ = nullptr;
-  QRadioButton* rbSizeNone_ = nullptr;
-  QGroupBox* gbPosition_ = nullptr;
-  QRadioButton* rbPosCenter_ = nullptr;
-  QRadioButton* rbPosRandom_ = nullptr;
 
   QListWidget* lbEffects_ = nullptr;
   SurfaceWidget* ImgPreviewTrans_ = nullptr;
-  QSlider* tbEffectSpeed_ = nullptr;
 
-  QCheckBox* cbMute_ = nullptr;
   QGroupBox* gbPlaylist_ = nullptr;
-  QRadioButton* rbPlayBuiltIn_ = nullptr;
-  QRadioButton* rbPlayMyOwn_ = nullptr;
-  QPushButton* btnPlaylistEditor_ = nullptr;
-  QCheckBox* cbLoop_ = nullptr;
-  QCheckBox* cbShuffle_ = nullptr;
-  QCheckBox* cbPlayOneRandom_ = nullptr;
-
-  QCheckBox* cbExitMouseMove_ = nullptr;
-  QCheckBox* cbExitMouseButton_ = nullptr;
-  QCheckBox* cbExitKeyboard_ = nullptr;
-  QCheckBox* cbExitEscape_ = nullptr;
-  QGroupBox* gbDualMonitor_ = nullptr;
-  QCheckBox* cbDisableDualMonitor_ = nullptr;
 };
 
 }  // namespace glimmer

@@ -49,7 +49,10 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
   }
 }
 
-QtFrontEnd::~QtFrontEnd() = default;
+QtFrontEnd::~QtFrontEnd() {
+  // The effect preview runs on the timers and the dispatcher, which go before the window.
+  if (ConfigurationPanel* panel = window_.configurationPanel()) panel->stopEffectPreview();
+}
 
 void QtFrontEnd::closeOnTermination(const TerminationSignals& stopSignals) {
   terminationNotifier_ =
@@ -101,20 +104,17 @@ void QtFrontEnd::prepareConfigurationDialog(const ConfigurationDialogSetup& setu
   ConfigurationPanel* panel = window_.configurationPanel();
   if (panel == nullptr) return;
   panel->bind(setup.panel, setup.preparation);
-  panel->onWebsite = [this] { run_.openWebsite(); };
-  panel->onBannerClick = [this] { run_.openBannerLink(); };
+  panel->handlers().website = [this] { run_.openWebsite(); };
+  panel->handlers().bannerClick = [this] { run_.openBannerLink(); };
   panel->imgBanner().LoadBannerImage(setup.webBanner, setup.bannerLinked);
-  panel->onAbout = [this, panel] {
+  panel->handlers().about = [this, panel] {
     showAboutWindow(panel, saver().package()->strings, shell_, silentSaverEvents());
   };
-  panel->onPlaylistEditor = [this, panel] {
+  panel->handlers().playlistEditor = [this, panel] {
     const std::string& name = saver().package()->strings.SaverName;
     showPlaylistWindow(panel, run_.playlistEditor(), settings_, name, messages_, name);
   };
-  effectPreview_ = std::make_unique<EffectPreview>(
-      EffectPreviewServices{ui_, clock_, timers_, RunEffect}, panel->ImgPreviewTrans());
-  panel->setEffectPreview(effectPreview_.get());
-  effectPreview_->start();
+  panel->startEffectPreview(EffectPreviewServices{ui_, clock_, timers_, RunEffect});
 }
 
 void QtFrontEnd::showMainWindow(const WindowLayout& layout) {

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/app/run_mode.h"
-#include "core/config/effect_preview.h"
 #include "core/frontend/front_end_toolkit.h"
 #include "core/frontend/main_window_events.h"
 #include "core/frontend/main_window_run.h"
@@ -51,7 +50,6 @@ class QtFrontEnd final : private FrontEndToolkit {
 
   QtSaverWindow& window() { return window_; }
   TSSWindow& saver() { return run_.saver(); }
-  EffectPreview* effectPreview() { return effectPreview_.get(); }
   const WindowLayout& layout() const { return layout_; }
 
  private:
@@ -89,8 +87,6 @@ class QtFrontEnd final : private FrontEndToolkit {
   SaverInputFilter filter_;
   QEventLoop* loop_ = nullptr;
   std::unique_ptr<QSocketNotifier> terminationNotifier_;
-  // Destroyed first: it waits for its transition, which paints into the window.
-  std::unique_ptr<EffectPreview> effectPreview_;
 };
 
 }  // namespace glimmer

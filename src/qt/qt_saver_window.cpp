@@ -95,7 +95,7 @@ void QtSaverWindow::useConfigurationLayout() {
   setWindowFlags(Qt::Dialog);
   surface_->hide();
   configurationPanel_ = new ConfigurationPanel(this);
-  configurationPanel_->onClose = [this] { events_.closeRequested(); };
+  configurationPanel_->handlers().close = [this] { events_.closeRequested(); };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(configurationPanel_);
@@ -258,6 +258,9 @@ void QtSaverWindow::destroyWindow() {
   hide();
   closeMirrorWindow();
   closeCoverWindows();
+  // Its picture goes with the window; the panel itself stays until the window object goes, since
+  // the close may have come from one of its own buttons.
+  if (configurationPanel_ != nullptr) configurationPanel_->stopEffectPreview();
   events_.destroyed();
 }
 

@@ -32,29 +32,17 @@ std::optional<int> secondsShown(HWND edit) {
 
 }  // namespace
 
-void Win32ConfigurationPanel::change(const std::function<void(SettingsPanel&)>& edit) {
-  if (syncing_ || model_ == nullptr) return;
-  edit(*model_);
-  syncFromModel();
-}
-
-void Win32ConfigurationPanel::lbEffectsClick(int index) {
-  if (syncing_ || preview_ == nullptr) return;
-  preview_->setSelectedIndex(index);
-  preview_->lbEffectsClick();
-}
-
 // A number being typed reaches the model limited to the spin box's range, and the field shows
 // the limited value at once (99 becomes 60); leaving the field shows the model's value again.
 void Win32ConfigurationPanel::secondsEdited(WORD notification) {
-  if (syncing_ || model_ == nullptr) return;
+  if (!controller_.bound()) return;
   if (notification != EN_CHANGE && notification != EN_KILLFOCUS) return;
   const bool leaving = notification == EN_KILLFOCUS;
   const auto seconds = SettingsPanel::secondsOfTypedText(fieldText(edSeconds_), leaving);
   if (seconds) {
-    change([value = *seconds](SettingsPanel& m) { m.setSeconds(value); });
+    controller_.changed("edSeconds", *seconds);
   } else if (leaving) {
-    syncFromModel();
+    controller_.show();
   }
 }
 
@@ -71,8 +59,8 @@ std::optional<LRESULT> Win32ConfigurationPanel::handleMessage(UINT message, WPAR
       return notify(*reinterpret_cast<const NMHDR*>(lParam));
     case WM_HSCROLL:
       if (reinterpret_cast<HWND>(lParam) != tbEffectSpeed_) return std::nullopt;
-      change([speed = static_cast<int>(::SendMessageW(tbEffectSpeed_, TBM_GETPOS, 0, 0))](
-                 SettingsPanel& m) { m.setEffectSpeed(speed); });
+      controller_.changed("tbEffectSpeed",
+                          static_cast<int>(::SendMessageW(tbEffectSpeed_, TBM_GETPOS, 0, 0)));
       return 0;
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -97,17 +85,14 @@ std::optional<LRESULT> Win32ConfigurationPanel::notify(const NMHDR& header) {
   if (header.hwndFrom != lbEffects_) return std::nullopt;
   if (header.code == NM_CLICK) {
     const auto& click = reinterpret_cast<const NMITEMACTIVATE&>(header);
-    if (click.iItem >= 0) lbEffectsClick(click.iItem);
+    if (click.iItem >= 0) controller_.lbEffectsClick(click.iItem);
     return 0;
   }
   if (header.code != LVN_ITEMCHANGED) return std::nullopt;
   const auto& changed = reinterpret_cast<const NMLISTVIEW&>(header);
-  if (const auto check = effectCheckChange(changed)) {
-    change([row = *check](SettingsPanel& m) {
-      m.lbEffects[static_cast<std::size_t>(row.index)] = row.checked;
-    });
-  }
-  if (const auto selected = effectSelectionChange(changed)) lbEffectsClick(*selected);
+  if (const auto check = effectCheckChange(changed))
+    controller_.changed("lbEffects", check->checked ? 1 : 0, check->index);
+  if (const auto selected = effectSelectionChange(changed)) controller_.lbEffectsClick(*selected);
   return 0;
 }
 
@@ -124,47 +109,38 @@ void Win32ConfigurationPanel::drawBanner(const DRAWITEMSTRUCT& item) const {
   ::RestoreDC(item.hDC, saved);
 }
 
-void Win32ConfigurationPanel::syncFromModel() {
-  if (model_ == nullptr) return;
-  const SettingsPanel& m = *model_;
-  syncing_ = true;
-  const auto check = [this](const char* name, bool checked) {
-    setButtonChecked(control(name), checked);
-  };
-  if (secondsShown(edSeconds_) != m.edSeconds) {
-    const std::wstring shown = std::to_wstring(m.edSeconds);
-    ::SetWindowTextW(edSeconds_, shown.c_str());
-    // Typing goes on after the value shown.
-    const auto end = static_cast<WPARAM>(shown.size());
-    ::SendMessageW(edSeconds_, EM_SETSEL, end, static_cast<LPARAM>(end));
+void Win32ConfigurationPanel::showValue(const ControlBinding& bound, int item, int value) {
+  switch (bound.kind) {
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+      setButtonChecked(control(bound.name), value != 0);
+      break;
+    case ControlKind::SpinBox:
+      showSeconds(value);
+      break;
+    case ControlKind::TrackBar:
+      ::SendMessageW(control(bound.name), TBM_SETPOS, TRUE, value);
+      break;
+    case ControlKind::CheckList:
+      setEffectChecked(control(bound.name), item, value != 0);
+      break;
+    case ControlKind::PushButton:
+    case ControlKind::GroupBox:
+      break;
   }
-  check("rbSequential", m.order == OrderButton::Sequential);
-  check("rbRandom", m.order == OrderButton::Random);
-  check("rbMixed", m.order == OrderButton::Mixed);
-  check("cbDesktop", m.cbDesktop);
-  check("rbSizeResize", m.size == SizeButton::Resize);
-  check("rbSizeResizeBig", m.size == SizeButton::ResizeBig);
-  check("rbSizeStretch", m.size == SizeButton::Stretch);
-  check("rbSizeNone", m.size == SizeButton::None);
-  check("rbPosCenter", m.position == PositionButton::Center);
-  check("rbPosRandom", m.position == PositionButton::Random);
-  for (const char* name : {"gbPosition", "rbPosCenter", "rbPosRandom"})
-    setControlEnabled(control(name), m.gbPositionEnabled);
-  for (int i = 0; i < EffectCount; ++i)
-    setEffectChecked(lbEffects_, i, m.lbEffects[static_cast<std::size_t>(i)]);
-  ::SendMessageW(tbEffectSpeed_, TBM_SETPOS, TRUE, m.tbEffectSpeed);
-  check("cbMute", m.cbMute);
-  check("rbPlayBuiltIn", !m.rbPlayMyOwn);
-  check("rbPlayMyOwn", m.rbPlayMyOwn);
-  check("cbLoop", m.cbLoop);
-  check("cbShuffle", m.cbShuffle);
-  check("cbPlayOneRandom", m.cbPlayOneRandom);
-  check("cbExitMouseMove", m.cbExitMouseMove);
-  check("cbExitMouseButton", m.cbExitMouseButton);
-  check("cbExitKeyboard", m.cbExitKeyboard);
-  check("cbExitEscape", m.cbExitEscape);
-  check("cbDisableDualMonitor", m.cbDisableDualMonitor);
-  syncing_ = false;
+}
+
+void Win32ConfigurationPanel::showSeconds(int seconds) {
+  if (secondsShown(edSeconds_) == seconds) return;
+  const std::wstring shown = std::to_wstring(seconds);
+  ::SetWindowTextW(edSeconds_, shown.c_str());
+  // Typing goes on after the value shown.
+  const auto end = static_cast<WPARAM>(shown.size());
+  ::SendMessageW(edSeconds_, EM_SETSEL, end, static_cast<LPARAM>(end));
+}
+
+void Win32ConfigurationPanel::showEnabled(const ControlBinding& bound, bool enabled) {
+  setControlEnabled(control(bound.name), enabled);
 }
 
 }  // namespace glimmer

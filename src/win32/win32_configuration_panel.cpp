@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/config_layout.h"
+#include "core/frontend/prepared_controls.h"
 #include "core/windows/form_control_captions.h"
 #include "win32/dialog_controls.h"
 #include "win32/tab_page_background.h"
@@ -46,7 +47,7 @@ Win32ConfigurationPanel::Win32ConfigurationPanel(HWND parent)
 
 // The preview's thread still draws into ImgPreviewTrans until it has stopped.
 Win32ConfigurationPanel::~Win32ConfigurationPanel() {
-  preview_.reset();
+  controller_.stopEffectPreview();
 }
 
 std::function<std::optional<LRESULT>(UINT, WPARAM, LPARAM)>
@@ -66,7 +67,7 @@ void Win32ConfigurationPanel::makeBannerBand() {
       BannerPlaceHolderPanel_->handle(), "imgBanner", WC_STATICW, SS_OWNERDRAW | SS_NOTIFY,
       layout::PanelWebBanner,
       [this](WORD notification) {
-        if (notification == STN_CLICKED && onBannerClick) onBannerClick();
+        if (notification == STN_CLICKED) controller_.clicked("imgBanner");
       },
       WS_EX_STATICEDGE);
 }
@@ -101,17 +102,10 @@ void Win32ConfigurationPanel::makePageControl() {
 
 void Win32ConfigurationPanel::makeButtons() {
   HWND panel = ConfigControlsPanel_->handle();
-  pushButton(panel, "btnAbout", layout::btnAbout, [this] {
-    if (onAbout) onAbout();
-  });
-  btnWebsite_ = pushButton(panel, "btnWebsite", layout::btnWebsite, [this] {
-    if (onWebsite) onWebsite();
-  });
+  pushButton(panel, "btnAbout", layout::btnAbout);
+  pushButton(panel, "btnWebsite", layout::btnWebsite);
   // The default button: Enter presses it, and so does Esc (the dialog has no cancel).
-  add(panel, "btnClose", WC_BUTTONW, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, layout::btnClose,
-      [this](WORD notification) {
-        if (notification == BN_CLICKED && onClose) onClose();
-      });
+  pushButton(panel, "btnClose", layout::btnClose, BS_DEFPUSHBUTTON);
 }
 
 void Win32ConfigurationPanel::showTabs(const std::array<bool, ConfigTabCount>& visible) {
@@ -164,29 +158,29 @@ HWND Win32ConfigurationPanel::add(HWND parent, const char* name, const wchar_t* 
 }
 
 HWND Win32ConfigurationPanel::pushButton(HWND parent, const char* name, const Rect& geometry,
-                                         std::function<void()> clicked) {
-  return add(parent, name, WC_BUTTONW, WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, geometry,
-             [clicked = std::move(clicked)](WORD notification) {
-               if (notification == BN_CLICKED) clicked();
+                                         DWORD style) {
+  return add(parent, name, WC_BUTTONW, WS_TABSTOP | WS_GROUP | style, geometry,
+             [this, name](WORD notification) {
+               if (notification == BN_CLICKED) controller_.clicked(name);
              });
 }
 
 // The model checks the buttons: a click only asks it.
 HWND Win32ConfigurationPanel::radioButton(HWND parent, const char* name, const Rect& geometry,
-                                          bool firstOfGroup,
-                                          std::function<void(SettingsPanel&)> edit) {
+                                          bool firstOfGroup) {
   const DWORD group = firstOfGroup ? WS_GROUP | WS_TABSTOP : 0;
   return add(parent, name, WC_BUTTONW, BS_RADIOBUTTON | group, geometry,
-             [this, edit = std::move(edit)](WORD notification) {
-               if (notification == BN_CLICKED) change(edit);
+             [this, name](WORD notification) {
+               if (notification == BN_CLICKED) controller_.changed(name, 1);
              });
 }
 
-HWND Win32ConfigurationPanel::checkBox(HWND parent, const char* name, const Rect& geometry,
-                                       std::function<void(SettingsPanel&)> edit) {
+// The box does not check itself: a click asks the model for the other state.
+HWND Win32ConfigurationPanel::checkBox(HWND parent, const char* name, const Rect& geometry) {
   return add(parent, name, WC_BUTTONW, BS_CHECKBOX | WS_TABSTOP | WS_GROUP, geometry,
-             [this, edit = std::move(edit)](WORD notification) {
-               if (notification == BN_CLICKED) change(edit);
+             [this, name](WORD notification) {
+               if (notification == BN_CLICKED)
+                 controller_.changed(name, isButtonChecked(control(name)) ? 0 : 1);
              });
 }
 
@@ -228,10 +222,8 @@ void Win32ConfigurationPanel::retranslate() {
 }
 
 void Win32ConfigurationPanel::bind(SettingsPanel& model, const ConfigPreparation& prepared) {
-  model_ = &model;
   showTabs(prepared.tabVisible);
   showSelectedPage();
-  setControlVisible(btnWebsite_, prepared.btnWebsiteVisible);
   bannerHandCursor_ = prepared.bannerHandCursor;
   setControlVisible(BannerPlaceHolderPanel_->handle(), prepared.bannerVisible);
   const int top = prepared.bannerVisible ? layout::BannerPlaceHolderHeight : 0;
@@ -239,15 +231,12 @@ void Win32ConfigurationPanel::bind(SettingsPanel& model, const ConfigPreparation
               layout::fromSize(0, top, layout::CfgBoxWidth, layout::CfgBoxHeight - top));
   moveControl(CfgBox_.handle(),
               layout::fromSize(0, 0, prepared.windowWidth, prepared.windowHeight));
-  setControlVisible(control("gbDualMonitor"), prepared.gbDualMonitorVisible);
-  setControlVisible(control("cbDisableDualMonitor"), prepared.gbDualMonitorVisible);
   placePlaylistGroup(prepared.gbPlaylistHeight);
-  for (const char* name : {"rbPlayBuiltIn", "rbPlayMyOwn", "btnPlaylistEditor"})
-    setControlVisible(control(name), prepared.playlistChoiceVisible);
-  setControlEnabled(control("rbPlayBuiltIn"), prepared.rbPlayBuiltInEnabled);
-  setControlVisible(control("cbShuffle"), prepared.cbShuffleVisible);
-  setControlVisible(control("cbPlayOneRandom"), prepared.cbPlayOneRandomVisible);
-  syncFromModel();
+  for (const PreparedControl& shaped : preparedControls(prepared)) {
+    setControlVisible(control(shaped.name), shaped.visible);
+    setControlEnabled(control(shaped.name), shaped.enabled);
+  }
+  controller_.bind(model);
 }
 
 void Win32ConfigurationPanel::LoadBannerImage(const std::optional<Bitmap32>& picture) {
@@ -256,8 +245,7 @@ void Win32ConfigurationPanel::LoadBannerImage(const std::optional<Bitmap32>& pic
 }
 
 void Win32ConfigurationPanel::startEffectPreview(const EffectPreviewServices& services) {
-  preview_ = std::make_unique<EffectPreview>(services, *ImgPreviewTrans_);
-  preview_->start();
+  controller_.startEffectPreview(services, *ImgPreviewTrans_);
 }
 
 }  // namespace glimmer

@@ -16,6 +16,7 @@
 
 #include "core/config/config_preparation.h"
 #include "core/config/effect_preview.h"
+#include "core/frontend/panel_controller.h"
 #include "core/graphics/bitmap32.h"
 #include "core/platform/saver_window.h"
 #include "core/settings/settings_panel.h"
@@ -26,23 +27,17 @@ namespace glimmer {
 
 // The configuration dialog's panel CfgBox on Win32: the web banner band, the tab control with its
 // five pages and the buttons beside it, made of the system's controls over the parent's client
-// area. Every control only mirrors the settings panel it is bound to: a user's change goes to
-// the model and its handler, then every control is set from the model again.
-class Win32ConfigurationPanel {
+// area. The bound controls only mirror the settings panel through the shared controller
+// (core/frontend/panel_controller.h).
+class Win32ConfigurationPanel : private BoundControls {
  public:
   explicit Win32ConfigurationPanel(HWND parent);
   ~Win32ConfigurationPanel();
   Win32ConfigurationPanel(const Win32ConfigurationPanel&) = delete;
   Win32ConfigurationPanel& operator=(const Win32ConfigurationPanel&) = delete;
 
-  // Closing saves; the panel only asks.
-  std::function<void()> onClose;
-  // The About window and the playlist editor belong to other windows; unset, the buttons do
-  // nothing.
-  std::function<void()> onAbout;
-  std::function<void()> onPlaylistEditor;
-  std::function<void()> onWebsite;
-  std::function<void()> onBannerClick;
+  // What the buttons that do not edit the settings ask of the dialog's owner.
+  PanelHandlers& handlers() { return controller_.handlers; }
 
   // Shapes the panel for the package and binds it to the model, which must outlive the panel.
   void bind(SettingsPanel& model, const ConfigPreparation& prepared);
@@ -50,11 +45,9 @@ class Win32ConfigurationPanel {
   void LoadBannerImage(const std::optional<Bitmap32>& picture);
   // The live preview of the Effects tab, driven by the effect list from now on.
   void startEffectPreview(const EffectPreviewServices& services);
-  EffectPreview* effectPreview() { return preview_.get(); }
+  EffectPreview* effectPreview() { return controller_.effectPreview(); }
   // Stops the preview and waits for its transition to end.
-  void stopEffectPreview() { preview_.reset(); }
-  // Sets every control from the model.
-  void syncFromModel();
+  void stopEffectPreview() { controller_.stopEffectPreview(); }
   // Sets every caption again through the package's translation table.
   void retranslate();
   // Ctrl+Tab and Ctrl+Shift+Tab step through the shown tabs, as in the system's own tabbed
@@ -86,12 +79,10 @@ class Win32ConfigurationPanel {
 
   HWND add(HWND parent, const char* name, const wchar_t* className, DWORD style,
            const Rect& geometry, Command command = {}, DWORD extendedStyle = 0);
-  HWND pushButton(HWND parent, const char* name, const Rect& geometry,
-                  std::function<void()> clicked);
-  HWND radioButton(HWND parent, const char* name, const Rect& geometry, bool firstOfGroup,
-                   std::function<void(SettingsPanel&)> edit);
-  HWND checkBox(HWND parent, const char* name, const Rect& geometry,
-                std::function<void(SettingsPanel&)> edit);
+  // A click goes to the controller under the button's name.
+  HWND pushButton(HWND parent, const char* name, const Rect& geometry, DWORD style = BS_PUSHBUTTON);
+  HWND radioButton(HWND parent, const char* name, const Rect& geometry, bool firstOfGroup);
+  HWND checkBox(HWND parent, const char* name, const Rect& geometry);
   HWND groupBox(HWND parent, const char* name, const Rect& geometry);
   HWND label(HWND parent, const char* name, const Rect& geometry);
   std::function<std::optional<LRESULT>(UINT, WPARAM, LPARAM)> messageHandler();
@@ -100,13 +91,9 @@ class Win32ConfigurationPanel {
   std::optional<LRESULT> notify(const NMHDR& header);
   void secondsEdited(WORD notification);
   void drawBanner(const DRAWITEMSTRUCT& item) const;
-  // Runs a change of the model from a control, then shows the model again.
-  void change(const std::function<void(SettingsPanel&)>& edit);
-  void lbEffectsClick(int index);
-
-  SettingsPanel* model_ = nullptr;
-  std::unique_ptr<EffectPreview> preview_;
-  bool syncing_ = false;
+  void showValue(const ControlBinding& control, int item, int value) override;
+  void showEnabled(const ControlBinding& control, bool enabled) override;
+  void showSeconds(int seconds);
   bool bannerHandCursor_ = false;
   std::optional<Bitmap32> banner_;
   std::vector<std::pair<std::string, HWND>> controls_;
@@ -123,11 +110,12 @@ class Win32ConfigurationPanel {
   std::unique_ptr<SurfaceWindow> ImgPreviewTrans_;
   HWND imgBanner_ = nullptr;
   HWND PageControl_ = nullptr;
-  HWND btnWebsite_ = nullptr;
   HWND edSeconds_ = nullptr;
   HWND lbEffects_ = nullptr;
   HWND tbEffectSpeed_ = nullptr;
   HWND gbPlaylist_ = nullptr;
+  // Destroyed first: its preview paints into ImgPreviewTrans.
+  PanelController controller_{*this};
 };
 
 }  // namespace glimmer

@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include "core/config/config_captions.h"
 #include "win32/configuration_page_layout.h"
 #include "win32/dialog_controls.h"
@@ -7,9 +5,9 @@
 #include "win32/win32_configuration_panel.h"
 #include "win32/window_text.h"
 
-// The five pages of the configuration panel, each with its controls bound to the model's
-// handlers. A page's controls are made in their tab order; a label comes just before the field
-// its accelerator leads to.
+// The five pages of the configuration panel: where each control sits; the bound ones get their
+// behaviour from the binding table by name. A page's controls are made in their tab order; a label
+// comes just before the field its accelerator leads to.
 namespace glimmer {
 namespace {
 
@@ -31,51 +29,29 @@ void Win32ConfigurationPanel::makeGeneralPage(HWND page) {
   label(page, "Label13", page_layout::Label13);
 
   groupBox(page, "gbOrder", page_layout::gbOrder);
-  const std::tuple<const char*, OrderButton> orders[] = {{"rbSequential", OrderButton::Sequential},
-                                                         {"rbRandom", OrderButton::Random},
-                                                         {"rbMixed", OrderButton::Mixed}};
   int row = 0;
-  for (const auto& [name, value] : orders) {
-    radioButton(page, name, page_layout::row(page_layout::gbOrderFirstRow, row), row == 0,
-                [value = value](SettingsPanel& m) {
-                  m.order = value;
-                  m.rbSequentialClick();
-                });
+  for (const char* name : {"rbSequential", "rbRandom", "rbMixed"}) {
+    radioButton(page, name, page_layout::row(page_layout::gbOrderFirstRow, row), row == 0);
     ++row;
   }
 
   groupBox(page, "GroupBox2", page_layout::GroupBox2);
-  checkBox(page, "cbDesktop", page_layout::cbDesktop,
-           [](SettingsPanel& m) { m.cbDesktop = !m.cbDesktop; });
+  checkBox(page, "cbDesktop", page_layout::cbDesktop);
 }
 
 void Win32ConfigurationPanel::makePositionPage(HWND page) {
   groupBox(page, "gbSize", page_layout::gbSize);
-  const std::tuple<const char*, SizeButton> sizes[] = {{"rbSizeResize", SizeButton::Resize},
-                                                       {"rbSizeResizeBig", SizeButton::ResizeBig},
-                                                       {"rbSizeStretch", SizeButton::Stretch},
-                                                       {"rbSizeNone", SizeButton::None}};
   int row = 0;
-  for (const auto& [name, value] : sizes) {
-    radioButton(page, name, page_layout::row(page_layout::gbSizeFirstRow, row), row == 0,
-                [value = value](SettingsPanel& m) {
-                  m.size = value;
-                  m.rbSizeResizeClick();
-                });
+  for (const char* name : {"rbSizeResize", "rbSizeResizeBig", "rbSizeStretch", "rbSizeNone"}) {
+    radioButton(page, name, page_layout::row(page_layout::gbSizeFirstRow, row), row == 0);
     ++row;
   }
   label(page, "Label37", page_layout::Label37);
 
   groupBox(page, "gbPosition", page_layout::gbPosition);
-  const std::tuple<const char*, PositionButton> positions[] = {
-      {"rbPosCenter", PositionButton::Center}, {"rbPosRandom", PositionButton::Random}};
   row = 0;
-  for (const auto& [name, value] : positions) {
-    radioButton(page, name, page_layout::row(page_layout::gbPositionFirstRow, row), row == 0,
-                [value = value](SettingsPanel& m) {
-                  m.position = value;
-                  m.rbPosCenterClick();
-                });
+  for (const char* name : {"rbPosCenter", "rbPosRandom"}) {
+    radioButton(page, name, page_layout::row(page_layout::gbPositionFirstRow, row), row == 0);
     ++row;
   }
 }
@@ -85,10 +61,8 @@ void Win32ConfigurationPanel::makeEffectsPage(HWND page) {
   const int listId = nextId_++;
   lbEffects_ = makeEffectCheckList(page, page_layout::lbEffects, listId);
   controls_.emplace_back("lbEffects", lbEffects_);
-  pushButton(page, "btnSelectAll", page_layout::btnSelectAll,
-             [this] { change([](SettingsPanel& m) { m.btnSelectAllClick(); }); });
-  pushButton(page, "btnSelectNone", page_layout::btnSelectNone,
-             [this] { change([](SettingsPanel& m) { m.btnSelectNoneClick(); }); });
+  pushButton(page, "btnSelectAll", page_layout::btnSelectAll);
+  pushButton(page, "btnSelectNone", page_layout::btnSelectNone);
   Panel3_ = std::make_unique<ControlContainer>(page, page_layout::Panel3, WS_EX_STATICEDGE);
   ImgPreviewTrans_ = std::make_unique<SurfaceWindow>(
       SurfaceWindowStyle{
@@ -103,36 +77,29 @@ void Win32ConfigurationPanel::makeEffectsPage(HWND page) {
   tbEffectSpeed_ = add(page, "tbEffectSpeed", TRACKBAR_CLASSW,
                        WS_TABSTOP | WS_GROUP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS,
                        page_layout::tbEffectSpeed);
-  ::SendMessageW(tbEffectSpeed_, TBM_SETRANGEMIN, FALSE, SettingsPanel::SpeedMin);
-  ::SendMessageW(tbEffectSpeed_, TBM_SETRANGEMAX, TRUE, SettingsPanel::SpeedMax);
+  const ControlBinding& speedRange = *findBinding("tbEffectSpeed");
+  ::SendMessageW(tbEffectSpeed_, TBM_SETRANGEMIN, FALSE, speedRange.minimum);
+  ::SendMessageW(tbEffectSpeed_, TBM_SETRANGEMAX, TRUE, speedRange.maximum);
   ::SendMessageW(tbEffectSpeed_, TBM_SETPAGESIZE, 0, 1);
   label(page, "Label26", page_layout::Label26);
 }
 
 void Win32ConfigurationPanel::makeSoundPage(HWND page) {
   groupBox(page, "GroupBox10", page_layout::GroupBox10);
-  checkBox(page, "cbMute", page_layout::cbMute, [](SettingsPanel& m) { m.cbMute = !m.cbMute; });
+  checkBox(page, "cbMute", page_layout::cbMute);
 
   gbPlaylist_ =
       groupBox(page, "gbPlaylist",
                page_layout::group(page_layout::gbPlaylistTop, config_layout::gbPlaylistHeight));
   const int choiceTop = page_layout::gbPlaylistTop + page_layout::PlaylistChoiceFirstRow;
-  radioButton(page, "rbPlayBuiltIn", page_layout::row(choiceTop, 0), true,
-              [](SettingsPanel& m) { m.rbPlayMyOwn = false; });
+  radioButton(page, "rbPlayBuiltIn", page_layout::row(choiceTop, 0), true);
   radioButton(page, "rbPlayMyOwn", page_layout::row(choiceTop, 1, page_layout::PlaylistChoiceWidth),
-              false, [](SettingsPanel& m) { m.rbPlayMyOwn = true; });
+              false);
   Rect editor = page_layout::btnPlaylistEditor;
   editor.top += page_layout::gbPlaylistTop;
   editor.bottom += page_layout::gbPlaylistTop;
-  pushButton(page, "btnPlaylistEditor", editor, [this] {
-    if (onPlaylistEditor) onPlaylistEditor();
-  });
-  const std::tuple<const char*, bool SettingsPanel::*> boxes[] = {
-      {"cbLoop", &SettingsPanel::cbLoop},
-      {"cbShuffle", &SettingsPanel::cbShuffle},
-      {"cbPlayOneRandom", &SettingsPanel::cbPlayOneRandom}};
-  for (const auto& [name, field] : boxes)
-    checkBox(page, name, {}, [field = field](SettingsPanel& m) { m.*field = !(m.*field); });
+  pushButton(page, "btnPlaylistEditor", editor);
+  for (const char* name : {"cbLoop", "cbShuffle", "cbPlayOneRandom"}) checkBox(page, name, {});
   placePlaylistGroup(config_layout::gbPlaylistHeight);
 }
 
@@ -148,21 +115,15 @@ void Win32ConfigurationPanel::placePlaylistGroup(int height) {
 
 void Win32ConfigurationPanel::makeBehaviorPage(HWND page) {
   groupBox(page, "GroupBox12", page_layout::GroupBox12);
-  const std::tuple<const char*, ExitBox> exits[] = {{"cbExitMouseMove", ExitBox::MouseMove},
-                                                    {"cbExitMouseButton", ExitBox::MouseButton},
-                                                    {"cbExitKeyboard", ExitBox::Keyboard},
-                                                    {"cbExitEscape", ExitBox::Escape}};
   int row = 0;
-  for (const auto& [name, box] : exits) {
-    checkBox(page, name, page_layout::row(page_layout::GroupBox12FirstRow, row++),
-             [box = box](SettingsPanel& m) { m.cbExitKeyboardClick(box); });
-  }
+  for (const char* name :
+       {"cbExitMouseMove", "cbExitMouseButton", "cbExitKeyboard", "cbExitEscape"})
+    checkBox(page, name, page_layout::row(page_layout::GroupBox12FirstRow, row++));
   HWND gbDualMonitor = groupBox(page, "gbDualMonitor", page_layout::gbDualMonitor);
   // Not retitled by the translation table.
   ::SetWindowTextW(gbDualMonitor, wideText(ConfigCaption("gbDualMonitor")).c_str());
   HWND cbDisableDualMonitor =
-      checkBox(page, "cbDisableDualMonitor", page_layout::cbDisableDualMonitor,
-               [](SettingsPanel& m) { m.cbDisableDualMonitor = !m.cbDisableDualMonitor; });
+      checkBox(page, "cbDisableDualMonitor", page_layout::cbDisableDualMonitor);
   setControlVisible(gbDualMonitor, false);
   setControlVisible(cbDisableDualMonitor, false);
 }

@@ -158,11 +158,11 @@ void Win32FrontEnd::prepareConfigurationDialog(const ConfigurationDialogSetup& s
   if (panel == nullptr) return;
   panel->bind(setup.panel, setup.preparation);
   panel->LoadBannerImage(setup.webBanner);
-  panel->onWebsite = [this] { run_.openWebsite(); };
-  panel->onBannerClick = [this] { run_.openBannerLink(); };
+  panel->handlers().website = [this] { run_.openWebsite(); };
+  panel->handlers().bannerClick = [this] { run_.openBannerLink(); };
   // Both are modal over the dialog's own window, which they disable while they run.
-  panel->onAbout = [this] { showAboutWindow(window_.handle()); };
-  panel->onPlaylistEditor = [this] { showPlaylistEditor(window_.handle()); };
+  panel->handlers().about = [this] { showAboutWindow(window_.handle()); };
+  panel->handlers().playlistEditor = [this] { showPlaylistEditor(window_.handle()); };
   window_.fitDialogToPanel();
   panel->startEffectPreview(EffectPreviewServices{ui_, clock_, timers_, RunEffect});
 }

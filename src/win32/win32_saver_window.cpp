@@ -80,7 +80,7 @@ Win32SaverWindow::~Win32SaverWindow() = default;
 
 void Win32SaverWindow::createConfigurationPanel() {
   configuration_ = std::make_unique<Win32ConfigurationPanel>(main_.handle());
-  configuration_->onClose = [this] { events_.closeRequested(); };
+  configuration_->handlers().close = [this] { events_.closeRequested(); };
 }
 
 void Win32SaverWindow::fitDialogToPanel() {

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_TRUE(p.rbPlayBuiltInEnabled);
                           EXPECT_TRUE(p.cbShuffleVisible && p.cbPlayOneRandomVisible);
                           EXPECT_FALSE(p.gbDualMonitorVisible);
-                          EXPECT_FALSE(panel.rbPlayMyOwn);
+                          EXPECT_FALSE(panel.rbPlayMyOwn());
                         }},
         PreparationCase{
             "NoBannerMakesTheWindowLowerByTheBandAndTheBottomLine",
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NoMelodiesLeaveTheOwnPlaylistAsTheOnlyChoice",
             {[](TPackageTrailer& trailer, TSCVarSizeInfo&) { trailer.MelodyCount = 0; }, 1},
             [](const ConfigPreparation& p, const SettingsPanel& panel) {
-              EXPECT_TRUE(panel.rbPlayMyOwn);
+              EXPECT_TRUE(panel.rbPlayMyOwn());
               EXPECT_FALSE(p.rbPlayBuiltInEnabled);
               EXPECT_TRUE(p.playlistChoiceVisible);
             }}),

@@ -20,8 +20,6 @@ class ConfigurationPanelTest : public testing::Test {
   }
 
   void bind(int monitors = 1) {
-    model_.rbSizeResizeClick();
-    model_.rbPosCenterClick();
     panel_.bind(model_, PrepareConfigPanel(trailer_, strings_, monitors, model_));
     panel_.show();
   }
@@ -43,11 +41,12 @@ TEST_F(ConfigurationPanelTest, ASizeClickChangesTheModelAndTheModelDisablesThePo
   bind();
   EXPECT_FALSE(control<QGroupBox>("gbPosition").isEnabled());
   control<QRadioButton>("rbSizeNone").click();
-  EXPECT_EQ(model_.size, SizeButton::None);
-  EXPECT_EQ(model_.gbSizeTag, 2);
+  EXPECT_EQ(model_.size(), SizeButton::None);
+  EXPECT_EQ(model_.gbSizeTag(), 2);
   EXPECT_TRUE(control<QGroupBox>("gbPosition").isEnabled());
+  EXPECT_TRUE(control<QRadioButton>("rbPosRandom").isEnabled());
   control<QRadioButton>("rbPosRandom").click();
-  EXPECT_EQ(model_.gbPositionTag, 1);
+  EXPECT_EQ(model_.gbPositionTag(), 1);
   control<QRadioButton>("rbSizeStretch").click();
   EXPECT_FALSE(control<QGroupBox>("gbPosition").isEnabled());
   control<QRadioButton>("rbSizeResizeBig").click();
@@ -60,11 +59,11 @@ TEST_F(ConfigurationPanelTest, TheLastExitConditionCannotBeUnchecked) {
   bind();
   for (const char* name : {"cbExitMouseMove", "cbExitMouseButton", "cbExitKeyboard"})
     QTest::mouseClick(&control<QCheckBox>(name), Qt::LeftButton);
-  EXPECT_FALSE(model_.cbExitKeyboard);
+  EXPECT_FALSE(model_.cbExitKeyboard());
   auto& escape = control<QCheckBox>("cbExitEscape");
   QTest::mouseClick(&escape, Qt::LeftButton);
   EXPECT_TRUE(escape.isChecked());
-  EXPECT_TRUE(model_.cbExitEscape);
+  EXPECT_TRUE(model_.cbExitEscape());
 }
 
 TEST_F(ConfigurationPanelTest, ControlsEditTheirSettings) {
@@ -74,11 +73,11 @@ TEST_F(ConfigurationPanelTest, ControlsEditTheirSettings) {
   control<QSlider>("tbEffectSpeed").setValue(9);
   control<QCheckBox>("cbMute").click();
   control<QRadioButton>("rbPlayMyOwn").click();
-  EXPECT_EQ(model_.gbOrderTag, 2);
-  EXPECT_EQ(model_.edSeconds, 12);
-  EXPECT_EQ(model_.tbEffectSpeed, 9);
-  EXPECT_TRUE(model_.cbMute);
-  EXPECT_TRUE(model_.rbPlayMyOwn);
+  EXPECT_EQ(model_.gbOrderTag(), 2);
+  EXPECT_EQ(model_.edSeconds(), 12);
+  EXPECT_EQ(model_.tbEffectSpeed(), 9);
+  EXPECT_TRUE(model_.cbMute());
+  EXPECT_TRUE(model_.rbPlayMyOwn());
   EXPECT_EQ(control<QSpinBox>("edSeconds").maximum(), 60);
 }
 
@@ -91,15 +90,15 @@ TEST_F(ConfigurationPanelTest, TypedSecondsAreLimitedToTheRangeAndShownSo) {
   seconds.selectAll();
   QTest::keyClicks(&seconds, "99");
   EXPECT_EQ(seconds.text(), "60");
-  EXPECT_EQ(model_.edSeconds, 60);
+  EXPECT_EQ(model_.edSeconds(), 60);
   seconds.selectAll();
   QTest::keyClicks(&seconds, "0");
   QTest::keyClick(&seconds, Qt::Key_Return);
   EXPECT_EQ(seconds.text(), "1");
-  EXPECT_EQ(model_.edSeconds, 1);
+  EXPECT_EQ(model_.edSeconds(), 1);
   seconds.selectAll();
   QTest::keyClicks(&seconds, "7");
-  EXPECT_EQ(model_.edSeconds, 7);
+  EXPECT_EQ(model_.edSeconds(), 7);
 }
 
 TEST_F(ConfigurationPanelTest, SelectAllAndNoneCheckTheWholeEffectList) {
@@ -108,12 +107,12 @@ TEST_F(ConfigurationPanelTest, SelectAllAndNoneCheckTheWholeEffectList) {
   ASSERT_EQ(list.count(), 120);
   EXPECT_EQ(list.item(0)->text(), "Slide From Up Left");
   control<QPushButton>("btnSelectAll").click();
-  EXPECT_TRUE(std::ranges::all_of(model_.lbEffects, [](bool on) { return on; }));
+  EXPECT_TRUE(std::ranges::all_of(model_.lbEffects(), [](bool on) { return on; }));
   EXPECT_EQ(list.item(119)->checkState(), Qt::Checked);
   list.item(3)->setCheckState(Qt::Unchecked);
-  EXPECT_FALSE(model_.lbEffects[3]);
+  EXPECT_FALSE(model_.lbEffects()[3]);
   control<QPushButton>("btnSelectNone").click();
-  EXPECT_TRUE(std::ranges::none_of(model_.lbEffects, [](bool on) { return on; }));
+  EXPECT_TRUE(std::ranges::none_of(model_.lbEffects(), [](bool on) { return on; }));
   EXPECT_EQ(list.item(0)->checkState(), Qt::Unchecked);
 }
 
@@ -137,7 +136,7 @@ TEST_F(ConfigurationPanelTest, ABannerBandTakesItsPlaceAboveTheTabs) {
   strings_.BannerUrl = "http://example.org";
   bind();
   int clicks = 0;
-  panel_.onBannerClick = [&] { ++clicks; };
+  panel_.handlers().bannerClick = [&] { ++clicks; };
   EXPECT_EQ(panel_.size(), QSize(513, 381 - 15));
   EXPECT_FALSE(panel_.bannerBand().isHidden());
   EXPECT_EQ(panel_.imgBanner().cursor().shape(), Qt::PointingHandCursor);
@@ -177,8 +176,8 @@ TEST_F(ConfigurationPanelTest, HooksAreCalledOnlyWhenSet) {
   bind();
   control<QPushButton>("btnAbout").click();  // nothing set: nothing happens
   int about = 0, editor = 0;
-  panel_.onAbout = [&] { ++about; };
-  panel_.onPlaylistEditor = [&] { ++editor; };
+  panel_.handlers().about = [&] { ++about; };
+  panel_.handlers().playlistEditor = [&] { ++editor; };
   control<QPushButton>("btnAbout").click();
   control<QPushButton>("btnPlaylistEditor").click();
   EXPECT_EQ(about, 1);

@@ -295,7 +295,7 @@ TEST_F(SaverRunTest, AClickInTheEffectListPlaysThatEffectInThePreview) {
   auto run = frontEnd({}, writeSaverFile(oneItemSaver()));
   ASSERT_TRUE(run->start());
   ConfigurationPanel& panel = *run->window().configurationPanel();
-  EffectPreview* preview = run->effectPreview();
+  EffectPreview* preview = panel.effectPreview();
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(preview->timer().enabled());
   panel.pageControl().setCurrentIndex(2);

@@ -167,7 +167,7 @@ TEST_F(RegistrySettingsStoreTest, ANameTooLongForTheRegistryHasNoKey) {
   strings.SaverName = name;
   SettingsPanel panel;
   ReadSettings(stores_.store, trailer, strings, panel);
-  EXPECT_EQ(panel.edSeconds, 9);
+  EXPECT_EQ(panel.edSeconds(), 9);
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ using FileStoreSettingsTest = SettingsTest<FileStoreUnderTest>;
 
 TYPED_TEST(SettingsTest, NoKeyKeepsPackageDefaultsAndClosingWritesAllSixteen) {
   this->read();
-  EXPECT_EQ(this->panel_.edSeconds, 5);
-  EXPECT_TRUE(this->panel_.lbEffects[0] && this->panel_.lbEffects[1] && !this->panel_.lbEffects[2]);
+  EXPECT_EQ(this->panel_.edSeconds(), 5);
+  EXPECT_TRUE(this->panel_.lbEffects()[0] && this->panel_.lbEffects()[1] &&
+              !this->panel_.lbEffects()[2]);
   WriteSettings(this->store(), this->strings_.SaverName, this->panel_);
   const auto key = this->store().openKey(settingsKeyPath(this->strings_.SaverName), false);
   ASSERT_TRUE(key);
@@ -65,7 +66,7 @@ TYPED_TEST(SettingsTest, SecondsAboveTheSpinBoxRangeAreUsedButShownAsSixty) {
   const auto extras = this->read();
   EXPECT_EQ(this->trailer_.Seconds, 300);
   EXPECT_EQ(extras.timerIntervalMs, 300000);
-  EXPECT_EQ(this->panel_.edSeconds, 60);
+  EXPECT_EQ(this->panel_.edSeconds(), 60);
   WriteSettings(this->store(), this->strings_.SaverName, this->panel_);
   EXPECT_EQ(std::get<std::int32_t>(*this->store()
                                         .openKey(settingsKeyPath(this->strings_.SaverName), false)
@@ -94,26 +95,23 @@ TYPED_TEST(SettingsTest, StretchCodesSetTheButtonsAndWriteBack) {
     this->panel_ = SettingsPanel{};
     this->trailer_.Stretch = c.stored;
     this->read();
-    EXPECT_EQ(this->panel_.size, c.size) << c.stored;
-    EXPECT_EQ(this->panel_.position, c.position) << c.stored;
-    EXPECT_EQ(this->panel_.gbPositionEnabled, c.positionEnabled) << c.stored;
+    EXPECT_EQ(this->panel_.size(), c.size) << c.stored;
+    EXPECT_EQ(this->panel_.position(), c.position) << c.stored;
+    EXPECT_EQ(this->panel_.gbPositionEnabled(), c.positionEnabled) << c.stored;
     EXPECT_EQ(this->panel_.stretchCode(), c.written) << c.stored;
   }
 }
 
 TYPED_TEST(SettingsTest, SizeNoneThenRandomThenResizeWritesZero) {
   this->read();
-  this->panel_.size = SizeButton::None;
-  this->panel_.rbSizeResizeClick();
-  this->panel_.position = PositionButton::Random;
-  this->panel_.rbPosCenterClick();
+  this->panel_.chooseSize(SizeButton::None);
+  this->panel_.choosePosition(PositionButton::Random);
   EXPECT_EQ(this->panel_.stretchCode(), 3);
-  this->panel_.size = SizeButton::Resize;
-  this->panel_.rbSizeResizeClick();
-  EXPECT_FALSE(this->panel_.gbPositionEnabled);
+  this->panel_.chooseSize(SizeButton::Resize);
+  EXPECT_FALSE(this->panel_.gbPositionEnabled());
   EXPECT_EQ(this->panel_.stretchCode(), 0);
-  this->panel_.size = SizeButton::None;  // the position group comes back with its earlier choice
-  this->panel_.rbSizeResizeClick();
+  // The position group comes back with its earlier choice.
+  this->panel_.chooseSize(SizeButton::None);
   EXPECT_EQ(this->panel_.stretchCode(), 3);
 }
 
@@ -122,11 +120,11 @@ TYPED_TEST(SettingsTest, EffectSetFromTheStoreReplacesTheDefault) {
       [](SettingsKey& key) { key.writeString("Effect", std::string("\x01\x78", 2)); });
   this->read();
   for (int i = 0; i < EffectCount; ++i) {
-    EXPECT_EQ(this->panel_.lbEffects[static_cast<std::size_t>(i)], i == 0 || i == 119) << i;
+    EXPECT_EQ(this->panel_.lbEffects()[static_cast<std::size_t>(i)], i == 0 || i == 119) << i;
   }
   this->storeValues([](SettingsKey& key) { key.writeString("Effect", ""); });
   this->read();
-  EXPECT_EQ(EncodeEffectSet(this->panel_.lbEffects), "");
+  EXPECT_EQ(EncodeEffectSet(this->panel_.lbEffects()), "");
 }
 
 TYPED_TEST(SettingsTest, WrongTypesAndImpossibleEffectCodesAreDamage) {
@@ -179,23 +177,23 @@ TYPED_TEST(SettingsTest, BoolsAreIntegersReadAsNonZero) {
   });
   const auto extras = this->read();
   EXPECT_TRUE(this->trailer_.DisableTwoMonitors);
-  EXPECT_TRUE(this->panel_.cbDisableDualMonitor);
+  EXPECT_TRUE(this->panel_.cbDisableDualMonitor());
   EXPECT_FALSE(this->trailer_.ExitESC);
   EXPECT_TRUE(extras.UseCustomPlaylist);
-  EXPECT_TRUE(this->panel_.rbPlayMyOwn);
+  EXPECT_TRUE(this->panel_.rbPlayMyOwn());
 }
 
 TYPED_TEST(SettingsTest, TheLastExitWayCannotBeUnchecked) {
   this->read();
-  this->panel_.cbExitMouseMove = this->panel_.cbExitMouseButton = this->panel_.cbExitKeyboard =
-      false;
-  this->panel_.cbExitEscape = true;
-  this->panel_.cbExitKeyboardClick(ExitBox::Escape);
-  EXPECT_TRUE(this->panel_.cbExitEscape);
-  this->panel_.cbExitKeyboardClick(ExitBox::Keyboard);
-  EXPECT_TRUE(this->panel_.cbExitKeyboard);
-  this->panel_.cbExitKeyboardClick(ExitBox::Escape);
-  EXPECT_FALSE(this->panel_.cbExitEscape);
+  for (const ExitBox box : {ExitBox::MouseMove, ExitBox::MouseButton, ExitBox::Keyboard})
+    this->panel_.setExitBox(box, false);
+  EXPECT_TRUE(this->panel_.cbExitEscape());
+  this->panel_.setExitBox(ExitBox::Escape, false);
+  EXPECT_TRUE(this->panel_.cbExitEscape());
+  this->panel_.setExitBox(ExitBox::Keyboard, true);
+  EXPECT_TRUE(this->panel_.cbExitKeyboard());
+  this->panel_.setExitBox(ExitBox::Escape, false);
+  EXPECT_FALSE(this->panel_.cbExitEscape());
 }
 
 // What every store keeps: each value's type, texts in full, integers at their limits, and nothing

@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   glimmer::SettingsPanel panel;
-  panel.edSeconds = 42;
-  panel.lbEffects[64] = panel.lbEffects[65] = true;
+  panel.setSeconds(42);
+  panel.setEffect(64, true);
+  panel.setEffect(65, true);
   try {
     glimmer::RegistrySettingsStore store;
     glimmer::WriteSettings(store, argv[1], panel);

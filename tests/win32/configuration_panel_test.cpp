@@ -24,8 +24,6 @@ class Win32ConfigurationPanelTest : public testing::Test {
   }
 
   void bind(int monitors = 1) {
-    model_.rbSizeResizeClick();
-    model_.rbPosCenterClick();
     panel_.bind(model_, PrepareConfigPanel(trailer_, strings_, monitors, model_));
   }
 
@@ -85,13 +83,13 @@ TEST_F(Win32ConfigurationPanelTest, ASizeClickChangesTheModelAndTheModelDisables
   EXPECT_FALSE(enabled("gbPosition"));
   EXPECT_FALSE(enabled("rbPosRandom"));
   click("rbSizeNone");
-  EXPECT_EQ(model_.size, SizeButton::None);
-  EXPECT_EQ(model_.gbSizeTag, 2);
+  EXPECT_EQ(model_.size(), SizeButton::None);
+  EXPECT_EQ(model_.gbSizeTag(), 2);
   EXPECT_TRUE(checked("rbSizeNone"));
   EXPECT_FALSE(checked("rbSizeResize"));
   EXPECT_TRUE(enabled("gbPosition"));
   click("rbPosRandom");
-  EXPECT_EQ(model_.gbPositionTag, 1);
+  EXPECT_EQ(model_.gbPositionTag(), 1);
   click("rbSizeStretch");
   EXPECT_FALSE(enabled("gbPosition"));
   EXPECT_FALSE(enabled("rbPosCenter"));
@@ -107,10 +105,10 @@ TEST_F(Win32ConfigurationPanelTest, TheLastExitConditionCannotBeUnchecked) {
     click(name);
     EXPECT_FALSE(checked(name)) << name;
   }
-  EXPECT_FALSE(model_.cbExitKeyboard);
+  EXPECT_FALSE(model_.cbExitKeyboard());
   click("cbExitEscape");
   EXPECT_TRUE(checked("cbExitEscape"));
-  EXPECT_TRUE(model_.cbExitEscape);
+  EXPECT_TRUE(model_.cbExitEscape());
 }
 
 TEST_F(Win32ConfigurationPanelTest, ControlsEditTheirSettings) {
@@ -120,28 +118,28 @@ TEST_F(Win32ConfigurationPanelTest, ControlsEditTheirSettings) {
   click("rbPlayMyOwn");
   // A number beyond the spin box's range is taken as its highest, and the field shows that.
   ::SetWindowTextW(control("edSeconds"), L"99");
-  EXPECT_EQ(model_.edSeconds, 60);
+  EXPECT_EQ(model_.edSeconds(), 60);
   EXPECT_EQ(text("edSeconds"), L"60");
   // One below it waits while it is typed (0 may become 05) and is the lowest once left.
   ::SetWindowTextW(control("edSeconds"), L"0");
-  EXPECT_EQ(model_.edSeconds, 60);
+  EXPECT_EQ(model_.edSeconds(), 60);
   EXPECT_EQ(text("edSeconds"), L"0");
   ::SendMessageW(::GetParent(control("edSeconds")), WM_COMMAND,
                  MAKEWPARAM(::GetDlgCtrlID(control("edSeconds")), EN_KILLFOCUS),
                  reinterpret_cast<LPARAM>(control("edSeconds")));
-  EXPECT_EQ(model_.edSeconds, 1);
+  EXPECT_EQ(model_.edSeconds(), 1);
   EXPECT_EQ(text("edSeconds"), L"1");
   ::SetWindowTextW(control("edSeconds"), L"12");
   // The track bar moved by the keyboard, as a user does.
   ::SendMessageW(control("tbEffectSpeed"), WM_KEYDOWN, VK_END, 0);
-  EXPECT_EQ(model_.gbOrderTag, 2);
+  EXPECT_EQ(model_.gbOrderTag(), 2);
   EXPECT_TRUE(checked("rbMixed"));
   EXPECT_FALSE(checked("rbSequential"));
-  EXPECT_TRUE(model_.cbMute);
-  EXPECT_TRUE(model_.rbPlayMyOwn);
+  EXPECT_TRUE(model_.cbMute());
+  EXPECT_TRUE(model_.rbPlayMyOwn());
   EXPECT_FALSE(checked("rbPlayBuiltIn"));
-  EXPECT_EQ(model_.edSeconds, 12);
-  EXPECT_EQ(model_.tbEffectSpeed, 10);
+  EXPECT_EQ(model_.edSeconds(), 12);
+  EXPECT_EQ(model_.tbEffectSpeed(), 10);
   INT low = 0;
   INT high = 0;
   ::SendMessageW(control("edSecondsSpin"), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
@@ -158,14 +156,14 @@ TEST_F(Win32ConfigurationPanelTest, SelectAllAndNoneCheckTheWholeEffectList) {
   ListView_GetItemText(list, 0, 0, caption, 64);
   EXPECT_EQ(std::wstring(caption), L"Slide From Up Left");
   click("btnSelectAll");
-  EXPECT_TRUE(std::ranges::all_of(model_.lbEffects, [](bool on) { return on; }));
+  EXPECT_TRUE(std::ranges::all_of(model_.lbEffects(), [](bool on) { return on; }));
   EXPECT_TRUE(ListView_GetCheckState(list, 119));
   // The list's own check box, as a click on it changes it.
   ListView_SetCheckState(list, 3, FALSE);
-  EXPECT_FALSE(model_.lbEffects[3]);
-  EXPECT_TRUE(model_.lbEffects[4]);
+  EXPECT_FALSE(model_.lbEffects()[3]);
+  EXPECT_TRUE(model_.lbEffects()[4]);
   click("btnSelectNone");
-  EXPECT_TRUE(std::ranges::none_of(model_.lbEffects, [](bool on) { return on; }));
+  EXPECT_TRUE(std::ranges::none_of(model_.lbEffects(), [](bool on) { return on; }));
   EXPECT_FALSE(ListView_GetCheckState(list, 0));
 }
 
@@ -201,7 +199,7 @@ TEST_F(Win32ConfigurationPanelTest, ABannerBandTakesItsPlaceAboveTheTabsAndLinks
   strings_.WebsiteUrl = "example.org";
   bind();
   int clicks = 0;
-  panel_.onBannerClick = [&] { ++clicks; };
+  panel_.handlers().bannerClick = [&] { ++clicks; };
   EXPECT_EQ(panel_.size(), (Size{513, 381 - 15}));
   EXPECT_FALSE(bandHidden());
   RECT client{};
@@ -423,9 +421,9 @@ TEST_F(Win32ConfigurationPanelTest, HooksAreCalledOnlyWhenSet) {
   bind();
   click("btnAbout");  // nothing set: nothing happens
   int about = 0, editor = 0, closes = 0;
-  panel_.onAbout = [&] { ++about; };
-  panel_.onPlaylistEditor = [&] { ++editor; };
-  panel_.onClose = [&] { ++closes; };
+  panel_.handlers().about = [&] { ++about; };
+  panel_.handlers().playlistEditor = [&] { ++editor; };
+  panel_.handlers().close = [&] { ++closes; };
   click("btnAbout");
   click("btnPlaylistEditor");
   click("btnClose");
@@ -485,7 +483,7 @@ TEST_F(Win32ConfigurationPanelTest, TheHighlightedEffectPlaysInThePreview) {
   ASSERT_TRUE(pumpUntil(pump_, [&] { return !preview.transitionControl().TransRunning.load(); }));
   EXPECT_TRUE(
       std::ranges::equal(panel_.ImgPreviewTrans().shown().pixels(), preview.ImgPT1().pixels()));
-  EXPECT_FALSE(model_.lbEffects[2]);
+  EXPECT_FALSE(model_.lbEffects()[2]);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void preparePlaylistGroup(const TPackageTrailer& trailer, ConfigPreparation& pre
     prepared.playlistChoiceVisible = false;
   }
   if (trailer.MelodyCount == 0) {
-    panel.rbPlayMyOwn = true;
+    panel.setPlayMyOwn(true);
     prepared.rbPlayBuiltInEnabled = false;
   }
   if (trailer.MelodyCount == 1 && !trailer.AllowCustomPlaylist) {

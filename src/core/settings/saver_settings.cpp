@@ -45,59 +45,32 @@ void readStoredValues(const SettingsKey& key, TPackageTrailer& t, TSCVarSizeInfo
   readBool(key, "DisableTwoMonitors", t.DisableTwoMonitors);
 }
 
-void setSizeButtons(std::int32_t stretch, SettingsPanel& panel) {
-  switch (stretch) {
-    case 0:
-      panel.size = SizeButton::Resize;
-      break;
-    case 1:
-      panel.size = SizeButton::Stretch;
-      break;
-    case 2:
-    case 3:
-      panel.size = SizeButton::None;
-      break;
-    case 4:
-    case 5:
-      panel.size = SizeButton::ResizeBig;
-      break;
-    default:
-      break;  // other codes leave the buttons as they were
-  }
-  if (stretch == 2 || stretch == 4) panel.position = PositionButton::Center;
-  if (stretch == 3 || stretch == 5) panel.position = PositionButton::Random;
-  panel.rbSizeResizeClick();
-  panel.rbPosCenterClick();
-}
-
-void setPanel(const TPackageTrailer& t, const TSCVarSizeInfo& strings, bool useCustomPlaylist,
-              SettingsPanel& panel) {
-  panel.setSeconds(t.Seconds);
-  panel.gbOrderTag = t.DisplayOrder;
-  panel.order = t.DisplayOrder == 1   ? OrderButton::Random
-                : t.DisplayOrder == 2 ? OrderButton::Mixed
-                                      : OrderButton::Sequential;
-  panel.cbDesktop = t.DesktopStart;
-  setSizeButtons(t.Stretch, panel);
-  panel.setEffectSpeed(t.EffectSpeed);
+PanelSettings panelSettings(const TPackageTrailer& t, const TSCVarSizeInfo& strings,
+                            bool useCustomPlaylist) {
+  PanelSettings settings{.seconds = t.Seconds,
+                         .stretch = t.Stretch,
+                         .displayOrder = t.DisplayOrder,
+                         .desktopStart = t.DesktopStart,
+                         .effectSpeed = t.EffectSpeed,
+                         .loop = t.Loop,
+                         .shuffleMelody = t.ShuffleMelody,
+                         .mute = t.Mute,
+                         .playOneRandom = t.PlayOneRandom,
+                         .exitMouseMove = t.ExitMouseMove,
+                         .exitMouseButton = t.ExitMouseButton,
+                         .exitKeyboard = t.ExitKeyboard,
+                         .exitEscape = t.ExitESC,
+                         .disableTwoMonitors = t.DisableTwoMonitors,
+                         .useCustomPlaylist = useCustomPlaylist};
   // The setting's rule: the effective set, stored or the package's own default, holds list
   // positions only; a byte of 0 or above 120 is damage. Items' own sets follow the transition
   // rule instead (show_item.cpp).
   try {
-    DecodeEffectSet(strings.EffectSet, panel.lbEffects);
+    DecodeEffectSet(strings.EffectSet, settings.effects);
   } catch (const std::invalid_argument& error) {
     throw DamagedPackage(error.what());
   }
-  panel.cbLoop = t.Loop;
-  panel.cbShuffle = t.ShuffleMelody;
-  panel.cbMute = t.Mute;
-  panel.cbPlayOneRandom = t.PlayOneRandom;
-  panel.cbExitMouseMove = t.ExitMouseMove;
-  panel.cbExitMouseButton = t.ExitMouseButton;
-  panel.cbExitKeyboard = t.ExitKeyboard;
-  panel.cbExitEscape = t.ExitESC;
-  panel.cbDisableDualMonitor = t.DisableTwoMonitors;
-  panel.rbPlayMyOwn = useCustomPlaylist;
+  return settings;
 }
 
 }  // namespace
@@ -125,7 +98,7 @@ EffectiveExtras ReadSettings(SettingsStore& store, TPackageTrailer& trailer,
   } catch (const SettingsStoreError& error) {
     throw DamagedPackage(keyPath + ": " + error.what());
   }
-  setPanel(trailer, strings, extras.UseCustomPlaylist, panel);
+  panel.load(panelSettings(trailer, strings, extras.UseCustomPlaylist));
   // The saver uses the stored seconds as they are; only the spin box is limited to 1..60.
   extras.timerIntervalMs = static_cast<std::int64_t>(trailer.Seconds) * 1000;
   return extras;
@@ -133,22 +106,22 @@ EffectiveExtras ReadSettings(SettingsStore& store, TPackageTrailer& trailer,
 
 void WriteSettings(SettingsStore& store, std::string_view saverName, const SettingsPanel& panel) {
   const auto key = store.openKey(settingsKeyPath(saverName), true);
-  key->writeInteger("Seconds", panel.edSeconds);
+  key->writeInteger("Seconds", panel.edSeconds());
   key->writeInteger("Stretch", panel.stretchCode());
-  key->writeInteger("DisplayOrder", panel.gbOrderTag);
-  key->writeInteger("DesktopStart", panel.cbDesktop);
-  key->writeInteger("Loop", panel.cbLoop);
-  key->writeInteger("Mute", panel.cbMute);
-  key->writeInteger("ShuffleMelody", panel.cbShuffle);
-  key->writeString("Effect", EncodeEffectSet(panel.lbEffects));
-  key->writeInteger("EffectSpeed", panel.tbEffectSpeed);
-  key->writeInteger("PlayOneRandom", panel.cbPlayOneRandom);
-  key->writeInteger("ExitMouseMove", panel.cbExitMouseMove);
-  key->writeInteger("ExitMouseButton", panel.cbExitMouseButton);
-  key->writeInteger("ExitKeyboard", panel.cbExitKeyboard);
-  key->writeInteger("ExitESC", panel.cbExitEscape);
-  key->writeInteger("UseCustomPlaylist", panel.rbPlayMyOwn);
-  key->writeInteger("DisableTwoMonitors", panel.cbDisableDualMonitor);
+  key->writeInteger("DisplayOrder", panel.gbOrderTag());
+  key->writeInteger("DesktopStart", panel.cbDesktop());
+  key->writeInteger("Loop", panel.cbLoop());
+  key->writeInteger("Mute", panel.cbMute());
+  key->writeInteger("ShuffleMelody", panel.cbShuffle());
+  key->writeString("Effect", EncodeEffectSet(panel.lbEffects()));
+  key->writeInteger("EffectSpeed", panel.tbEffectSpeed());
+  key->writeInteger("PlayOneRandom", panel.cbPlayOneRandom());
+  key->writeInteger("ExitMouseMove", panel.cbExitMouseMove());
+  key->writeInteger("ExitMouseButton", panel.cbExitMouseButton());
+  key->writeInteger("ExitKeyboard", panel.cbExitKeyboard());
+  key->writeInteger("ExitESC", panel.cbExitEscape());
+  key->writeInteger("UseCustomPlaylist", panel.rbPlayMyOwn());
+  key->writeInteger("DisableTwoMonitors", panel.cbDisableDualMonitor());
   key->flush();
 }
 

@@ -41,7 +41,7 @@ void SaverShutdown::releaseHost(const ClosingRun& run) {
 }
 
 void SaverShutdown::deleteBuiltInMelodyFile(const ClosingRun& run) {
-  if (run.package == nullptr || run.tempFolder.empty() || run.panel.rbPlayMyOwn) return;
+  if (run.package == nullptr || run.tempFolder.empty() || run.panel.rbPlayMyOwn()) return;
   const auto& melodies = run.package->melodies;
   if (run.currentMelody < 0 || static_cast<std::size_t>(run.currentMelody) >= melodies.size())
     return;
