@@ -6,9 +6,13 @@ virtual and every step lands on its designed tick) and the processor time per fr
 saver's threads and of the X server; then the time from exec to the first picture on the X side. The saver and Xvfb run pinned together on one core, as a
 busy single-core machine would run them; the frame counter runs elsewhere.
 
-Usage: bench/qt_presentation.py BUILD_SRC_DIR [CORE]
+Usage: bench/qt_presentation.py BUILD_SRC_DIR [CORE] [SIZES]
   BUILD_SRC_DIR  the src folder of a release build (glimmer, glimmer-pack, glimmer-demo-media)
   CORE           the processor both run on (default 3)
+  SIZES          comma-separated screen sizes (default 1920x1080,3840x2160); given, the time to
+                 the first picture is left out
+
+Figures of this machine: bench/qt_presentation_results.md.
 """
 import json, os, subprocess, sys, tempfile, time
 
@@ -170,13 +174,14 @@ def main():
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
     core = sys.argv[2] if len(sys.argv) > 2 else "3"
+    sizes = sys.argv[3].split(",") if len(sys.argv) > 3 else SIZES
     with tempfile.TemporaryDirectory() as work:
         counter = os.path.join(work, "x-frame-counter")
         run("cc", "-O2", os.path.join(HERE, "x_frame_counter.c"), "-o", counter, "-lxcb-damage",
             "-lxcb")
         print(f"{'size':10} {'effect':18} {'frames':>6} {'designed':>8} {'shown_s':>8} "
               f"{'fps':>6} {'pace_fps':>8} {'stretch':>7}  ms per frame: X server, saver threads")
-        for size in SIZES:
+        for size in sizes:
             for effect, name in EFFECTS:
                 saver = make_show(build, work, effect)
                 frames, designed = designed_transition(build, saver, size, work)
@@ -195,6 +200,8 @@ def main():
                       f"{got['seconds']:8.2f} {got['frames'] / got['seconds']:6.1f} "
                       f"{frames / designed:8.1f} {got['seconds'] / designed:7.2f}  "
                       f"X {got['xserver']:.2f}; {threads}")
+        if len(sys.argv) > 3:
+            return
         # The two-picture show starts nothing but pictures; the demo has a movie, a melody and
         # a sound among its items.
         demo = os.path.join(work, "demo.scr")
