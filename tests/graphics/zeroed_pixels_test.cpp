@@ -80,7 +80,7 @@ TEST(ZeroedPixels, LentMemoryIsUsedInPlaceAndGivenBackOnce) {
   Bitmap32 owner = std::move(moved);
   owner = Bitmap32();
   EXPECT_EQ(givenBack, 2);
-  for (const auto size : {std::pair{4, 4}, std::pair{0, 12}, std::pair{12, 0}})
+  for (const auto& size : {std::pair{4, 4}, std::pair{0, 12}, std::pair{12, 0}})
     EXPECT_THROW(Bitmap32(size.first, size.second, lend()), std::length_error);
   EXPECT_EQ(givenBack, 5);
 }

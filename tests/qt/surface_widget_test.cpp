@@ -26,50 +26,8 @@ class SurfaceWidgetTest : public testing::Test {
   SurfaceWidget surface_;
 };
 
-TEST_F(SurfaceWidgetTest, CopyOfTheSameSizeLandsPixelForPixelAndOpaque) {
-  const Bitmap32 picture = coordinatePicture(3, 2);
-  surface_.copyRect({4, 3, 7, 5}, picture, {0, 0, 3, 2});
-  const Bitmap32& shown = surface_.shown();
-  EXPECT_EQ(shown.pixel(4, 3), picture.pixel(0, 0) | Opaque);
-  EXPECT_EQ(shown.pixel(6, 4), picture.pixel(2, 1) | Opaque);
-  EXPECT_EQ(shown.pixel(3, 3), Opaque) << "outside the destination stays as it was";
-  EXPECT_EQ(shown.pixel(7, 4), Opaque);
-}
-
-TEST_F(SurfaceWidgetTest, CopyStretchesWhenTheRectanglesDiffer) {
-  const Bitmap32 picture = coordinatePicture(2, 2);
-  surface_.copyRect({0, 0, 8, 6}, picture, {0, 0, 2, 2});
-  const Bitmap32& shown = surface_.shown();
-  // Each source pixel covers a 4 x 3 block.
-  EXPECT_EQ(shown.pixel(0, 0), picture.pixel(0, 0) | Opaque);
-  EXPECT_EQ(shown.pixel(3, 2), picture.pixel(0, 0) | Opaque);
-  EXPECT_EQ(shown.pixel(4, 2), picture.pixel(1, 0) | Opaque);
-  EXPECT_EQ(shown.pixel(7, 5), picture.pixel(1, 1) | Opaque);
-  EXPECT_EQ(shown.pixel(0, 3), picture.pixel(0, 1) | Opaque);
-}
-
-TEST_F(SurfaceWidgetTest, CaptureReadsBackWhatWasShownStretchedAndKeepsUncoveredPixels) {
-  surface_.copyRect({0, 0, 8, 6}, coordinatePicture(8, 6), {0, 0, 8, 6});
-  Bitmap32 captured(4, 4);
-  captured.setPixel(3, 3, 0x12345678);
-  // Surface rows 0-1, columns 0-3 shrunk to 2 x 1 at (0, 0); a rectangle off the surface
-  // leaves (3, 3) alone.
-  surface_.captureRect({0, 0, 4, 2}, captured, {0, 0, 2, 1});
-  surface_.captureRect({20, 20, 21, 21}, captured, {3, 3, 4, 4});
-  // Each captured pixel takes the shown pixel under its centre.
-  EXPECT_EQ(captured.pixel(0, 0), coordinatePicture(8, 6).pixel(1, 1) | Opaque);
-  EXPECT_EQ(captured.pixel(1, 0), coordinatePicture(8, 6).pixel(3, 1) | Opaque);
-  EXPECT_EQ(captured.pixel(3, 3), 0x12345678u);
-}
-
-TEST_F(SurfaceWidgetTest, RectanglesReachingOutsideAreClipped) {
-  const Bitmap32 picture = coordinatePicture(4, 4);
-  surface_.copyRect({-2, -2, 2, 2}, picture, {0, 0, 4, 4});
-  surface_.copyRect({6, 4, 100, 100}, picture, {0, 0, 94, 96});
-  EXPECT_EQ(surface_.shown().pixel(0, 0), picture.pixel(2, 2) | Opaque);
-  EXPECT_EQ(surface_.shown().pixel(7, 5), picture.pixel(1, 1) | Opaque);
-}
-
+// The rules of the in-memory surface are tested in tests/app/bitmap_window_surface_test.cpp;
+// here, the widget's part: its colour, its size and its paints.
 TEST_F(SurfaceWidgetTest, WindowColourShowsUntilSomethingIsPainted) {
   surface_.setFillColor(QColor(0x10, 0x20, 0x30));
   EXPECT_EQ(surface_.shown().pixel(5, 5), 0xFF102030u);
