@@ -81,11 +81,32 @@ bool SurfaceWidget::showDirectly(const Rect& changed) {
   // A scaled display keeps the plain path: the window's pixels and the widget's would need
   // rounding to meet.
   if (!presenter_ || devicePixelRatioF() != 1.0 || !isVisible()) return false;
-  const QWindow* native = window()->windowHandle();
+  QWindow* native = window()->windowHandle();
   if (native == nullptr || !native->isExposed()) return false;
   if (coveredWithin(toQRect(changed))) return false;
-  return presenter_->show(BitmapWindowSurface::screen(), changed, window()->winId(),
-                          mapTo(window(), QPoint(0, 0)));
+  if (!presenter_->show(BitmapWindowSurface::screen(), changed, window()->winId(),
+                        mapTo(window(), QPoint(0, 0))))
+    return false;
+  watchExposures(native);
+  backingStoreBehind_ = true;
+  return true;
+}
+
+void SurfaceWidget::watchExposures(QWindow* native) {
+  if (watched_ == native) return;
+  if (watched_) watched_->removeEventFilter(this);
+  watched_ = native;
+  native->installEventFilter(this);
+}
+
+bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
+  // Marked dirty before Qt handles the exposure, so that it paints the surface from its pixels
+  // rather than flush an old frame.
+  if (watched == watched_ && event->type() == QEvent::Expose && backingStoreBehind_) {
+    backingStoreBehind_ = false;
+    update();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // A widget over the surface is painted into the same native window by Qt: the direct path would
@@ -119,6 +140,7 @@ void SurfaceWidget::setFillColor(QColor color) {
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   followWindowSize();
+  if (event->rect() == rect()) backingStoreBehind_ = false;
   QPainter painter(this);
   // The picture holds a pixel for each of the display's pixels: a scaled display (a HiDPI
   // screen) shows it as it is, never doubled up from a picture of the widget's logical size.

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "core/graphics/bitmap32.h"
@@ -28,6 +30,7 @@ class SurfaceWidget : public QWidget, public BitmapWindowSurface {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A hidden widget gets its resize event only when shown, so the size is asked whenever the
@@ -43,8 +46,14 @@ class SurfaceWidget : public QWidget, public BitmapWindowSurface {
   // The view follows the pixels' memory and the display's scale.
   const QImage& view();
 
+  // Watches the native window for exposures: Qt answers one by flushing its backing store
+  // without painting when nothing is dirty, and the backing store lacks what was shown directly.
+  void watchExposures(QWindow* native);
+
   std::unique_ptr<DirectPresenter> presenter_;
   bool presenterAsked_ = false;
+  QPointer<QWindow> watched_;
+  bool backingStoreBehind_ = false;
   QImage view_;
 };
 
