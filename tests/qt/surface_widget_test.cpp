@@ -10,13 +10,9 @@ namespace {
 
 constexpr Pixel32 Opaque = 0xFF000000u;
 
-// A picture whose every pixel tells where it came from: red = x * 16, green = y * 16.
-Bitmap32 coordinatePicture(int width, int height) {
+Bitmap32 filled(int width, int height, Pixel32 color) {
   Bitmap32 picture(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x)
-      picture.setPixel(x, y, static_cast<Pixel32>((x * 16) << 16 | (y * 16) << 8));
-  }
+  for (Pixel32& pixel : picture.pixels()) pixel = color;
   return picture;
 }
 
@@ -31,18 +27,18 @@ class SurfaceWidgetTest : public testing::Test {
 TEST_F(SurfaceWidgetTest, WindowColourShowsUntilSomethingIsPainted) {
   surface_.setFillColor(QColor(0x10, 0x20, 0x30));
   EXPECT_EQ(surface_.shown().pixel(5, 5), 0xFF102030u);
-  surface_.copyRect({0, 0, 1, 1}, coordinatePicture(1, 1), {0, 0, 1, 1});
+  surface_.copyRect({0, 0, 1, 1}, filled(1, 1, 0x00ABCDEFu), {0, 0, 1, 1});
   surface_.setFillColor(QColor(0x40, 0x50, 0x60));
   EXPECT_EQ(surface_.shown().pixel(5, 5), 0xFF102030u) << "a painted surface keeps its picture";
 }
 
 TEST_F(SurfaceWidgetTest, GrowingKeepsThePictureAndFillsTheNewPart) {
-  surface_.copyRect({0, 0, 8, 6}, coordinatePicture(8, 6), {0, 0, 8, 6});
+  surface_.copyRect({0, 0, 8, 6}, filled(8, 6, 0x00ABCDEFu), {0, 0, 8, 6});
   surface_.resize(10, 7);
   const Bitmap32& shown = surface_.shown();
   ASSERT_EQ(shown.width(), 10);
   ASSERT_EQ(shown.height(), 7);
-  EXPECT_EQ(shown.pixel(7, 5), coordinatePicture(8, 6).pixel(7, 5) | Opaque);
+  EXPECT_EQ(shown.pixel(7, 5), 0xFFABCDEFu);
   EXPECT_EQ(shown.pixel(9, 6), Opaque);
 }
 
@@ -64,9 +60,9 @@ TEST(SurfaceWidgetPaintTest, EachCopyIsPaintedBeforeTheCallReturns) {
   surface.show();
   ASSERT_TRUE(waitUntil([&] { return surface.paints > 0; }));
   const int before = surface.paints;
-  surface.copyRect({0, 0, 4, 4}, coordinatePicture(1, 1), {0, 0, 1, 1});
+  surface.copyRect({0, 0, 4, 4}, filled(1, 1, 0x00ABCDEFu), {0, 0, 1, 1});
   EXPECT_EQ(surface.paints, before + 1);
-  surface.copyRect({100, 100, 104, 104}, coordinatePicture(1, 1), {0, 0, 1, 1});
+  surface.copyRect({100, 100, 104, 104}, filled(1, 1, 0x00ABCDEFu), {0, 0, 1, 1});
   EXPECT_EQ(surface.paints, before + 1) << "nothing on screen changed";
 }
 
