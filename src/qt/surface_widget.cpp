@@ -83,7 +83,10 @@ bool SurfaceWidget::showDirectly(const Rect& changed) {
   if (!presenter_ || devicePixelRatioF() != 1.0 || !isVisible()) return false;
   QWindow* native = window()->windowHandle();
   if (native == nullptr || !native->isExposed()) return false;
-  if (coveredWithin(toQRect(changed))) return false;
+  // Where Qt would clip the widget's paint (a parent smaller than the widget), or a widget lies
+  // over it, Qt paints.
+  const QRect area = toQRect(changed);
+  if (!(QRegion(area) - visibleRegion()).isEmpty() || coveredWithin(area)) return false;
   if (!presenter_->show(BitmapWindowSurface::screen(), changed, window()->winId(),
                         mapTo(window(), QPoint(0, 0))))
     return false;
