@@ -22,8 +22,9 @@ class DirectPresenter {
 
   // Pixels of `size` in memory the display reads, zeroed; nothing when none can be had.
   virtual std::optional<Bitmap32> sharedPixels(Size size) = 0;
-  // Shows `part` of `pixels` (from sharedPixels) with its top left at `at` in the native window
-  // `window`. False, having shown nothing, when these pixels or this window cannot be shown so.
+  // Shows `part` of `pixels` (from sharedPixels) in the native window `window`, where the pixels'
+  // top left lies at `at`. False, having shown nothing, when these pixels or this window cannot
+  // be shown so.
   virtual bool show(const Bitmap32& pixels, const Rect& part, WId window, QPoint at) = 0;
   // Returns once the display has read everything shown so far: the pixels may change then.
   virtual void waitUntilRead() = 0;

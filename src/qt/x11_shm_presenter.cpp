@@ -99,8 +99,11 @@ class X11ShmPresenter final : public DirectPresenter {
   bool show(const Bitmap32& pixels, const Rect& part, WId window, QPoint at) override {
     const auto segment = pixels.empty() ? segments_->end() : segments_->find(pixels.row(0));
     const Rect shown = intersectRects(part, pixels.bounds());
+    // The request carries sizes and positions in 16 bits.
+    constexpr int Limit = std::numeric_limits<std::int16_t>::max();
     if (segment == segments_->end() || shown.isEmpty() || window == 0 ||
-        window > std::numeric_limits<xcb_window_t>::max())
+        window > std::numeric_limits<xcb_window_t>::max() || pixels.width() > Limit ||
+        pixels.height() > Limit || std::abs(at.x()) > Limit || std::abs(at.y()) > Limit)
       return false;
     const xcb_gcontext_t gc = contextFor(static_cast<xcb_window_t>(window));
     if (gc == 0) return false;
@@ -109,8 +112,8 @@ class X11ShmPresenter final : public DirectPresenter {
         static_cast<std::uint16_t>(pixels.width()), static_cast<std::uint16_t>(pixels.height()),
         static_cast<std::uint16_t>(shown.left), static_cast<std::uint16_t>(shown.top),
         static_cast<std::uint16_t>(shown.width()), static_cast<std::uint16_t>(shown.height()),
-        static_cast<std::int16_t>(at.x() + shown.left - part.left),
-        static_cast<std::int16_t>(at.y() + shown.top - part.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+        static_cast<std::int16_t>(at.x() + shown.left),
+        static_cast<std::int16_t>(at.y() + shown.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
         segment->second, 0);
     xcb_flush(connection_);
     unread_ = true;
