@@ -12,41 +12,24 @@ runtime=$2
 source "$(dirname "$0")/saver_e2e_lib.sh"
 e2e_start exposure
 
-first='srgb(200,40,40)'
-second='srgb(40,80,200)'
-
 # Red for a second, then a crossfade to blue, which stays.
-convert -size 640x480 "xc:rgb(200,40,40)" "$work/first.png"
-convert -size 640x480 "xc:rgb(40,80,200)" "$work/second.png"
-cat >"$work/manifest.json" <<JSON
-{
-  "Trailer": {"Seconds": 1, "Stretch": 1, "ExitESC": true},
-  "Strings": {"SaverName": "Exposure Saver", "EffectSet": [115]},
-  "Items": [
-    {"File": "first.png", "Extension": ".png", "ItemStretch": 1, "ItemEffect": [115],
-     "ItemEffectSpeed": 4, "ItemSeconds": 1},
-    {"File": "second.png", "Extension": ".png", "ItemStretch": 1, "ItemEffect": [115],
-     "ItemEffectSpeed": 4, "ItemSeconds": 60}
-  ]
-}
-JSON
-e2e_build_saver "$glimmer_pack" "$runtime"
+e2e_two_picture_show "$glimmer_pack" "$runtime" 115 4
 e2e_run_saver /s
 
-e2e_wait_for_pixel 320 240 "$first"
-e2e_wait_for_pixel 320 240 "$second" 15
+e2e_wait_for_pixel 320 240 "$e2e_old"
+e2e_wait_for_pixel 320 240 "$e2e_new" 15
 
 xmessage -geometry 400x300+120+90 "covering the saver" &
 cover=$!
 e2e_pids+=("$cover")
 for _ in $(seq 50); do
-  [[ $(e2e_pixel 320 240) == "$second" ]] || break
+  [[ $(e2e_pixel 320 240) == "$e2e_new" ]] || break
   sleep 0.1
 done
-[[ $(e2e_pixel 320 240) != "$second" ]] || fail "the covering window never showed"
+[[ $(e2e_pixel 320 240) != "$e2e_new" ]] || fail "the covering window never showed"
 kill "$cover"
 wait "$cover" 2>/dev/null || true
 
-e2e_wait_for_pixel 320 240 "$second" 3
-e2e_wait_for_pixel 150 120 "$second" 1
+e2e_wait_for_pixel 320 240 "$e2e_new" 3
+e2e_wait_for_pixel 150 120 "$e2e_new" 1
 echo "PASS: the uncovered part shows the picture shown last"

@@ -12,37 +12,20 @@ runtime=$2
 source "$(dirname "$0")/saver_e2e_lib.sh"
 e2e_start partial-frames
 
-old='srgb(200,40,40)'
-new='srgb(40,80,200)'
-
 # Red for a second, then blue sliding in from the right (effect 6) over about three seconds
 # (320 steps of 9 ms on a 640-pixel screen).
-convert -size 640x480 "xc:rgb(200,40,40)" "$work/old.png"
-convert -size 640x480 "xc:rgb(40,80,200)" "$work/new.png"
-cat >"$work/manifest.json" <<JSON
-{
-  "Trailer": {"Seconds": 1, "Stretch": 1, "ExitESC": true},
-  "Strings": {"SaverName": "Partial Frames Saver", "EffectSet": [6]},
-  "Items": [
-    {"File": "old.png", "Extension": ".png", "ItemStretch": 1, "ItemEffect": [6],
-     "ItemEffectSpeed": 2, "ItemSeconds": 1},
-    {"File": "new.png", "Extension": ".png", "ItemStretch": 1, "ItemEffect": [6],
-     "ItemEffectSpeed": 2, "ItemSeconds": 60}
-  ]
-}
-JSON
-e2e_build_saver "$glimmer_pack" "$runtime"
+e2e_two_picture_show "$glimmer_pack" "$runtime" 6 2
 e2e_run_saver /s
 
-e2e_wait_for_pixel 320 240 "$old"
+e2e_wait_for_pixel 320 240 "$e2e_old"
 # The first screen with blue at the right edge must still show red at the left.
 for _ in $(seq 100); do
   right=$(e2e_pixel 630 240)
-  [[ $right == "$new" ]] && break
+  [[ $right == "$e2e_new" ]] && break
   sleep 0.05
 done
-[[ $right == "$new" ]] || fail "the right edge never turned blue"
+[[ $right == "$e2e_new" ]] || fail "the right edge never turned blue"
 left=$(convert "$work/screen.png" -format "%[pixel:p{10,240}]" info:)
-[[ $left == "$old" ]] || fail "when the right edge turned blue the left edge showed $left"
-e2e_wait_for_pixel 10 240 "$new" 10
+[[ $left == "$e2e_old" ]] || fail "when the right edge turned blue the left edge showed $left"
+e2e_wait_for_pixel 10 240 "$e2e_new" 10
 echo "PASS: the sliding picture came in at the right edge"

@@ -11,41 +11,24 @@ runtime=$2
 source "$(dirname "$0")/saver_e2e_lib.sh"
 e2e_start toolbar-over-frames
 
-old='srgb(200,40,40)'
-new='srgb(40,80,200)'
-
 # A presentation (a copy named .exe): red for a second, then a slow crossfade to blue.
-convert -size 640x480 "xc:rgb(200,40,40)" "$work/old.png"
-convert -size 640x480 "xc:rgb(40,80,200)" "$work/new.png"
-cat >"$work/manifest.json" <<JSON
-{
-  "Trailer": {"Seconds": 1, "Stretch": 1, "AllowPresentation": true},
-  "Strings": {"SaverName": "Toolbar Saver", "EffectSet": [115]},
-  "Items": [
-    {"File": "old.png", "Extension": ".png", "ItemStretch": 1, "ItemEffect": [115],
-     "ItemEffectSpeed": 1, "ItemSeconds": 1},
-    {"File": "new.png", "Extension": ".png", "ItemStretch": 1, "ItemEffect": [115],
-     "ItemEffectSpeed": 1, "ItemSeconds": 60}
-  ]
-}
-JSON
-e2e_build_saver "$glimmer_pack" "$runtime"
+e2e_two_picture_show "$glimmer_pack" "$runtime" 115 1
 mv "$work/test.scr" "$work/test.exe"
 "$work/test.exe" >"$work/saver.log" 2>&1 &
 saver_pid=$!
 e2e_pids+=("$saver_pid")
 
-e2e_wait_for_pixel 320 240 "$old"
+e2e_wait_for_pixel 320 240 "$e2e_old"
 # The toolbar sits at the bottom centre while the mouse moves.
 x=300
 for _ in $(seq 50); do
   x=$((x == 300 ? 340 : 300))
   xdotool mousemove "$x" 200
   toolbar=$(e2e_pixel 320 430)
-  [[ -n $toolbar && $toolbar != "$old" ]] && break
+  [[ -n $toolbar && $toolbar != "$e2e_old" ]] && break
   sleep 0.1
 done
-[[ -n $toolbar && $toolbar != "$old" ]] || fail "the toolbar never showed"
+[[ -n $toolbar && $toolbar != "$e2e_old" ]] || fail "the toolbar never showed"
 
 # Through the crossfade, until the middle of the screen is blue, the toolbar keeps its look.
 mid_seen=
@@ -56,10 +39,10 @@ for _ in $(seq 200); do
   middle=$(convert "$work/screen.png" -format "%[pixel:p{320,240}]" info:)
   seen=$(convert "$work/screen.png" -format "%[pixel:p{320,430}]" info:)
   [[ $seen == "$toolbar" ]] || fail "during the transition the toolbar showed $seen ($middle in the middle)"
-  [[ $middle != "$old" && $middle != "$new" ]] && mid_seen=yes
-  [[ $middle == "$new" ]] && break
+  [[ $middle != "$e2e_old" && $middle != "$e2e_new" ]] && mid_seen=yes
+  [[ $middle == "$e2e_new" ]] && break
   sleep 0.05
 done
 [[ -n $mid_seen ]] || fail "no frame of the transition was seen"
-[[ $middle == "$new" ]] || fail "the transition did not end ($middle in the middle)"
+[[ $middle == "$e2e_new" ]] || fail "the transition did not end ($middle in the middle)"
 echo "PASS: the toolbar stayed over every frame"
