@@ -6,9 +6,15 @@ virtual and every step lands on its designed tick) and the processor time per fr
 saver's threads and of the X server; then the time from exec to the first picture on the X side. The saver and Xvfb run pinned together on one core, as a
 busy single-core machine would run them; the frame counter runs elsewhere.
 
-Usage: bench/qt_presentation.py BUILD_SRC_DIR [CORE]
+Usage: bench/qt_presentation.py [--wine GLIMMER_EXE] BUILD_SRC_DIR [CORE] [SIZES]
   BUILD_SRC_DIR  the src folder of a release build (glimmer, glimmer-pack, glimmer-demo-media)
   CORE           the processor both run on (default 3)
+  SIZES          comma-separated screen sizes (default 1920x1080,3840x2160); given, the time to
+                 the first picture is left out
+  --wine         the Win32 front end instead: the shows carry GLIMMER_EXE (build/windows) and run
+                 under Wine in a scratch prefix; the wineserver's time is counted with the saver's
+
+Figures of this machine: bench/qt_presentation_results.md.
 """
 import json, os, subprocess, sys, tempfile, time
 
@@ -16,6 +22,9 @@ EFFECTS = [(5, "Slide From Left"), (115, "Crossfade"), (71, "Ellipse Out")]
 SIZES = ["1920x1080", "3840x2160"]
 HOLD_SECONDS = 2
 TICKS = os.sysconf("SC_CLK_TCK")
+# The Win32 runtime to run under Wine instead of the Qt one (--wine), and the prefix it runs in.
+WINE_RUNTIME = None
+WINE_PREFIX = None
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -42,8 +51,39 @@ def make_show(build, work, effect):
     json.dump(manifest, open(path, "w"))
     saver = os.path.join(work, f"show{effect}.scr")
     run(os.path.join(build, "tools/glimmer-pack"), "build", path, "-o", saver, "--runtime",
-        os.path.join(build, "app/glimmer"))
+        WINE_RUNTIME or os.path.join(build, "app/glimmer"))
     return saver
+
+
+def saver_command(core, saver):
+    return ["taskset", "-c", core] + (["wine"] if WINE_RUNTIME else []) + [saver, "/s"]
+
+
+def saver_env(display):
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    if WINE_PREFIX:
+        env.update(WINEPREFIX=WINE_PREFIX, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    return env
+
+
+def wineserver_ticks():
+    """User + system ticks of the wineserver of our prefix (0 without Wine)."""
+    if not WINE_PREFIX:
+        return 0
+    total = 0
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/comm") as f:
+                if f.read().strip() != "wineserver":
+                    continue
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                if f"WINEPREFIX={WINE_PREFIX}".encode() not in f.read().split(b"\0"):
+                    continue
+            total += sum(t for _, t in thread_ticks(int(pid)).values())
+        except (FileNotFoundError, ProcessLookupError, PermissionError):
+            pass
+    return total
 
 
 def designed_transition(build, saver, size, work):
@@ -104,17 +144,19 @@ def first_transition(frames):
 
 def measure(build, counter, saver, size, core, seconds):
     xvfb, display = start_xvfb(size, core)
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
+    env = saver_env(display)
     frames_out = tempfile.TemporaryFile("w+")
     count = subprocess.Popen([counter], env=env, stdout=frames_out)
     time.sleep(0.3)
-    show = subprocess.Popen(["taskset", "-c", core, saver, "/s"], env=env,
+    show = subprocess.Popen(saver_command(core, saver), env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     samples = []
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        samples.append((time.monotonic_ns() // 1000, thread_ticks(show.pid),
+        threads = thread_ticks(show.pid)
+        if WINE_PREFIX:
+            threads[-1] = ("wineserver", wineserver_ticks())
+        samples.append((time.monotonic_ns() // 1000, threads,
                         sum(t for _, t in thread_ticks(xvfb.pid).values())))
         time.sleep(0.05)
     show.kill(); show.wait()
@@ -166,17 +208,26 @@ def first_frame(counter, saver, size, core):
 
 
 def main():
+    global WINE_RUNTIME, WINE_PREFIX
+    if len(sys.argv) > 2 and sys.argv[1] == "--wine":
+        WINE_RUNTIME = os.path.abspath(sys.argv[2])
+        del sys.argv[1:3]
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
     core = sys.argv[2] if len(sys.argv) > 2 else "3"
+    sizes = sys.argv[3].split(",") if len(sys.argv) > 3 else SIZES
     with tempfile.TemporaryDirectory() as work:
+        if WINE_RUNTIME:
+            WINE_PREFIX = os.path.join(work, "wine")
+            subprocess.run(["wineboot", "-i"], env=saver_env(os.environ.get("DISPLAY", "")),
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         counter = os.path.join(work, "x-frame-counter")
         run("cc", "-O2", os.path.join(HERE, "x_frame_counter.c"), "-o", counter, "-lxcb-damage",
             "-lxcb")
         print(f"{'size':10} {'effect':18} {'frames':>6} {'designed':>8} {'shown_s':>8} "
               f"{'fps':>6} {'pace_fps':>8} {'stretch':>7}  ms per frame: X server, saver threads")
-        for size in SIZES:
+        for size in sizes:
             for effect, name in EFFECTS:
                 saver = make_show(build, work, effect)
                 frames, designed = designed_transition(build, saver, size, work)
@@ -195,6 +246,10 @@ def main():
                       f"{got['seconds']:8.2f} {got['frames'] / got['seconds']:6.1f} "
                       f"{frames / designed:8.1f} {got['seconds'] / designed:7.2f}  "
                       f"X {got['xserver']:.2f}; {threads}")
+        if len(sys.argv) > 3 or WINE_RUNTIME:
+            if WINE_PREFIX:
+                subprocess.run(["wineserver", "-k"], env=saver_env(""))
+            return
         # The two-picture show starts nothing but pictures; the demo has a movie, a melody and
         # a sound among its items.
         demo = os.path.join(work, "demo.scr")

@@ -9,7 +9,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev libdeflate-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libpixman-1-dev
   libwmf-dev libwmf-0.2-7 libemf2svg-dev libemf2svg1 librsvg2-dev librsvg2-2
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 libxcb1-dev
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 libxcb1-dev libxcb-shm0-dev
   qt6-wayland sway wtype grim libxcb-damage0-dev
   qt6-webengine-dev libqt6webenginecore6-bin
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev

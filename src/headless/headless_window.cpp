@@ -4,18 +4,6 @@
 
 namespace glimmer {
 
-void HeadlessSurface::copyRect(const Rect& destinationRect, const Bitmap32& source,
-                               const Rect& sourceRect) {
-  BitmapWindowSurface::copyRect(destinationRect, source, sourceRect);
-  changed_ = true;
-}
-
-bool HeadlessSurface::composeRect(const Rect& destinationRect, const FrameComposer& compose) {
-  BitmapWindowSurface::composeRect(destinationRect, compose);
-  changed_ = true;
-  return true;
-}
-
 void HeadlessSurface::resize(Size size) {
   screen() = Bitmap32(size.width, size.height);
   changed_ = true;

@@ -14,14 +14,13 @@ namespace glimmer {
 class HeadlessSurface : public BitmapWindowSurface {
  public:
   using BitmapWindowSurface::BitmapWindowSurface;
-  void copyRect(const Rect& destinationRect, const Bitmap32& source,
-                const Rect& sourceRect) override;
-  bool composeRect(const Rect& destinationRect, const FrameComposer& compose) override;
   bool takeChanged() { return std::exchange(changed_, false); }
   // A new screen of `size`, black until something is drawn.
   void resize(Size size);
 
  private:
+  void showChanged(const Rect&) override { changed_ = true; }
+
   bool changed_ = false;
 };
 

@@ -7,11 +7,6 @@ namespace {
 
 constexpr Pixel32 OpaqueAlpha = 0xFF000000u;
 
-Rect clippedTo(const Rect& rect, const Bitmap32& bitmap) {
-  return {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, bitmap.width()),
-          std::min(rect.bottom, bitmap.height())};
-}
-
 }  // namespace
 
 QImage imageViewOf(Bitmap32& bitmap) {
@@ -29,14 +24,6 @@ void copyImageOnto(const QImage& image, Bitmap32& bitmap) {
     const auto* from = reinterpret_cast<const Pixel32*>(source.constScanLine(y));
     Pixel32* to = bitmap.row(y);
     for (int x = 0; x < width; ++x) to[x] = from[x] | OpaqueAlpha;
-  }
-}
-
-void makeOpaque(Bitmap32& bitmap, const Rect& rect) {
-  const Rect area = clippedTo(rect, bitmap);
-  for (int y = area.top; y < area.bottom; ++y) {
-    Pixel32* row = bitmap.row(y);
-    for (int x = area.left; x < area.right; ++x) row[x] |= OpaqueAlpha;
   }
 }
 

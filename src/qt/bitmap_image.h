@@ -14,7 +14,4 @@ QImage imageViewOf(Bitmap32& bitmap);
 // not reach keep their pixels. The copied pixels are opaque: a screen has no alpha.
 void copyImageOnto(const QImage& image, Bitmap32& bitmap);
 
-// Sets the alpha byte of every pixel of the rectangle (clipped to the bitmap) to 255.
-void makeOpaque(Bitmap32& bitmap, const Rect& rect);
-
 }  // namespace glimmer

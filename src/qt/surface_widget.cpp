@@ -5,18 +5,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <algorithm>
+#include <QWindow>
 
-#include "core/graphics/bitmap_draw.h"
-#include "core/graphics/pixel_transfer.h"
 #include "qt/bitmap_image.h"
 
 namespace glimmer {
 namespace {
-
-Pixel32 opaquePixel(QColor color) {
-  return color.rgb() | 0xFF000000u;
-}
 
 QRect toQRect(const Rect& rect) {
   return {rect.left, rect.top, rect.width(), rect.height()};
@@ -42,74 +36,120 @@ QSize SurfaceWidget::pixelSize() const {
   return {qRound(width() * scale), qRound(height() * scale)};
 }
 
-void SurfaceWidget::followWidgetSize() {
+std::optional<Size> SurfaceWidget::windowPixelSize() {
   const QSize pixels = pixelSize();
-  const qreal scale = devicePixelRatioF();
-  if (screen_.width() == pixels.width() && screen_.height() == pixels.height()) {
-    if (!view_.isNull() && view_.devicePixelRatio() != scale) view_.setDevicePixelRatio(scale);
-    return;
+  return Size{pixels.width(), pixels.height()};
+}
+
+Bitmap32 SurfaceWidget::newPixels(Size size) {
+  // Asked once the application runs, not when the widget is made: the display is known then.
+  if (!presenterAsked_) {
+    presenterAsked_ = true;
+    presenter_ = makeDirectPresenter();
   }
-  Bitmap32 resized(pixels.width(), pixels.height());
-  clearBitmap(resized, opaquePixel(fill_));
-  const Rect kept{0, 0, std::min(screen_.width(), resized.width()),
-                  std::min(screen_.height(), resized.height())};
-  surfaceCopy(resized, kept, screen_, kept);
-  screen_ = std::move(resized);
-  view_ = imageViewOf(screen_);
-  view_.setDevicePixelRatio(scale);
+  if (presenter_) {
+    if (std::optional<Bitmap32> shared = presenter_->sharedPixels(size)) return std::move(*shared);
+  }
+  return BitmapWindowSurface::newPixels(size);
 }
 
-void SurfaceWidget::captureRect(const Rect& surfaceRect, Bitmap32& picture,
-                                const Rect& pictureRect) {
-  followWidgetSize();
-  makeOpaque(screen_, surfaceRect);
-  surfaceCopy(picture, pictureRect, screen_, surfaceRect);
+void SurfaceWidget::beforeWrite() {
+  if (presenter_) presenter_->waitUntilRead();
 }
 
-void SurfaceWidget::copyRect(const Rect& destinationRect, const Bitmap32& source,
-                             const Rect& sourceRect) {
-  followWidgetSize();
-  surfaceCopy(screen_, destinationRect, source, sourceRect);
-  showChanged(destinationRect);
+const QImage& SurfaceWidget::view() {
+  Bitmap32& pixels = BitmapWindowSurface::screen();
+  const qreal scale = devicePixelRatioF();
+  const bool samePixels = !view_.isNull() && !pixels.empty() &&
+                          view_.constBits() == reinterpret_cast<const uchar*>(pixels.row(0)) &&
+                          view_.width() == pixels.width() && view_.height() == pixels.height();
+  if (!samePixels) view_ = imageViewOf(pixels);
+  if (!view_.isNull() && view_.devicePixelRatio() != scale) view_.setDevicePixelRatio(scale);
+  return view_;
 }
 
-bool SurfaceWidget::composeRect(const Rect& destinationRect, const FrameComposer& compose) {
-  followWidgetSize();
-  const Rect area = intersectRects(destinationRect, screen_.bounds());
-  if (!area.isEmpty()) compose(screen_, area);
-  showChanged(destinationRect);
+void SurfaceWidget::showChanged(const Rect& changed) {
+  if (changed.isEmpty() || showDirectly(changed)) return;
+  const qreal scale = devicePixelRatioF();
+  const QRectF pixels(toQRect(changed));
+  const QRect area =
+      QRectF(pixels.topLeft() / scale, pixels.size() / scale).toAlignedRect().intersected(rect());
+  if (!area.isEmpty()) repaint(area);
+}
+
+bool SurfaceWidget::showDirectly(const Rect& changed) {
+  // A scaled display keeps the plain path: the window's pixels and the widget's would need
+  // rounding to meet.
+  if (!presenter_ || devicePixelRatioF() != 1.0 || !isVisible()) return false;
+  QWindow* native = window()->windowHandle();
+  if (native == nullptr || !native->isExposed()) return false;
+  // Where Qt would clip the widget's paint (a parent smaller than the widget), or a widget lies
+  // over it, Qt paints.
+  const QRect area = toQRect(changed);
+  if (!(QRegion(area) - visibleRegion()).isEmpty() || coveredWithin(area)) return false;
+  if (!presenter_->show(BitmapWindowSurface::screen(), changed, window()->winId(),
+                        mapTo(window(), QPoint(0, 0))))
+    return false;
+  watchExposures(native);
+  backingStoreBehind_ = true;
   return true;
 }
 
-void SurfaceWidget::showChanged(const Rect& destinationRect) {
-  painted_ = true;
-  const qreal scale = devicePixelRatioF();
-  const QRectF pixels(toQRect(destinationRect));
-  const QRect changed =
-      QRectF(pixels.topLeft() / scale, pixels.size() / scale).toAlignedRect().intersected(rect());
-  if (!changed.isEmpty()) repaint(changed);
+void SurfaceWidget::watchExposures(QWindow* native) {
+  if (watched_ == native) return;
+  if (watched_) watched_->removeEventFilter(this);
+  watched_ = native;
+  native->installEventFilter(this);
+}
+
+bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
+  // Marked dirty before Qt handles the exposure, so that it paints the surface from its pixels
+  // rather than flush an old frame.
+  if (watched == watched_ && event->type() == QEvent::Expose && backingStoreBehind_) {
+    backingStoreBehind_ = false;
+    update();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// A widget over the surface is painted into the same native window by Qt: the direct path would
+// paint over it. The X server keeps other windows (native children, other top-levels) apart.
+bool SurfaceWidget::coveredWithin(const QRect& area) const {
+  for (const QObject* object : children()) {
+    const auto* child = qobject_cast<const QWidget*>(object);
+    if (child != nullptr && child->isVisible() && child->geometry().intersects(area)) return true;
+  }
+  const QWidget* parent = parentWidget();
+  if (parent == nullptr || isWindow()) return false;
+  const QRect inParent = area.translated(pos());
+  bool above = false;
+  for (const QObject* object : parent->children()) {
+    if (object == this) {
+      above = true;
+      continue;
+    }
+    const auto* sibling = qobject_cast<const QWidget*>(object);
+    if (above && sibling != nullptr && !sibling->isWindow() && sibling->isVisible() &&
+        sibling->geometry().intersects(inParent))
+      return true;
+  }
+  return false;
 }
 
 void SurfaceWidget::setFillColor(QColor color) {
-  fill_ = color;
-  if (!painted_) clearBitmap(screen_, opaquePixel(fill_));
+  BitmapWindowSurface::setFillColor(color.rgb());
   update();
 }
 
-const Bitmap32& SurfaceWidget::shown() {
-  followWidgetSize();
-  makeOpaque(screen_, screen_.bounds());
-  return screen_;
-}
-
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
-  followWidgetSize();
+  followWindowSize();
+  if (event->rect() == rect()) backingStoreBehind_ = false;
   QPainter painter(this);
   // The picture holds a pixel for each of the display's pixels: a scaled display (a HiDPI
   // screen) shows it as it is, never doubled up from a picture of the widget's logical size.
   const qreal scale = devicePixelRatioF();
   const QRectF area(event->rect());
-  painter.drawImage(area, view_, QRectF(area.topLeft() * scale, area.size() * scale));
+  painter.drawImage(area, view(), QRectF(area.topLeft() * scale, area.size() * scale));
 }
 
 }  // namespace glimmer

@@ -2,51 +2,59 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+#include <memory>
 
 #include "core/graphics/bitmap32.h"
 #include "core/graphics/rect.h"
-#include "core/platform/window_surface.h"
+#include "core/platform/bitmap_window_surface.h"
+#include "qt/direct_presenter.h"
 
 namespace glimmer {
 
 // The slideshow's image control: a widget that shows a picture of its own size in the display's
 // pixels (twice its logical size on a display scaled by 2). The transition worker hands it frames
-// one by one through the synchronised call, so every copy is painted at once rather than when the
-// event loop next gets round to it.
-class SurfaceWidget : public QWidget, public WindowSurface {
+// one by one through the synchronised call, so every copy is shown at once rather than when the
+// event loop next gets round to it: straight from the pixels' memory into the window where the
+// display allows (DirectPresenter), else painted through Qt at once.
+class SurfaceWidget : public QWidget, public BitmapWindowSurface {
  public:
   explicit SurfaceWidget(QWidget* parent = nullptr);
 
-  void captureRect(const Rect& surfaceRect, Bitmap32& picture, const Rect& pictureRect) override;
-  void copyRect(const Rect& destinationRect, const Bitmap32& source,
-                const Rect& sourceRect) override;
-  bool composeRect(const Rect& destinationRect, const FrameComposer& compose) override;
-
   // The colour of whatever has never been painted, the window's colour.
   void setFillColor(QColor color);
-  // What the widget shows, at its current size.
-  const Bitmap32& shown();
   // The widget's size in the display's pixels.
   QSize pixelSize() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The picture follows the widget's size; a hidden widget gets its resize event only when shown,
-  // so the size is checked whenever the picture is used.
-  void followWidgetSize();
-  // After pixels of destinationRect changed: the change is shown now. The alpha byte of the
-  // picture is left as composed: the view is Format_RGB32, which Qt copies to an opaque backing
-  // store without reading alpha, so no pass over every changed pixel is spent on it. Whatever
-  // reads the picture back (a capture, shown()) gets it opaque, as a screen is.
-  void showChanged(const Rect& destinationRect);
+  // A hidden widget gets its resize event only when shown, so the size is asked whenever the
+  // pixels are used.
+  std::optional<Size> windowPixelSize() override;
+  Bitmap32 newPixels(Size size) override;
+  void beforeWrite() override;
+  void showChanged(const Rect& changed) override;
+  // Shows `changed` (display pixels) straight from the pixels' memory; false when the display
+  // cannot, or when a widget over the surface would be painted over.
+  bool showDirectly(const Rect& changed);
+  bool coveredWithin(const QRect& area) const;
+  // The view follows the pixels' memory and the display's scale.
+  const QImage& view();
 
-  Bitmap32 screen_;
+  // Watches the native window for exposures: Qt answers one by flushing its backing store
+  // without painting when nothing is dirty, and the backing store lacks what was shown directly.
+  void watchExposures(QWindow* native);
+
+  std::unique_ptr<DirectPresenter> presenter_;
+  bool presenterAsked_ = false;
+  QPointer<QWindow> watched_;
+  bool backingStoreBehind_ = false;
   QImage view_;
-  QColor fill_ = Qt::black;
-  bool painted_ = false;
 };
 
 // The mouse cursor's screen position in the display's pixels (the primary screen's scale), the

@@ -1,10 +1,7 @@
 #include "win32/surface_window.h"
 
-#include <algorithm>
 #include <stdexcept>
 
-#include "core/graphics/bitmap_draw.h"
-#include "core/graphics/pixel_transfer.h"
 #include "win32/bitmap_drawing.h"
 #include "win32/event_boundary.h"
 #include "win32/window_class.h"
@@ -19,15 +16,6 @@ Pixel32 opaquePixel(std::uint32_t colorRef) {
   const std::uint32_t green = (colorRef >> 8) & 0xFFu;
   const std::uint32_t blue = (colorRef >> 16) & 0xFFu;
   return 0xFF000000u | (red << 16) | (green << 8) | blue;
-}
-
-// A screen has no alpha: what is read back from it is opaque.
-void makeOpaque(Bitmap32& bitmap, const Rect& rect) {
-  const Rect area = intersectRects(rect, bitmap.bounds());
-  for (int y = area.top; y < area.bottom; ++y) {
-    Pixel32* row = bitmap.row(y);
-    for (int x = area.left; x < area.right; ++x) row[x] |= 0xFF000000u;
-  }
 }
 
 // The outer rectangle whose client area is `client`, for the styles given.
@@ -51,7 +39,7 @@ SurfaceWindow::SurfaceWindow(const SurfaceWindowStyle& style, const wchar_t* tit
                         outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                         style.parent, nullptr, ::GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw std::runtime_error("The window cannot be created.");
-  followClientSize();
+  followWindowSize();
 }
 
 SurfaceWindow::~SurfaceWindow() {
@@ -70,61 +58,22 @@ Size SurfaceWindow::clientSize() const {
 }
 
 void SurfaceWindow::setFillColor(std::uint32_t colorRef) {
-  fill_ = colorRef;
-  if (!painted_) clearBitmap(screen_, opaquePixel(fill_));
+  BitmapWindowSurface::setFillColor(opaquePixel(colorRef));
   if (window_ != nullptr) ::InvalidateRect(window_, nullptr, FALSE);
 }
 
-const Bitmap32& SurfaceWindow::shown() {
-  followClientSize();
-  makeOpaque(screen_, screen_.bounds());
-  return screen_;
+std::optional<Size> SurfaceWindow::windowPixelSize() {
+  if (window_ == nullptr) return std::nullopt;
+  return clientSize();
 }
 
-// A window that is gone keeps its last size, so late copies still land in the bitmap.
-void SurfaceWindow::followClientSize() {
-  if (window_ == nullptr) return;
-  const Size size = clientSize();
-  if (screen_.width() == size.width && screen_.height() == size.height) return;
-  Bitmap32 resized(size.width, size.height);
-  clearBitmap(resized, opaquePixel(fill_));
-  const Rect kept{0, 0, std::min(screen_.width(), resized.width()),
-                  std::min(screen_.height(), resized.height())};
-  surfaceCopy(resized, kept, screen_, kept);
-  screen_ = std::move(resized);
-}
-
-void SurfaceWindow::captureRect(const Rect& surfaceRect, Bitmap32& picture,
-                                const Rect& pictureRect) {
-  followClientSize();
-  makeOpaque(screen_, surfaceRect);
-  surfaceCopy(picture, pictureRect, screen_, surfaceRect);
-}
-
-void SurfaceWindow::copyRect(const Rect& destinationRect, const Bitmap32& source,
-                             const Rect& sourceRect) {
-  followClientSize();
-  surfaceCopy(screen_, destinationRect, source, sourceRect);
-  showChanged(destinationRect);
-}
-
-bool SurfaceWindow::composeRect(const Rect& destinationRect, const FrameComposer& compose) {
-  followClientSize();
-  const Rect area = intersectRects(destinationRect, screen_.bounds());
-  if (!area.isEmpty()) compose(screen_, area);
-  showChanged(destinationRect);
-  return true;
-}
-
-void SurfaceWindow::showChanged(const Rect& destinationRect) {
-  painted_ = true;
+void SurfaceWindow::showChanged(const Rect& changed) {
   if (window_ == nullptr || !picture_ || !::IsWindowVisible(window_)) {
     if (window_ != nullptr) ::InvalidateRect(window_, nullptr, FALSE);
     return;
   }
   // Drawn now rather than at the next WM_PAINT: a transition's frames come faster than the
   // queue hands out paints.
-  const Rect changed = intersectRects(destinationRect, screen_.bounds());
   if (changed.isEmpty()) return;
   if (HDC context = ::GetDC(window_)) {
     drawPart(context, changed);
@@ -133,7 +82,7 @@ void SurfaceWindow::showChanged(const Rect& destinationRect) {
 }
 
 void SurfaceWindow::drawPart(HDC context, const Rect& part) {
-  drawBitmapPart(context, {part.left, part.top}, screen_, part);
+  drawBitmapPart(context, {part.left, part.top}, screen(), part);
 }
 
 void SurfaceWindow::paint() {
@@ -141,7 +90,7 @@ void SurfaceWindow::paint() {
   HDC context = ::BeginPaint(window_, &paintInfo);
   if (context == nullptr) return;
   if (picture_) {
-    followClientSize();
+    followWindowSize();
     const RECT& dirty = paintInfo.rcPaint;
     drawPart(context, {dirty.left, dirty.top, dirty.right, dirty.bottom});
   } else {

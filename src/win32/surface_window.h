@@ -8,8 +8,8 @@
 
 #include "core/graphics/bitmap32.h"
 #include "core/graphics/rect.h"
+#include "core/platform/bitmap_window_surface.h"
 #include "core/platform/saver_window.h"
-#include "core/platform/window_surface.h"
 
 namespace glimmer {
 
@@ -23,10 +23,10 @@ struct SurfaceWindowStyle {
 };
 
 // A window whose client area shows a 32-bit picture: the slideshow's main window and the mirror
-// window. What the window shows is kept in a bitmap the size of the client area; a copy onto
-// the surface is drawn at once, and a repaint draws the bitmap again. Messages the window does
-// not handle itself go to `onMessage` first, then to the system's default handling.
-class SurfaceWindow final : public WindowSurface {
+// window. What the window shows is the in-memory surface's pixels, the size of the client area;
+// a changed rectangle is drawn at once straight from them, and a repaint draws them again. Messages
+// the window does not handle itself go to `onMessage` first, then to the system's default handling.
+class SurfaceWindow final : public BitmapWindowSurface {
  public:
   explicit SurfaceWindow(const SurfaceWindowStyle& style, const wchar_t* title);
   ~SurfaceWindow() override;
@@ -47,30 +47,17 @@ class SurfaceWindow final : public WindowSurface {
   void hideCursor(bool hidden) { cursorHidden_ = hidden; }
   void destroy();
 
-  // What the window shows now (the client area's size).
-  const Bitmap32& shown();
-
-  // WindowSurface
-  void captureRect(const Rect& surfaceRect, Bitmap32& picture, const Rect& pictureRect) override;
-  void copyRect(const Rect& destinationRect, const Bitmap32& source,
-                const Rect& sourceRect) override;
-  bool composeRect(const Rect& destinationRect, const FrameComposer& compose) override;
-
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void followClientSize();
-  // After pixels of destinationRect changed: the change is drawn now. The alpha byte is left as
-  // composed: a 32-bit BI_RGB blit ignores it, so no pass over every changed pixel is spent on
-  // it; whatever reads the picture back (a capture, shown()) gets it opaque, as a screen is.
-  void showChanged(const Rect& destinationRect);
+  // A window that is gone keeps its last size, so late copies still land in the pixels.
+  std::optional<Size> windowPixelSize() override;
+  // Drawn with a 32-bit BI_RGB blit, which ignores the alpha byte.
+  void showChanged(const Rect& changed) override;
   void paint();
   void drawPart(HDC context, const Rect& part);
 
   HWND window_ = nullptr;
-  Bitmap32 screen_;
-  std::uint32_t fill_ = 0;
-  bool painted_ = false;
   bool picture_ = true;
   bool cursorHidden_ = false;
 };

@@ -89,3 +89,29 @@ e2e_wait_for_pixel() {
   done
   fail "$1,$2 shows ${seen:-nothing} instead of $want"
 }
+
+# The colours of the two-picture show below.
+e2e_old='srgb(200,40,40)'
+e2e_new='srgb(40,80,200)'
+
+# e2e_two_picture_show GLIMMER_PACK GLIMMER_RUNTIME EFFECT SPEED: $work/test.scr shows a red
+# 640 x 480 picture for a second, then a blue one brought in by EFFECT at SPEED, which stays for a
+# minute.
+e2e_two_picture_show() {
+  local size=640x480
+  convert -size "$size" "xc:rgb(200,40,40)" "$work/old.png"
+  convert -size "$size" "xc:rgb(40,80,200)" "$work/new.png"
+  cat >"$work/manifest.json" <<JSON
+{
+  "Trailer": {"Seconds": 1, "Stretch": 1, "ExitESC": true, "AllowPresentation": true},
+  "Strings": {"SaverName": "Two Picture Saver", "EffectSet": [$3]},
+  "Items": [
+    {"File": "old.png", "Extension": ".png", "ItemStretch": 1, "ItemEffect": [$3],
+     "ItemEffectSpeed": $4, "ItemSeconds": 1},
+    {"File": "new.png", "Extension": ".png", "ItemStretch": 1, "ItemEffect": [$3],
+     "ItemEffectSpeed": $4, "ItemSeconds": 60}
+  ]
+}
+JSON
+  e2e_build_saver "$1" "$2"
+}

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
+#include <vector>
+
+#include "core/graphics/bitmap32.h"
 
 namespace glimmer {
 namespace {
@@ -51,6 +55,34 @@ TEST(ZeroedPixels, CopiesAreWholeAndIndependentMovesEmptyTheSource) {
     EXPECT_EQ(assigned.size(), count);
     EXPECT_EQ(moved.size(), 0u);  // NOLINT(bugprone-use-after-move)
   }
+}
+
+// Memory lent by a display server's segment is drawn in place, never shared by a copy, and given
+// back exactly once: when the picture goes, when it outgrows the block, or when it does not fit.
+TEST(ZeroedPixels, LentMemoryIsUsedInPlaceAndGivenBackOnce) {
+  std::vector<std::uint32_t> block(12, 0);
+  int givenBack = 0;
+  const auto lend = [&] { return LentPixels{block.data(), block.size(), [&] { ++givenBack; }}; };
+  {
+    Bitmap32 picture(4, 3, lend());
+    picture.setPixel(1, 2, 0xFF112233u);
+    EXPECT_EQ(block[9], 0xFF112233u);
+    Bitmap32 copy = picture;
+    copy.setPixel(1, 2, 0);
+    EXPECT_EQ(block[9], 0xFF112233u);
+    picture.resize(2, 2);  // fits: stays in the block
+    EXPECT_EQ(picture.row(0), block.data());
+    EXPECT_EQ(givenBack, 0);
+    picture.resize(8, 8);  // outgrows it
+    EXPECT_EQ(givenBack, 1);
+  }
+  Bitmap32 moved(4, 3, lend());
+  Bitmap32 owner = std::move(moved);
+  owner = Bitmap32();
+  EXPECT_EQ(givenBack, 2);
+  for (const auto& size : {std::pair{4, 4}, std::pair{0, 12}, std::pair{12, 0}})
+    EXPECT_THROW(Bitmap32(size.first, size.second, lend()), std::length_error);
+  EXPECT_EQ(givenBack, 5);
 }
 
 }  // namespace

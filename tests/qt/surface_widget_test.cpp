@@ -10,13 +10,9 @@ namespace {
 
 constexpr Pixel32 Opaque = 0xFF000000u;
 
-// A picture whose every pixel tells where it came from: red = x * 16, green = y * 16.
-Bitmap32 coordinatePicture(int width, int height) {
+Bitmap32 filled(int width, int height, Pixel32 color) {
   Bitmap32 picture(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x)
-      picture.setPixel(x, y, static_cast<Pixel32>((x * 16) << 16 | (y * 16) << 8));
-  }
+  for (Pixel32& pixel : picture.pixels()) pixel = color;
   return picture;
 }
 
@@ -26,65 +22,23 @@ class SurfaceWidgetTest : public testing::Test {
   SurfaceWidget surface_;
 };
 
-TEST_F(SurfaceWidgetTest, CopyOfTheSameSizeLandsPixelForPixelAndOpaque) {
-  const Bitmap32 picture = coordinatePicture(3, 2);
-  surface_.copyRect({4, 3, 7, 5}, picture, {0, 0, 3, 2});
-  const Bitmap32& shown = surface_.shown();
-  EXPECT_EQ(shown.pixel(4, 3), picture.pixel(0, 0) | Opaque);
-  EXPECT_EQ(shown.pixel(6, 4), picture.pixel(2, 1) | Opaque);
-  EXPECT_EQ(shown.pixel(3, 3), Opaque) << "outside the destination stays as it was";
-  EXPECT_EQ(shown.pixel(7, 4), Opaque);
-}
-
-TEST_F(SurfaceWidgetTest, CopyStretchesWhenTheRectanglesDiffer) {
-  const Bitmap32 picture = coordinatePicture(2, 2);
-  surface_.copyRect({0, 0, 8, 6}, picture, {0, 0, 2, 2});
-  const Bitmap32& shown = surface_.shown();
-  // Each source pixel covers a 4 x 3 block.
-  EXPECT_EQ(shown.pixel(0, 0), picture.pixel(0, 0) | Opaque);
-  EXPECT_EQ(shown.pixel(3, 2), picture.pixel(0, 0) | Opaque);
-  EXPECT_EQ(shown.pixel(4, 2), picture.pixel(1, 0) | Opaque);
-  EXPECT_EQ(shown.pixel(7, 5), picture.pixel(1, 1) | Opaque);
-  EXPECT_EQ(shown.pixel(0, 3), picture.pixel(0, 1) | Opaque);
-}
-
-TEST_F(SurfaceWidgetTest, CaptureReadsBackWhatWasShownStretchedAndKeepsUncoveredPixels) {
-  surface_.copyRect({0, 0, 8, 6}, coordinatePicture(8, 6), {0, 0, 8, 6});
-  Bitmap32 captured(4, 4);
-  captured.setPixel(3, 3, 0x12345678);
-  // Surface rows 0-1, columns 0-3 shrunk to 2 x 1 at (0, 0); a rectangle off the surface
-  // leaves (3, 3) alone.
-  surface_.captureRect({0, 0, 4, 2}, captured, {0, 0, 2, 1});
-  surface_.captureRect({20, 20, 21, 21}, captured, {3, 3, 4, 4});
-  // Each captured pixel takes the shown pixel under its centre.
-  EXPECT_EQ(captured.pixel(0, 0), coordinatePicture(8, 6).pixel(1, 1) | Opaque);
-  EXPECT_EQ(captured.pixel(1, 0), coordinatePicture(8, 6).pixel(3, 1) | Opaque);
-  EXPECT_EQ(captured.pixel(3, 3), 0x12345678u);
-}
-
-TEST_F(SurfaceWidgetTest, RectanglesReachingOutsideAreClipped) {
-  const Bitmap32 picture = coordinatePicture(4, 4);
-  surface_.copyRect({-2, -2, 2, 2}, picture, {0, 0, 4, 4});
-  surface_.copyRect({6, 4, 100, 100}, picture, {0, 0, 94, 96});
-  EXPECT_EQ(surface_.shown().pixel(0, 0), picture.pixel(2, 2) | Opaque);
-  EXPECT_EQ(surface_.shown().pixel(7, 5), picture.pixel(1, 1) | Opaque);
-}
-
+// The rules of the in-memory surface are tested in tests/app/bitmap_window_surface_test.cpp;
+// here, the widget's part: its colour, its size and its paints.
 TEST_F(SurfaceWidgetTest, WindowColourShowsUntilSomethingIsPainted) {
   surface_.setFillColor(QColor(0x10, 0x20, 0x30));
   EXPECT_EQ(surface_.shown().pixel(5, 5), 0xFF102030u);
-  surface_.copyRect({0, 0, 1, 1}, coordinatePicture(1, 1), {0, 0, 1, 1});
+  surface_.copyRect({0, 0, 1, 1}, filled(1, 1, 0x00ABCDEFu), {0, 0, 1, 1});
   surface_.setFillColor(QColor(0x40, 0x50, 0x60));
   EXPECT_EQ(surface_.shown().pixel(5, 5), 0xFF102030u) << "a painted surface keeps its picture";
 }
 
 TEST_F(SurfaceWidgetTest, GrowingKeepsThePictureAndFillsTheNewPart) {
-  surface_.copyRect({0, 0, 8, 6}, coordinatePicture(8, 6), {0, 0, 8, 6});
+  surface_.copyRect({0, 0, 8, 6}, filled(8, 6, 0x00ABCDEFu), {0, 0, 8, 6});
   surface_.resize(10, 7);
   const Bitmap32& shown = surface_.shown();
   ASSERT_EQ(shown.width(), 10);
   ASSERT_EQ(shown.height(), 7);
-  EXPECT_EQ(shown.pixel(7, 5), coordinatePicture(8, 6).pixel(7, 5) | Opaque);
+  EXPECT_EQ(shown.pixel(7, 5), 0xFFABCDEFu);
   EXPECT_EQ(shown.pixel(9, 6), Opaque);
 }
 
@@ -106,9 +60,9 @@ TEST(SurfaceWidgetPaintTest, EachCopyIsPaintedBeforeTheCallReturns) {
   surface.show();
   ASSERT_TRUE(waitUntil([&] { return surface.paints > 0; }));
   const int before = surface.paints;
-  surface.copyRect({0, 0, 4, 4}, coordinatePicture(1, 1), {0, 0, 1, 1});
+  surface.copyRect({0, 0, 4, 4}, filled(1, 1, 0x00ABCDEFu), {0, 0, 1, 1});
   EXPECT_EQ(surface.paints, before + 1);
-  surface.copyRect({100, 100, 104, 104}, coordinatePicture(1, 1), {0, 0, 1, 1});
+  surface.copyRect({100, 100, 104, 104}, filled(1, 1, 0x00ABCDEFu), {0, 0, 1, 1});
   EXPECT_EQ(surface.paints, before + 1) << "nothing on screen changed";
 }
 

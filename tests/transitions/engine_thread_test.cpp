@@ -133,7 +133,8 @@ TEST_F(EngineTest, FramesAndFinalCopyRunOnTheUiThreadThenTheHandler) {
 }
 
 TEST_F(EngineTest, OldPictureIsWhatTheWindowShowedAndNothingOutsideThePictureChanges) {
-  surface.screen() = test::taggedPicture(20, 16, 0x55);
+  // Tagged opaque: what is read back from a window is opaque, as a screen is.
+  surface.screen() = test::taggedPicture(20, 16, 0xFF);
   initialScreen = surface.screen();
   StartTransition(services(oldThenNewFamily), surface, picture, 3, 0, 4, false);
   ASSERT_TRUE(ui.pumpUntilFinished());

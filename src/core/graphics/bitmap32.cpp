@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace glimmer {
 
 Bitmap32::Bitmap32(int width, int height) {
   resize(width, height);
+}
+
+Bitmap32::Bitmap32(int width, int height, LentPixels memory) : pixels_(std::move(memory)) {
+  if (width <= 0 || height <= 0 ||
+      std::int64_t{width} * height != static_cast<std::int64_t>(pixels_.size()))
+    throw std::length_error("lent pixel memory does not fit the picture");
+  width_ = width;
+  height_ = height;
 }
 
 void Bitmap32::resize(int width, int height) {

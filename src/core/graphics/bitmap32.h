@@ -24,6 +24,9 @@ class Bitmap32 {
  public:
   Bitmap32() = default;
   Bitmap32(int width, int height);
+  // A picture whose pixels live in lent memory of exactly width x height pixels (both above
+  // zero); any other amount throws std::length_error, having given the memory back.
+  Bitmap32(int width, int height, LentPixels memory);
 
   // Sizes below zero count as zero; the contents after a resize are all zero. A size above
   // kMaxBitmapPixels throws std::length_error and leaves the bitmap as it was.

@@ -18,7 +18,9 @@ constexpr std::size_t kPageBlockBytes = std::size_t{2} << 20;
 }  // namespace
 
 void ZeroedPixels::FreeMemory::operator()(std::uint32_t* memory) const {
-  if (pageBytes > 0) {
+  if (release) {
+    release();
+  } else if (pageBytes > 0) {
     releasePages(memory, pageBytes);
   } else {
     std::free(memory);
@@ -44,6 +46,11 @@ ZeroedPixels::Memory ZeroedPixels::allocate(std::size_t count, bool zeroed) {
 
 ZeroedPixels::ZeroedPixels(std::size_t count)
     : data_(allocate(count, true)), count_(count), capacity_(count) {}
+
+ZeroedPixels::ZeroedPixels(LentPixels lent)
+    : data_(lent.data, FreeMemory{std::move(lent.release)}),
+      count_(lent.count),
+      capacity_(lent.count) {}
 
 ZeroedPixels::ZeroedPixels(const ZeroedPixels& other)
     : data_(allocate(other.count_, false)), count_(other.count_), capacity_(other.count_) {

@@ -2,10 +2,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
 namespace glimmer {
+
+// A zeroed block that lives elsewhere (memory shared with a display server): the pixels stay in
+// it, and release gives it back once they are done with it.
+struct LentPixels {
+  std::uint32_t* data = nullptr;
+  std::size_t count = 0;
+  std::function<void()> release;
+};
 
 // Pixel memory that starts as zero without writing it: large blocks come zeroed from the system,
 // so a screen-sized picture costs no zero-fill and its pages are only faulted in where it is
@@ -14,6 +23,7 @@ class ZeroedPixels {
  public:
   ZeroedPixels() = default;
   explicit ZeroedPixels(std::size_t count);
+  explicit ZeroedPixels(LentPixels lent);
   ZeroedPixels(const ZeroedPixels& other);
   ZeroedPixels& operator=(const ZeroedPixels& other);
   ZeroedPixels(ZeroedPixels&& other) noexcept;
@@ -30,12 +40,16 @@ class ZeroedPixels {
   std::span<const std::uint32_t> span() const { return {data_.get(), count_}; }
 
  private:
-  // Small blocks come from the heap, large ones straight from the system's pages (pageBytes).
+  // Small blocks come from the heap, large ones straight from the system's pages (pageBytes),
+  // lent ones from whoever lent them (release).
   struct FreeMemory {
     FreeMemory() noexcept : pageBytes(0) {}
     explicit FreeMemory(std::size_t bytes) noexcept : pageBytes(bytes) {}
+    explicit FreeMemory(std::function<void()> giveBack) noexcept
+        : pageBytes(0), release(std::move(giveBack)) {}
     void operator()(std::uint32_t* memory) const;
     std::size_t pageBytes;
+    std::function<void()> release;
   };
   using Memory = std::unique_ptr<std::uint32_t[], FreeMemory>;
   static Memory allocate(std::size_t count, bool zeroed);
