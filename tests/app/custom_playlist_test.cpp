@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/window/melody_playlist.h"
+#include "core/platform/queued_ui_dispatcher.h"
 #include "core/platform/silent_media_player.h"
 #include "core/settings/memory_settings_store.h"
 #include "support/test_support.h"
@@ -71,7 +72,8 @@ TEST(CustomPlaylist, AMissingSecondEntryEndsTheMusicAfterTheFirst) {
   package.melodies.resize(3);  // the built-in melodies give way to the own list
   RecordingPlayers players;
   SaverEvents events;
-  MelodyPlaylist playlist(players, events, [](int) { return 0; });
+  QueuedUiDispatcher ui;
+  MelodyPlaylist playlist(players, ui, events, [](int) { return 0; }, {});
   playlist.setUp(
       package, dir.path().string() + "/",
       std::vector<std::string>{(dir / "first.wav").string(), (dir / "deleted.wav").string()});
