@@ -76,6 +76,13 @@ ComposedItem ItemComposer::LoadImage(std::int32_t index, const SlideScene& scene
   }
 }
 
+ComposedItem ItemComposer::LoadImageNow(std::int32_t index, const SlideScene& scene) noexcept {
+  const bool waits = std::exchange(waitsForMovies_, true);
+  ComposedItem composed = LoadImage(index, scene);
+  waitsForMovies_ = waits;
+  return composed;
+}
+
 ComposedItem ItemComposer::failedItem(const char* reason) noexcept {
   ComposedItem failed;
   try {

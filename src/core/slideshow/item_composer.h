@@ -65,6 +65,9 @@ class ItemComposer {
 
   // Shows item `index` (see ComposedItem). Never throws: every failure leaves the item out.
   ComposedItem LoadImage(std::int32_t index, const SlideScene& scene) noexcept;
+  // The same, never deferred: files still to write are written here (the item on screen laid out
+  // again for a new window size, which is shown at once).
+  ComposedItem LoadImageNow(std::int32_t index, const SlideScene& scene) noexcept;
 
   // Starts decoding still item `index` for a screen of this size on a worker, so that its
   // LoadImage only composes. One item at most is held ahead; what is shown, and when, does not
