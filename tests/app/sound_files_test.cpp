@@ -14,7 +14,7 @@
 #include "core/app/window/enter_sounds.h"
 #include "core/app/window/melody_playlist.h"
 #include "core/platform/queued_ui_dispatcher.h"
-#include "core/platform/silent_media_player.h"
+#include "recording_players.h"
 #include "support/test_support.h"
 
 namespace glimmer {
@@ -22,28 +22,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// Players that remember what they opened; a test ends the last player's play with finish().
-class RecordingPlayers : public MediaPlayerFactory {
- public:
-  struct Player : SilentMediaPlayer {
-    RecordingPlayers& owner;
-    std::function<void()> completed;
-    Player(RecordingPlayers& o, std::function<void()> c) : owner(o), completed(std::move(c)) {}
-    void open(const std::filesystem::path& f) override {
-      SilentMediaPlayer::open(f);
-      owner.opened.push_back(f);
-    }
-  };
-  std::unique_ptr<MediaPlayer> createPlayer(std::function<void()> completed) override {
-    auto player = std::make_unique<Player>(*this, std::move(completed));
-    last = player.get();
-    return player;
-  }
-  void finish() { last->completed(); }
-
-  std::vector<std::filesystem::path> opened;
-  Player* last = nullptr;
-};
+using test::RecordingPlayers;
 
 // A dispatcher that is not a virtual clock: waiting on the UI thread would cost the user.
 class WindowedDispatcher : public QueuedUiDispatcher {
