@@ -36,7 +36,14 @@ manifest() {
       echo '"Items": [{"File": "huge", "Extension": ".swf"}, {"File": "red.bmp", "Extension": ".bmp"}]'
       ;;
     melody)
-      printf 'RIFF' >"$work/header"
+      # A WAV header for 8-bit mono samples filling the file: the builder checks the content.
+      python3 - "$work/header" <<'PY'
+import struct, sys
+size = 2047 << 20
+fmt = struct.pack("<IHHIIHH", 16, 1, 1, 8000, 8000, 1, 8)
+header = b"RIFF" + struct.pack("<I", size - 8) + b"WAVEfmt " + fmt
+open(sys.argv[1], "wb").write(header + b"data" + struct.pack("<I", size - 44))
+PY
       padded "$work/header" 2047M "$work/huge"
       echo '"Items": [{"File": "red.bmp", "Extension": ".bmp"}],'
       echo '"Melodies": [{"File": "huge", "Extension": ".wav"}]'
