@@ -16,6 +16,7 @@
 #include "core/platform/queued_ui_dispatcher.h"
 #include "recording_players.h"
 #include "support/test_support.h"
+#include "support/zero_stream.h"
 
 namespace glimmer {
 namespace {
@@ -35,33 +36,6 @@ Bytes zlibPacked(const Bytes& raw) {
   Bytes packed(size);
   EXPECT_EQ(compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9), Z_OK);
   packed.resize(size);
-  return packed;
-}
-
-// A valid zlib stream of `mebibytes` MiB of zero bytes in about a thousandth of that: one block
-// of a MiB of zeros, made independent of what precedes it by a full flush, repeated.
-Bytes zeroStream(std::uint32_t mebibytes) {
-  const Bytes zeros(1u << 20);
-  Bytes block(compressBound(static_cast<uLong>(zeros.size())));
-  z_stream stream{};
-  EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY), Z_OK);
-  stream.next_in = const_cast<unsigned char*>(zeros.data());
-  stream.avail_in = static_cast<uInt>(zeros.size());
-  stream.next_out = block.data();
-  stream.avail_out = static_cast<uInt>(block.size());
-  EXPECT_EQ(deflate(&stream, Z_FULL_FLUSH), Z_OK);
-  block.resize(block.size() - stream.avail_out);
-  deflateEnd(&stream);
-
-  Bytes packed{0x78, 0x01};
-  for (std::uint32_t i = 0; i < mebibytes; ++i)
-    packed.insert(packed.end(), block.begin(), block.end());
-  // The last block: empty, fixed codes; then the Adler-32 of so many zeros, high byte first.
-  packed.insert(packed.end(), {0x03, 0x00});
-  const std::uint64_t length = std::uint64_t{mebibytes} << 20;
-  const std::uint32_t adler = static_cast<std::uint32_t>((length % 65521) << 16) | 1u;
-  for (int shift = 24; shift >= 0; shift -= 8)
-    packed.push_back(static_cast<unsigned char>(adler >> shift));
   return packed;
 }
 
@@ -189,7 +163,7 @@ TEST(MelodyFiles, AMelodyThatPlaysAgainAtOnceIsNotWrittenAgain) {
 // chunk, and neither the file nor a part of it stays.
 TEST(MelodyFiles, StoppingDuringAHugeMelodyStopsItsWritingAndLeavesNothing) {
   SoundPackage files;
-  files.addMelody(zeroStream(1024), INT32_C(1) << 30);
+  files.addMelody(test::zeroStream(1024), INT32_C(1) << 30);
   RecordingPlayers players;
   MelodyEvents events;
   WindowedDispatcher ui;
@@ -235,7 +209,7 @@ TEST(EnterSoundFiles, ASoundIsWrittenOffTheUiThreadAndTheSameOneIsNotWrittenAgai
 // A second sound while the first is still written: the first is stopped and never plays.
 TEST(EnterSoundFiles, ASoundStillBeingWrittenGivesWayToTheNext) {
   SoundPackage files;
-  files.addEnterSound(zeroStream(1024), INT32_C(1) << 30);
+  files.addEnterSound(test::zeroStream(1024), INT32_C(1) << 30);
   files.addEnterSound(zlibPacked(kMelody), static_cast<std::int32_t>(kMelody.size()));
   RecordingPlayers players;
   WindowedDispatcher ui;
