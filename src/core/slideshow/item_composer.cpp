@@ -153,6 +153,8 @@ bool ItemComposer::stillPrepared(const TItemRecord& item, std::int32_t index,
 }
 
 bool ItemComposer::maskPrepared(const TItemRecord& item) {
+  // Another item's mask, written for an item that was not shown after all, goes.
+  if (!maskAhead_.holds(item.MaskIndex)) maskAhead_.cancel();
   if (waitsForMovies_ || item.MaskIndex < 0) return true;
   const auto file = maskFilePath(package_, item.MaskIndex, tempFolder_);
   if (!file) return true;
