@@ -123,7 +123,8 @@ class ItemComposer {
   RandomFunction random_;
   // The movie file last written: shown again while it is in place as written.
   std::optional<WrittenFile> writtenMedia_;
-  bool waitsForMovies_ = false;
+  // Until told otherwise, everything is written where it is composed (tools, benchmarks).
+  bool waitsForMovies_ = true;
   // The file of the item asked for, or of the movie next, while a worker writes it; the mask of
   // the picture asked for likewise.
   ExtractionAhead filesAhead_;
