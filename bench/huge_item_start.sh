@@ -1,31 +1,74 @@
 #!/usr/bin/env bash
-# A saver whose first item, a Flash movie, inflates to 2 GB from a 2 MB package, run on X: the
-# time from the start to a visible window, and from a key pressed then to the end of the process.
-# Once on a 64 MB tmpfs (the item does not fit: it is skipped), once on the disk (it fits: it is
-# written on a worker while the window shows), each with what stayed in the temporary folder.
+# Savers whose content inflates to gigabytes from a few MB of package, run on X: the time from the
+# start to a visible window, and from a key pressed then to the end of the process. Three cases:
+# a first item that is a 2 GB Flash movie, a 2 GB built-in melody (with a small picture item), and
+# a first item that is a picture of nearly 1 GiB. Each once on a 64 MB tmpfs (the file does not
+# fit: it is left out) and once on the disk (it fits: it is written on a worker while the window
+# shows), each with what stayed in the temporary folder.
 #
-# Usage: xvfb-run -a bench/huge_item_start.sh BUILD_SRC_DIR
+# Usage: xvfb-run -a bench/huge_item_start.sh BUILD_SRC_DIR [CASE...]
 #   BUILD_SRC_DIR  the src folder of a build, e.g. build/release/src
+#   CASE           flash, melody, picture (all three when none is named)
 # Needs root (or user namespaces) for the tmpfs, about 2.1 GB free on the disk of $TMPDIR, xdotool.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+shift
+cases=("$@")
+((${#cases[@]})) || cases=(flash melody picture)
 : "${DISPLAY:?run through xvfb-run -a}"
 work=$(mktemp -d)
 trap 'umount "$work/small" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-truncate -s 2047M "$work/huge.swf"
-printf 'FWS\012' | dd of="$work/huge.swf" conv=notrunc status=none
 convert -size 64x48 xc:red "$work/red.bmp"
-cat >"$work/manifest.json" <<JSON
+
+# A file of zeros of the given size that starts with the given header file's bytes.
+padded() {
+  local header=$1 size=$2 out=$3
+  truncate -s "$size" "$out"
+  dd if="$header" of="$out" conv=notrunc status=none
+}
+
+manifest() {
+  case $1 in
+    flash)
+      printf 'FWS\012' >"$work/header"
+      padded "$work/header" 2047M "$work/huge"
+      echo '"Items": [{"File": "huge", "Extension": ".swf"}, {"File": "red.bmp", "Extension": ".bmp"}]'
+      ;;
+    melody)
+      # A WAV header for 8-bit mono samples filling the file: the builder checks the content.
+      python3 - "$work/header" <<'PY'
+import struct, sys
+size = 2047 << 20
+fmt = struct.pack("<IHHIIHH", 16, 1, 1, 8000, 8000, 1, 8)
+header = b"RIFF" + struct.pack("<I", size - 8) + b"WAVEfmt " + fmt
+open(sys.argv[1], "wb").write(header + b"data" + struct.pack("<I", size - 44))
+PY
+      padded "$work/header" 2047M "$work/huge"
+      echo '"Items": [{"File": "red.bmp", "Extension": ".bmp"}],'
+      echo '"Melodies": [{"File": "huge", "Extension": ".wav"}]'
+      ;;
+    picture)
+      convert -size 64x48 xc:blue "$work/header.bmp"
+      padded "$work/header.bmp" 1000M "$work/huge"
+      echo '"Items": [{"File": "huge", "Extension": ".bmp"}, {"File": "red.bmp", "Extension": ".bmp"}]'
+      ;;
+  esac
+}
+
+build_saver() {
+  local kind=$1
+  cat >"$work/manifest.json" <<JSON
 {"Trailer": {"Seconds": 1, "Stretch": 1, "ExitKeyboard": true, "ExitESC": true},
  "Strings": {"SaverName": "Huge"},
- "Items": [{"File": "huge.swf", "Extension": ".swf"}, {"File": "red.bmp", "Extension": ".bmp"}]}
+ $(manifest "$kind")}
 JSON
-"$build/tools/glimmer-pack" build "$work/manifest.json" -o "$work/huge.scr" \
-  --runtime "$build/app/glimmer" >/dev/null 2>&1
-rm "$work/huge.swf"
-chmod +x "$work/huge.scr"
-echo "package: $(($(stat -c %s "$work/huge.scr") / 1024)) KiB including the runtime"
+  "$build/tools/glimmer-pack" build "$work/manifest.json" -o "$work/huge.scr" \
+    --runtime "$build/app/glimmer" >/dev/null 2>&1
+  rm -f "$work/huge"
+  chmod +x "$work/huge.scr"
+  echo "$kind package: $(($(stat -c %s "$work/huge.scr") / 1024)) KiB including the runtime"
+}
 
 seconds_since() { awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'; }
 
@@ -46,10 +89,15 @@ measure() {
   grep 'temporary folder' "$work/run.log" | sed "s|^|$label: |" || true
 }
 
-mkdir -m 700 "$work/small" "$work/disk"
-if mount -t tmpfs -o size=64m,mode=700 tmpfs "$work/small" 2>/dev/null; then
-  measure "64 MB tmpfs" "$work/small"
-else
-  echo "64 MB tmpfs: cannot mount one here"
-fi
-measure "disk" "$work/disk"
+for kind in "${cases[@]}"; do
+  build_saver "$kind"
+  rm -rf "$work/small" "$work/disk" "$work/config"
+  mkdir -m 700 "$work/small" "$work/disk"
+  if mount -t tmpfs -o size=64m,mode=700 tmpfs "$work/small" 2>/dev/null; then
+    measure "$kind, 64 MB tmpfs" "$work/small"
+    umount "$work/small"
+  else
+    echo "$kind, 64 MB tmpfs: cannot mount one here"
+  fi
+  measure "$kind, disk" "$work/disk"
+done

@@ -4,35 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/app/window/melody_playlist.h"
-#include "core/platform/silent_media_player.h"
+#include "core/platform/queued_ui_dispatcher.h"
 #include "core/settings/memory_settings_store.h"
+#include "recording_players.h"
 #include "support/test_support.h"
 
 namespace glimmer {
 namespace {
 
-// Players that remember what they opened; a test ends a play with finish().
-class RecordingPlayers : public MediaPlayerFactory {
- public:
-  struct Player : SilentMediaPlayer {
-    RecordingPlayers& owner;
-    std::function<void()> completed;
-    Player(RecordingPlayers& o, std::function<void()> c) : owner(o), completed(std::move(c)) {}
-    void open(const std::filesystem::path& f) override {
-      SilentMediaPlayer::open(f);
-      owner.opened.push_back(f);
-    }
-  };
-  std::unique_ptr<MediaPlayer> createPlayer(std::function<void()> completed) override {
-    auto player = std::make_unique<Player>(*this, std::move(completed));
-    last = player.get();
-    return player;
-  }
-  void finish() { last->completed(); }
-
-  std::vector<std::filesystem::path> opened;
-  Player* last = nullptr;
-};
+using test::RecordingPlayers;
 
 TEST(CustomPlaylist, EntriesRunUpToTheFirstMissingIndex) {
   MemorySettingsStore store;
@@ -71,7 +51,8 @@ TEST(CustomPlaylist, AMissingSecondEntryEndsTheMusicAfterTheFirst) {
   package.melodies.resize(3);  // the built-in melodies give way to the own list
   RecordingPlayers players;
   SaverEvents events;
-  MelodyPlaylist playlist(players, events, [](int) { return 0; });
+  QueuedUiDispatcher ui;
+  MelodyPlaylist playlist(players, ui, events, [](int) { return 0; }, {});
   playlist.setUp(
       package, dir.path().string() + "/",
       std::vector<std::string>{(dir / "first.wav").string(), (dir / "deleted.wav").string()});

@@ -110,7 +110,8 @@ TEST_F(SaverRunTest, FullScreenShowsTheFirstItemAndAKeyEndsItWithTheExitLink) {
   EXPECT_EQ(window.cursor().shape(), Qt::BlankCursor);
   const Bitmap32& shown = window.surface().shown();
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(countPixels(shown, ItemColor), shown.pixels().size());
+  // The item's file is written on a worker while the window shows; the item follows.
+  EXPECT_TRUE(waitUntil([&] { return countPixels(shown, ItemColor) == shown.pixels().size(); }));
 
   QTest::keyClick(window.windowHandle(), Qt::Key_A);
   EXPECT_TRUE(window.isDestroyed());

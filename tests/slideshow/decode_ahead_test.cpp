@@ -5,6 +5,7 @@
 #include "core/pictures/picture_writers.h"
 #include "package/package_fixture.h"
 #include "slideshow/bitmap_fixtures.h"
+#include "support/zero_stream.h"
 
 namespace glimmer::test {
 namespace {
@@ -70,6 +71,24 @@ TEST(DecodeAheadWorker, StartingAnotherItemOrLeavingWaitsForTheWorker) {
     ahead.start(fixture.key, fixture.requestFor(encodePng(filled(600, 400, kRed)), "last.png"), {});
   }
   EXPECT_FALSE(std::filesystem::exists(fixture.dir / "SSNEXT.png"));
+}
+
+// The end of the saver while a picture of a GiB is being written ahead: the writing stops within a
+// chunk, and neither the file nor a part of it stays.
+TEST(DecodeAheadWorker, CancelStopsAHugeExtractionAndLeavesNoFile) {
+  AheadFixture fixture;
+  ExtractionRequest huge = fixture.requestFor(zeroStream(1024), "huge.bin");
+  huge.packed = true;
+  huge.storedSize = static_cast<std::int64_t>(std::filesystem::file_size(huge.source));
+  huge.dataSize = std::int64_t{1} << 30;
+  DecodeAhead ahead;
+  ahead.start(fixture.key, huge, {});
+  ahead.cancel();
+  EXPECT_TRUE(ahead.ready());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(fixture.dir.path()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"huge.bin"});
 }
 
 }  // namespace

@@ -126,6 +126,16 @@ class ComposerHarness {
   std::optional<ItemComposer> composer_;
 };
 
+// Asks for an item until its worker has written (or decoded) it (ten seconds at most).
+ComposedItem showOnceWritten(ComposerHarness& harness, std::int32_t index) {
+  ComposedItem shown = harness.show(index);
+  for (int attempt = 0; attempt < 2000 && shown.deferred; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    shown = harness.show(index);
+  }
+  return shown;
+}
+
 struct PlacementCase {
   const char* name;
   std::int32_t stretchSetting;
@@ -252,19 +262,28 @@ TEST(ItemComposer, MaskShowsThePictureWhereItIsWhite) {
 
   const std::vector<std::pair<std::uint8_t, Bytes>> masks = {
       {0, encodeBmp(mask)}, {1, encodePng(mask)}, {2, encodeGif(gifMask)}};
-  for (const auto& [format, bytes] : masks) {
-    SCOPED_TRACE(static_cast<int>(format));
-    ComposerHarness harness;
-    harness.contents.trailer.Stretch = 1;
-    TItemRecord item = itemWith(".png");
-    item.MaskIndex = 0;
-    harness.addItem(item, encodePng(filled(10, 6, kRed)));
-    harness.addMask(format, bytes);
-    const ComposedItem shown = harness.show(0);
-    ASSERT_TRUE(shown.composed);
-    EXPECT_EQ(shown.picture.pixel(5, 15), kRed);
-    EXPECT_EQ(shown.picture.pixel(34, 15), kBack);
-    EXPECT_TRUE(harness.tempFiles().empty());
+  // Written where the item is composed (a headless run), or, where input must go on, the picture
+  // and the mask written on workers and the item deferred until both are there.
+  for (const bool onWorkers : {false, true}) {
+    for (const auto& [format, bytes] : masks) {
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(format) << (onWorkers ? " on workers" : ""));
+      ComposerHarness harness;
+      harness.waitForMovies = !onWorkers;
+      harness.contents.trailer.Stretch = 1;
+      TItemRecord item = itemWith(".png");
+      item.MaskIndex = 0;
+      harness.addItem(item, encodePng(filled(10, 6, kRed)));
+      harness.addMask(format, bytes);
+      if (onWorkers) {
+        EXPECT_TRUE(harness.show(0).deferred) << "the files were written on the UI thread";
+      }
+      const ComposedItem shown = showOnceWritten(harness, 0);
+      ASSERT_TRUE(shown.composed);
+      EXPECT_EQ(shown.picture.pixel(5, 15), kRed);
+      EXPECT_EQ(shown.picture.pixel(34, 15), kBack);
+      EXPECT_TRUE(harness.tempFiles().empty());
+    }
   }
 }
 
@@ -486,22 +505,12 @@ TEST(ItemComposer, AMovieAlreadyWrittenForThisRunIsNotWrittenAgain) {
   EXPECT_EQ(readFileBytes(file), bytesOf("other movie"));
 }
 
-// Asks for a movie item until its worker has written it (ten seconds at most).
-ComposedItem showOnceWritten(ComposerHarness& harness, std::int32_t index) {
-  ComposedItem shown = harness.show(index);
-  for (int attempt = 0; attempt < 2000 && shown.deferred; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    shown = harness.show(index);
-  }
-  return shown;
-}
-
 // A picture on screen, a movie next, movies written on a worker as in the windowed front ends.
 void showPictureBeforeAMovieOnAWorker(ComposerHarness& harness) {
   harness.waitForMovies = false;
   harness.addItem(itemWith(".png"), encodePng(filled(4, 4, kRed)));
   harness.addItem(itemWith(".SWF"), bytesOf("flash bytes"));
-  ASSERT_TRUE(harness.show(0).composed);
+  ASSERT_TRUE(showOnceWritten(harness, 0).composed);
 }
 
 // Where input must go on, a movie's file is written on a worker: the item is deferred until it is
@@ -534,7 +543,7 @@ TEST(ItemComposer, AMovieWrittenAheadIsReadyAtItsTurnOrDropped) {
 
   std::filesystem::remove(shown.mediaFile);
   harness.composer().decodeAhead(1, kScreenWidth, kScreenHeight);
-  ASSERT_TRUE(harness.show(0).composed);
+  ASSERT_TRUE(showOnceWritten(harness, 0).composed);
   EXPECT_EQ(harness.tempFiles(), std::vector<std::string>{});
 }
 

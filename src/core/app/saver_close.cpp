@@ -4,6 +4,7 @@
 #include "core/package/temp_folder.h"
 #include "core/package/temp_names.h"
 #include "core/package/translation.h"
+#include "core/pictures/picture_limits.h"
 #include "core/pictures/picture_loader.h"
 
 namespace glimmer {
@@ -60,6 +61,9 @@ void TSSWindow::DisplayExitBanner() {
 
 void TSSWindow::showExitBanner(const SaverPackage& package) {
   const TPackageTrailer& trailer = package.trailer;
+  // No decoder reads a file that large: the saver's end does not wait for it to be written out
+  // only to be refused.
+  if (beyondAnyPictureFile(trailer.ExitBannerSize)) return;
   if (tempFolder_.empty()) tempFolder_ = GetTempFolder();
   ExtractionRequest request;
   request.source = package.path;

@@ -19,7 +19,8 @@ TSSWindow::TSSWindow(SaverServices services, RunMode mode, std::filesystem::path
       toolbar_(services_, [this] { PresPanelHideTimerTimer(); }),
       players_(
           services_, [this] { clock_.tickSoon(); }, [this](FlashEnd end) { flashStopped(end); },
-          [this](const Bitmap32& slide) { presenter_.showGifFrame(slide); }),
+          [this](const Bitmap32& slide) { presenter_.showGifFrame(slide); },
+          [this] { tellTempFolderTrouble(); }),
       presenter_(services_, players_, [this] { RestartTimer(); }),
       shutdown_(services_) {}
 

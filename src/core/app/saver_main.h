@@ -156,7 +156,7 @@ class TSSWindow final : private FinishActions {
   bool presentationPaused() const;
   void showDesktopPass(std::int32_t index);
   void relayOut();
-  ComposedItem composeForScreen(std::int32_t index);
+  ComposedItem composeForScreen(std::int32_t index, bool now = false);
   void loadGifOf(ComposedItem& composed);
   bool previewWindowTakesSlideshow(const std::optional<Bitmap32>& picture) const;
   void showMovieItem(ComposedItem& composed, std::int32_t index);

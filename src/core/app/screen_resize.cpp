@@ -31,7 +31,7 @@ void TSSWindow::relayOut() {
   const std::int32_t index = composer_->CurrentItemIndex;
   if (index < 0) return;
   StopGif();
-  ComposedItem composed = composeForScreen(index);
+  ComposedItem composed = composeForScreen(index, true);
   if (!composed.composed || composed.kind == ItemKind::FlashMovie ||
       composed.kind == ItemKind::Video)
     return;

@@ -35,14 +35,15 @@ void TSSWindow::LoadImage(std::int32_t index, bool desktopStart) {
   presenter_.showComposed(composed, index, *composer_);
 }
 
-// The item composed for the window's size now, over the background with the logo.
-ComposedItem TSSWindow::composeForScreen(std::int32_t index) {
+// The item composed for the window's size now, over the background with the logo; `now`: never
+// deferred.
+ComposedItem TSSWindow::composeForScreen(std::int32_t index, bool now) {
   const Size screen = services_.window.clientSize();
   const auto paintBackground = [this](Bitmap32& target) {
     PaintBackground(target, background_, package_->trailer);
   };
   const SlideScene scene{screen.width, screen.height, paintBackground, &LogoBitmap};
-  return composer_->LoadImage(index, scene);
+  return now ? composer_->LoadImageNow(index, scene) : composer_->LoadImage(index, scene);
 }
 
 void TSSWindow::loadGifOf(ComposedItem& composed) {

@@ -1,5 +1,6 @@
 #include "core/slideshow/decode_ahead.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -22,6 +23,8 @@ DecodeAhead::~DecodeAhead() {
 void DecodeAhead::start(const ItemDecodeKey& key, ExtractionRequest extraction, Bitmap32 recycled) {
   cancel();
   key_ = key;
+  stop_.store(false);
+  extraction.stop = &stop_;
   try {
     pending_ = std::async(std::launch::async, [key, extraction = std::move(extraction),
                                                recycled = std::move(recycled)]() mutable {
@@ -46,8 +49,14 @@ std::optional<DecodedItem> DecodeAhead::take(const ItemDecodeKey& key) {
   }
 }
 
+bool DecodeAhead::ready() const {
+  return !pending_.valid() ||
+         pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void DecodeAhead::cancel() {
   if (!pending_.valid()) return;
+  stop_.store(true);
   pending_.wait();
   pending_ = {};
 }

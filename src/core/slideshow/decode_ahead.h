@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <optional>
 
@@ -27,12 +28,16 @@ class DecodeAhead {
   // item was prepared, or when extraction or decoding failed there (the caller then decodes
   // the item itself and meets the failure the usual way). Either way nothing stays prepared.
   std::optional<DecodedItem> take(const ItemDecodeKey& key);
+  bool holds(const ItemDecodeKey& key) const { return pending_.valid() && key == key_; }
+  // The worker has finished (or none runs): take() does not wait.
+  bool ready() const;
 
-  // Waits for the worker and drops what it made.
+  // Stops the worker's extraction, waits for it and drops what it made.
   void cancel();
 
  private:
   ItemDecodeKey key_;
+  std::atomic<bool> stop_{false};
   std::future<DecodedItem> pending_;
 };
 

@@ -67,6 +67,13 @@ ComposedItem ItemComposer::LoadImage(std::int32_t index, const SlideScene& scene
   }
 }
 
+ComposedItem ItemComposer::LoadImageNow(std::int32_t index, const SlideScene& scene) noexcept {
+  const bool waits = std::exchange(waitsForMovies_, true);
+  ComposedItem composed = LoadImage(index, scene);
+  waitsForMovies_ = waits;
+  return composed;
+}
+
 ComposedItem ItemComposer::failedItem(const char* reason) noexcept {
   ComposedItem failed;
   try {
@@ -83,10 +90,11 @@ ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) 
 
   ComposedItem result;
   result.kind = itemKindFromExtension(item.Extension);
-  // A movie written ahead for an item that is not the one shown is of no use.
-  if (!movieAhead_.holds(index)) movieAhead_.cancel();
+  // A file written ahead for an item that is not the one shown is of no use.
+  if (!filesAhead_.holds(index)) filesAhead_.cancel();
   if (!isStill(result.kind)) {
     ahead_.cancel();
+    maskAhead_.cancel();
     const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
     if (!prepareMediaFile(item, index, file)) {
       result.deferred = true;
@@ -97,29 +105,81 @@ ComposedItem ItemComposer::compose(std::int32_t index, const SlideScene& scene) 
     // item's time to count.
     result.mediaFile = file;
   } else {
-    composeStill(item, index, scene, result);
+    const ItemDecodeKey key = decodeKeyFor(item, index, scene.width, scene.height);
+    std::optional<DecodedItem> prepared;
+    // The mask first: the picture a worker prepared is taken only once the item can be shown.
+    if (!maskPrepared(item) || !stillPrepared(item, index, key, prepared)) {
+      result.deferred = true;
+      return result;
+    }
+    composeStill(item, index, scene, std::move(prepared), result);
   }
   result.composed = true;
   PaintNextDirectly = false;
   return result;
 }
 
-std::optional<ItemComposer::WrittenMediaFile> ItemComposer::writtenState(
-    std::int32_t index, const std::filesystem::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  const auto time = std::filesystem::last_write_time(file, error);
-  if (error) return std::nullopt;
-  return WrittenMediaFile{index, file, size, time};
+// True once the still item's picture is decoded by a worker (in `prepared`) or its file is in
+// place (or cannot be had: the decoder or the skip of the item meets that); false while a worker
+// still works on it. Where waiting is free, the work is done when the item is composed.
+bool ItemComposer::stillPrepared(const TItemRecord& item, std::int32_t index,
+                                 const ItemDecodeKey& key, std::optional<DecodedItem>& prepared) {
+  if (ahead_.holds(key)) {
+    if (!waitsForMovies_ && !ahead_.ready()) return false;
+    prepared = ahead_.take(key);
+    if (prepared) return true;
+  } else {
+    // Prepared for another item or screen: of no use, and its writing stops at once.
+    ahead_.cancel();
+  }
+  if (waitsForMovies_ || beyondAnyPicture(item)) return true;
+  if (!filesAhead_.holds(index)) {
+    filesAhead_.start(
+        index,
+        extractionRequestFor(package_, item, tempFilePath(tempFolder_, "SSIMG", item.Extension)));
+    // Without a thread the file is written where it is decoded.
+    return !filesAhead_.holds(index);
+  }
+  return filesAhead_.ready();
+}
+
+bool ItemComposer::maskPrepared(const TItemRecord& item) {
+  // Another item's mask, written for an item that was not shown after all, goes.
+  if (!maskAhead_.holds(item.MaskIndex)) maskAhead_.cancel();
+  if (waitsForMovies_ || item.MaskIndex < 0) return true;
+  const auto file = maskFilePath(package_, item.MaskIndex, tempFolder_);
+  if (!file) return true;
+  if (!maskAhead_.holds(item.MaskIndex)) {
+    maskAhead_.start(
+        item.MaskIndex,
+        extractionRequestFor(package_, package_.masks[static_cast<std::size_t>(item.MaskIndex)],
+                             *file));
+    return !maskAhead_.holds(item.MaskIndex);
+  }
+  return maskAhead_.ready();
+}
+
+std::optional<Bitmap32> ItemComposer::loadItemMask(const TItemRecord& item) {
+  if (item.MaskIndex < 0) return std::nullopt;
+  std::optional<Bitmap32> mask;
+  if (const auto written = maskAhead_.take(item.MaskIndex)) {
+    // A mask that could not be written leaves the mask empty, as LoadMask does.
+    if (written->written())
+      LoadMaskFile(written->file, mask.emplace());
+    else
+      mask.emplace();
+  } else {
+    LoadMask(package_, item.MaskIndex, tempFolder_, mask.emplace());
+  }
+  return mask;
 }
 
 bool ItemComposer::mediaFileUnchanged(std::int32_t index, const std::filesystem::path& file) const {
-  return writtenMedia_ && writtenMedia_ == writtenState(index, file);
+  return stillAsWritten(writtenMedia_, index, file);
 }
 
 void ItemComposer::startMovieAhead(const TItemRecord& item, std::int32_t index) {
-  movieAhead_.start(
+  filesAhead_.start(
       index,
       extractionRequestFor(package_, item, tempFilePath(tempFolder_, "SSNEXT", item.Extension)));
 }
@@ -129,27 +189,35 @@ void ItemComposer::startMovieAhead(const TItemRecord& item, std::int32_t index) 
 bool ItemComposer::prepareMediaFile(const TItemRecord& item, std::int32_t index,
                                     const std::filesystem::path& file) {
   if (mediaFileUnchanged(index, file)) return true;
-  if (!movieAhead_.holds(index)) {
+  if (!filesAhead_.holds(index)) {
     if (waitsForMovies_) {
       extractMediaFile(item, index, file);
       return true;
     }
     startMovieAhead(item, index);
-    if (movieAhead_.holds(index)) return false;
-  }
-  if (!movieAhead_.ready()) return false;
-  if (const auto written = movieAhead_.take(index)) {
-    std::error_code error;
-    std::filesystem::rename(*written, file, error);
-    if (!error) {
-      writtenMedia_ = writtenState(index, file);
+    // Without a thread the file is written here.
+    if (!filesAhead_.holds(index)) {
+      extractMediaFile(item, index, file);
       return true;
     }
-    deleteTempFile(*written);
+    return false;
   }
-  // Written here once more, where a failure is met the usual way (no room: the item is skipped
-  // with its reason; a damaged item: its player fails to start).
-  extractMediaFile(item, index, file);
+  if (!filesAhead_.ready()) return false;
+  const ExtractedFile written = *filesAhead_.take(index);
+  writtenMedia_.reset();
+  if (written.written()) {
+    std::error_code error;
+    std::filesystem::rename(written.file, file, error);
+    if (!error) {
+      writtenMedia_ = WrittenFile::of(index, file);
+      return true;
+    }
+    deleteTempFile(written.file);
+  }
+  // An older movie of the same name must not play in its place.
+  deleteTempFile(file);
+  // No room: the item is skipped with its reason; otherwise its player fails to start.
+  written.throwIfNoRoom();
   return true;
 }
 
@@ -157,7 +225,7 @@ void ItemComposer::extractMediaFile(const TItemRecord& item, std::int32_t index,
                                     const std::filesystem::path& file) {
   if (mediaFileUnchanged(index, file)) return;
   writtenMedia_.reset();
-  if (ExtractItemFile(package_, item, file)) writtenMedia_ = writtenState(index, file);
+  if (ExtractItemFile(package_, item, file)) writtenMedia_ = WrittenFile::of(index, file);
 }
 
 void ItemComposer::decodeAhead(std::int32_t index, int screenWidth, int screenHeight) noexcept {
@@ -191,30 +259,34 @@ ItemDecodeKey ItemComposer::decodeKeyFor(const TItemRecord& item, std::int32_t i
           trailer.BackColor};
 }
 
-// The worker's picture when it prepared this item for this screen; otherwise the item is
-// extracted and decoded here, failures included.
-DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeKey& key) {
-  if (std::optional<DecodedItem> prepared = ahead_.take(key)) return std::move(*prepared);
+// The worker's picture when it prepared this item for this screen; otherwise the item's file,
+// written by a worker or here, is decoded here, failures included.
+DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeKey& key,
+                                      std::optional<DecodedItem> prepared) {
+  if (prepared) return std::move(*prepared);
   // No decoder reads a file that large: it is not written out only to be refused.
   if (beyondAnyPicture(item))
     throw PictureError("the picture's " + std::to_string(item.DataSize) +
                        " bytes are more than a picture may have");
   const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
-  ExtractItemFile(package_, item, file);
+  if (const auto written = filesAhead_.take(key.index))
+    written->throwIfNoRoom();
+  else
+    ExtractItemFile(package_, item, file);
   return decodeItemFile(file, key, std::move(spareDecode_));
 }
 
 void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
-                                const SlideScene& scene, ComposedItem& result) {
+                                const SlideScene& scene, std::optional<DecodedItem> prepared,
+                                ComposedItem& result) {
   const TPackageTrailer& trailer = package_.trailer;
   const ItemDecodeKey key = decodeKeyFor(item, index, scene.width, scene.height);
   const bool isGif = key.isGif;
   const std::int32_t code = key.code;
 
-  DecodedItem decoded = decodeStill(item, key);
+  DecodedItem decoded = decodeStill(item, key, std::move(prepared));
   ApplyImageFilter(decoded.bitmap, item.ImageFilter);
-  std::optional<Bitmap32> mask;
-  if (item.MaskIndex >= 0) LoadMask(package_, item.MaskIndex, tempFolder_, mask.emplace());
+  std::optional<Bitmap32> mask = loadItemMask(item);
 
   const ItemPlacement placement = PlaceItem(code, scene.width, scene.height, decoded.naturalWidth,
                                             decoded.naturalHeight, random_);

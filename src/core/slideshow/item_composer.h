@@ -9,13 +9,14 @@
 
 #include "core/graphics/bitmap32.h"
 #include "core/graphics/rect.h"
+#include "core/package/extraction_ahead.h"
 #include "core/package/item_kind.h"
 #include "core/package/saver_package.h"
+#include "core/package/written_file.h"
 #include "core/pictures/gif_animator.h"
 #include "core/slideshow/background.h"
 #include "core/slideshow/decode_ahead.h"
 #include "core/slideshow/item_decoding.h"
-#include "core/slideshow/movie_ahead.h"
 
 namespace glimmer {
 
@@ -50,8 +51,8 @@ struct ComposedItem {
   Bitmap32 gifBackground;
   // Flash and video: the extracted file the player opens; it is left in place for the player.
   std::filesystem::path mediaFile;
-  // Not composed yet: the movie's file is still being written on a worker; the screen keeps what
-  // it shows and the item is asked for again shortly.
+  // Not composed yet: the item's file is still being written (or its picture decoded) on a
+  // worker; the screen keeps what it shows and the item is asked for again shortly.
   bool deferred = false;
 };
 
@@ -64,6 +65,9 @@ class ItemComposer {
 
   // Shows item `index` (see ComposedItem). Never throws: every failure leaves the item out.
   ComposedItem LoadImage(std::int32_t index, const SlideScene& scene) noexcept;
+  // The same, never deferred: files still to write are written here (the item on screen laid out
+  // again for a new window size, which is shown at once).
+  ComposedItem LoadImageNow(std::int32_t index, const SlideScene& scene) noexcept;
 
   // Starts decoding still item `index` for a screen of this size on a worker, so that its
   // LoadImage only composes. One item at most is held ahead; what is shown, and when, does not
@@ -73,9 +77,9 @@ class ItemComposer {
   // extracted, so nothing of it stays in the temporary folder once this returns.
   void cancelDecodeAhead() { ahead_.cancel(); }
 
-  // Where waiting costs nothing (a virtual clock), a movie's file is written before LoadImage
-  // returns, as the course of such a run must not depend on a worker's speed; elsewhere it is
-  // written on a worker and LoadImage defers the item until it is there.
+  // Where waiting costs nothing (a virtual clock), an item's files are written before LoadImage
+  // returns, as the course of such a run must not depend on a worker's speed; elsewhere they are
+  // written on a worker and LoadImage defers the item until they are there.
   void waitForMovies(bool wait) { waitsForMovies_ = wait; }
 
   // Hands a composed picture back once the caller is done with it, so that the next item is
@@ -93,10 +97,15 @@ class ItemComposer {
  private:
   ComposedItem compose(std::int32_t index, const SlideScene& scene);
   void composeStill(const TItemRecord& item, std::int32_t index, const SlideScene& scene,
-                    ComposedItem& result);
+                    std::optional<DecodedItem> prepared, ComposedItem& result);
+  bool stillPrepared(const TItemRecord& item, std::int32_t index, const ItemDecodeKey& key,
+                     std::optional<DecodedItem>& prepared);
+  bool maskPrepared(const TItemRecord& item);
+  std::optional<Bitmap32> loadItemMask(const TItemRecord& item);
   ItemDecodeKey decodeKeyFor(const TItemRecord& item, std::int32_t index, int screenWidth,
                              int screenHeight) const;
-  DecodedItem decodeStill(const TItemRecord& item, const ItemDecodeKey& key);
+  DecodedItem decodeStill(const TItemRecord& item, const ItemDecodeKey& key,
+                          std::optional<DecodedItem> prepared);
   Bitmap32 startPicture(const SlideScene& scene);
   Bitmap32 decorated(Bitmap32 picture, const TItemRecord& item, const SlideScene& scene) const;
   void chooseTransition(ComposedItem& result) const;
@@ -109,24 +118,17 @@ class ItemComposer {
   void startMovieAhead(const TItemRecord& item, std::int32_t index);
   static ComposedItem failedItem(const char* reason) noexcept;
 
-  // The movie file last written: shown again while it is in place as it was written, the item is
-  // not written again (a large movie would otherwise be written anew at every round).
-  struct WrittenMediaFile {
-    std::int32_t index = -1;
-    std::filesystem::path file;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
-    bool operator==(const WrittenMediaFile&) const = default;
-  };
-  static std::optional<WrittenMediaFile> writtenState(std::int32_t index,
-                                                      const std::filesystem::path& file);
-
   const SaverPackage& package_;
   std::string tempFolder_;
   RandomFunction random_;
-  std::optional<WrittenMediaFile> writtenMedia_;
-  bool waitsForMovies_ = false;
-  MovieAhead movieAhead_;
+  // The movie file last written: shown again while it is in place as written.
+  std::optional<WrittenFile> writtenMedia_;
+  // Until told otherwise, everything is written where it is composed (tools, benchmarks).
+  bool waitsForMovies_ = true;
+  // The file of the item asked for, or of the movie next, while a worker writes it; the mask of
+  // the picture asked for likewise.
+  ExtractionAhead filesAhead_;
+  ExtractionAhead maskAhead_;
   Bitmap32 spareDecode_;
   Bitmap32 spareWorking_;
   // Last member: its destructor waits for the worker before anything it was lent goes.

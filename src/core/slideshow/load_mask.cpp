@@ -11,16 +11,31 @@
 
 namespace glimmer {
 
+std::optional<std::filesystem::path> maskFilePath(const SaverPackage& package, std::int32_t index,
+                                                  const std::string& tempFolder) {
+  if (index < 0 || static_cast<std::size_t>(index) >= package.masks.size()) return std::nullopt;
+  const TMaskRecord& mask = package.masks[static_cast<std::size_t>(index)];
+  if (beyondAnyPictureFile(mask.DataSize)) return std::nullopt;
+  return tempFilePath(tempFolder, "SSMASK", maskFileExtension(mask.Format));
+}
+
 void LoadMask(const SaverPackage& package, std::int32_t index, const std::string& tempFolder,
               Bitmap32& target) noexcept {
   try {
     target = Bitmap32();
-    if (index < 0 || static_cast<std::size_t>(index) >= package.masks.size()) return;
-    const TMaskRecord& mask = package.masks[static_cast<std::size_t>(index)];
-    // Never readable: not written out only to be refused; the mask then hides the picture.
-    if (beyondAnyPictureFile(mask.DataSize)) return;
-    const auto file = tempFilePath(tempFolder, "SSMASK", maskFileExtension(mask.Format));
-    ExtractRecordFile(package, mask, file);
+    const auto file = maskFilePath(package, index, tempFolder);
+    // A mask never readable leaves the target empty: the mask then hides the picture.
+    if (!file) return;
+    ExtractRecordFile(package, package.masks[static_cast<std::size_t>(index)], *file);
+    LoadMaskFile(*file, target);
+  } catch (...) {
+    target = Bitmap32();
+  }
+}
+
+void LoadMaskFile(const std::filesystem::path& file, Bitmap32& target) noexcept {
+  try {
+    target = Bitmap32();
     PictureResult loaded = loadPictureFile(file);
     deleteTempFile(file);
     if (!loaded) return;

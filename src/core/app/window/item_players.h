@@ -23,14 +23,15 @@ class ItemPlayers {
  public:
   // `videoEnded` runs when a finished video hands over to the next item, `flashStopped` when a
   // watched Flash movie stopped playing; `showGifFrame` puts a finished GIF slide on screen (see
-  // GifAnimation).
+  // GifAnimation); `soundFileWritten` after a melody's or a sound's file was written on a worker.
   ItemPlayers(const SaverServices& services, std::function<void()> videoEnded,
               std::function<void(FlashEnd)> flashStopped,
-              std::function<void(const Bitmap32&)> showGifFrame)
+              std::function<void(const Bitmap32&)> showGifFrame,
+              const std::function<void()>& soundFileWritten)
       : events_(services.events),
         gif_(services.timers, services.events, std::move(showGifFrame)),
-        music_(services.media, services.events, Random),
-        enterSounds_(services.media),
+        music_(services.media, services.ui, services.events, Random, soundFileWritten),
+        enterSounds_(services.media, services.ui, soundFileWritten),
         video_(services.media, services.timers, services.moviePanel, Random, std::move(videoEnded),
                [&events = services.events](std::int32_t index, const std::string& reason) {
                  events.itemSkipped(index, reason);

@@ -11,11 +11,16 @@
 
 namespace glimmer {
 
-MelodyPlaylist::MelodyPlaylist(MediaPlayerFactory& media, SaverEvents& events,
-                               std::function<int(int)> randomNumber)
+MelodyPlaylist::MelodyPlaylist(MediaPlayerFactory& media, UiDispatcher& ui, SaverEvents& events,
+                               std::function<int(int)> randomNumber,
+                               std::function<void()> fileWritten)
     : SndPlay_(media.createPlayer([this] { SndPlayNotify(); })),
       events_(events),
-      random_(std::move(randomNumber)) {}
+      random_(std::move(randomNumber)),
+      fileWritten_(std::move(fileWritten)),
+      writer_(ui, [this](std::int32_t index, const ExtractedFile& outcome) {
+        melodyWritten(index, outcome);
+      }) {}
 
 void MelodyPlaylist::setUp(SaverPackage& package, std::string tempFolder,
                            std::optional<std::vector<std::string>> customPlaylist) {
@@ -88,8 +93,13 @@ void MelodyPlaylist::loadBuiltInMelody(std::int32_t index) {
   request.storedSize = melody.PackedSize;
   request.dataSize = melody.DataSize;
   request.position = package_->melodyBlockStart() + melody.DataOffset;
-  ExtractEmbeddedFile(request);
-  playFile(request.target, index);
+  writer_.write(index, request);
+}
+
+// A file that could not be written fails to open, which ends the music like any failure.
+void MelodyPlaylist::melodyWritten(std::int32_t index, const ExtractedFile& /*outcome*/) {
+  playFile(melodyFile(index), index);
+  if (fileWritten_) fileWritten_();
 }
 
 void MelodyPlaylist::playFile(const std::filesystem::path& file, std::int32_t index) {
@@ -107,12 +117,15 @@ void MelodyPlaylist::SndPlayNotify() {
   if (package_ == nullptr || SndPlay_->lastResult() != MediaResult::Successful) return;
   SndPlay_->setNotify(false);
   SndPlay_->close();
-  if (!ownPlaylist() && CurrentMelody_ >= 0 && CurrentMelody_ < melodyCount())
-    deleteTempFile(melodyFile(CurrentMelody_));
+  const std::int32_t finished = CurrentMelody_;
   if (package_->trailer.ShuffleMelody)
     stepShuffled();
   else
     stepInOrder();
+  // The file of the melody that ended goes, unless that melody plays again at once: then it is
+  // not written anew (a large melody looping alone would be written at every round).
+  if (!ownPlaylist() && finished >= 0 && finished < melodyCount() && finished != CurrentMelody_)
+    deleteTempFile(melodyFile(finished));
   if (CurrentMelody_ >= 0 && CurrentMelody_ < melodyCount()) LoadMelody(CurrentMelody_);
 }
 
@@ -141,6 +154,7 @@ void MelodyPlaylist::stepInOrder() {
 }
 
 void MelodyPlaylist::stop() {
+  writer_.cancel();
   SndPlay_->setNotify(false);
   SndPlay_->close();
   if (!ownPlaylist() && !SndPlay_->fileName().empty()) deleteTempFile(SndPlay_->fileName());

@@ -8,19 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "core/app/window/media_file_writer.h"
 #include "core/events/saver_events.h"
 #include "core/package/saver_package.h"
 #include "core/platform/media_player.h"
+#include "core/platform/ui_dispatcher.h"
 
 namespace glimmer {
 
 // The background music of the full-screen saver and the presentation: the built-in melodies of
 // the package, or the user's own playlist, played one after another on one player. Only a play
 // that ends successfully moves the list on; a melody that cannot start ends the music quietly.
+// A built-in melody's file is written on a worker (see MediaFileWriter) and plays once it is
+// there; `fileWritten` runs after each such file, on the UI thread.
 class MelodyPlaylist {
  public:
-  MelodyPlaylist(MediaPlayerFactory& media, SaverEvents& events,
-                 std::function<int(int)> randomNumber);
+  MelodyPlaylist(MediaPlayerFactory& media, UiDispatcher& ui, SaverEvents& events,
+                 std::function<int(int)> randomNumber, std::function<void()> fileWritten);
 
   // The set-up at load, in its order: the own playlist (when given) replaces the built-in
   // entries, one random entry is kept when the package asks for it, CurrentMelody is 0. The
@@ -46,6 +50,7 @@ class MelodyPlaylist {
   void loadOwnEntry(std::int32_t index);
   void loadBuiltInMelody(std::int32_t index);
   void playFile(const std::filesystem::path& file, std::int32_t index);
+  void melodyWritten(std::int32_t index, const ExtractedFile& outcome);
   void pickOneRandomEntry();
   void stepShuffled();
   void stepInOrder();
@@ -60,6 +65,9 @@ class MelodyPlaylist {
   std::int32_t CurrentMelody_ = -1;
   std::vector<std::int32_t> ShuffleQueue_;
   bool ShuffleDone_ = false;
+  std::function<void()> fileWritten_;
+  // Last member: it goes first, stopping a melody being written before the rest goes.
+  MediaFileWriter writer_;
 };
 
 }  // namespace glimmer
