@@ -1,6 +1,8 @@
 #include "qt/flash_plugin_loader.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,13 @@
 
 #include "core/platform/own_executable_path.h"
 #include "qt/flash_plugin/flash_plugin_abi.h"
+
+// The application's graphics context that others share, as Qt Gui keeps it (the web engine reaches
+// it the same way).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 namespace glimmer {
 namespace {
@@ -90,17 +99,66 @@ class MissingFlashPlugin final : public FlashPlayerFactory {
   bool told_ = false;
 };
 
-}  // namespace
+QOpenGLContext* sharedContext = nullptr;
 
-void prepareFlashPlugin() {
-  if (const auto& plugin = flashPlugin(); plugin.failure.empty()) plugin.prepare();
+void releaseSharedContext() {
+  if (qt_gl_global_share_context() == sharedContext) qt_gl_set_global_share_context(nullptr);
+  delete sharedContext;
+  sharedContext = nullptr;
 }
+
+// The web engine draws through a graphics context it shares with the application. Qt Gui makes
+// one at the application's start when asked to, but that costs the start of the OpenGL driver
+// before the first picture of every show; so it is made here, when the engine is first needed,
+// and before its library loads, which looks for it.
+void shareGraphicsContextWithEngine() {
+  if (qt_gl_global_share_context() != nullptr || QCoreApplication::instance() == nullptr) return;
+  sharedContext = new QOpenGLContext;
+  // Where the platform has no OpenGL the context stays invalid, as it would at the start; the
+  // engine then draws without it.
+  sharedContext->create();
+  qt_gl_set_global_share_context(sharedContext);
+  qAddPostRoutine(releaseSharedContext);
+}
+
+std::unique_ptr<FlashPlayerFactory> loadPlayers(QtMoviePanel& panel,
+                                                std::chrono::milliseconds idleRelease) {
+  shareGraphicsContextWithEngine();
+  const auto& plugin = flashPlugin();
+  if (!plugin.failure.empty()) return std::make_unique<MissingFlashPlugin>(plugin.failure);
+  plugin.prepare();
+  return std::unique_ptr<FlashPlayerFactory>(plugin.make(panel, idleRelease));
+}
+
+// The plugin, its web engine and the graphics context load when a movie is first due (the item
+// before it warms the player up), never for a show without movies, and never before the show's
+// first picture unless that picture is a movie's.
+class PlayersLoadedOnFirstUse final : public FlashPlayerFactory {
+ public:
+  PlayersLoadedOnFirstUse(QtMoviePanel& panel, std::chrono::milliseconds idleRelease)
+      : panel_(panel), idleRelease_(idleRelease) {}
+
+  void warmUp(MoviePanel& panel) override { players().warmUp(panel); }
+  std::unique_ptr<FlashPlayer> createPlayer(MoviePanel& panel) override {
+    return players().createPlayer(panel);
+  }
+
+ private:
+  FlashPlayerFactory& players() {
+    if (!players_) players_ = loadPlayers(panel_, idleRelease_);
+    return *players_;
+  }
+
+  QtMoviePanel& panel_;
+  std::chrono::milliseconds idleRelease_;
+  std::unique_ptr<FlashPlayerFactory> players_;
+};
+
+}  // namespace
 
 std::unique_ptr<FlashPlayerFactory> loadQtFlashPlayers(QtMoviePanel& panel,
                                                        std::chrono::milliseconds idleRelease) {
-  const auto& plugin = flashPlugin();
-  if (!plugin.failure.empty()) return std::make_unique<MissingFlashPlugin>(plugin.failure);
-  return std::unique_ptr<FlashPlayerFactory>(plugin.make(panel, idleRelease));
+  return std::make_unique<PlayersLoadedOnFirstUse>(panel, idleRelease);
 }
 
 }  // namespace glimmer
