@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
+#include <chrono>
 #include <utility>
 
 #include "core/app/front_end_support.h"
@@ -19,6 +20,8 @@ namespace glimmer {
 namespace {
 
 constexpr int TerminationRetryMs = 10;
+// How long media wait for the first picture once the window is shown, when no paint comes.
+constexpr std::chrono::milliseconds MediaHoldLimit{500};
 
 }  // namespace
 
@@ -50,9 +53,19 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
   }
   saver_.setExitBannerWindow(exitBanner_);
   wireWindowHandlers();
+  holdMediaUntilFirstPicture();
 }
 
 QtFrontEnd::~QtFrontEnd() = default;
+
+// The music (and an enter sound or a video item) asked for at the start plays once the first
+// picture is on screen: the media framework and the sound server take longer to start than the
+// picture takes to show.
+void QtFrontEnd::holdMediaUntilFirstPicture() {
+  media_.holdPlays();
+  firstPaint_ =
+      std::make_unique<FirstPaintWatch>(window_, MediaHoldLimit, [this] { media_.releasePlays(); });
+}
 
 void QtFrontEnd::wireWindowHandlers() {
   // Every handler runs from a Qt event.

@@ -13,6 +13,7 @@
 #include "core/settings/file_settings_store.h"
 #include "core/windows/playlist_editor.h"
 #include "qt/exit_window.h"
+#include "qt/first_paint_watch.h"
 #include "qt/flash_plugin_loader.h"
 #include "qt/foreign_parent.h"
 #include "qt/linux_desktop_wallpaper.h"
@@ -61,6 +62,7 @@ class QtFrontEnd {
 
  private:
   void wireWindowHandlers();
+  void holdMediaUntilFirstPicture();
   // The configuration dialog shaped for the package, bound to the settings panel, its preview on.
   void prepareConfigurationDialog();
   void terminate();
@@ -87,6 +89,7 @@ class QtFrontEnd {
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;
+  std::unique_ptr<FirstPaintWatch> firstPaint_;
   QEventLoop* loop_ = nullptr;
   std::unique_ptr<QSocketNotifier> terminationNotifier_;
   bool terminationRequested_ = false;
