@@ -5,6 +5,7 @@
 #include <QOpenGLContext>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -67,18 +68,12 @@ FlashPlugin loadFrom(const std::filesystem::path& file) {
   return plugin;
 }
 
-FlashPlugin findPlugin() {
+std::optional<std::filesystem::path> installedPluginFile() {
   for (const auto& file : candidateFiles()) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return loadFrom(file);
+    if (std::filesystem::is_regular_file(file, error)) return file;
   }
-  return FlashPlugin{.failure = "the Flash player (package glimmer-flash) is not installed: no " +
-                                installedPlugin().string()};
-}
-
-const FlashPlugin& flashPlugin() {
-  static const FlashPlugin plugin = findPlugin();
-  return plugin;
+  return std::nullopt;
 }
 
 // Every movie fails to start; the first says why, once for the run.
@@ -121,44 +116,70 @@ void shareGraphicsContextWithEngine() {
   qAddPostRoutine(releaseSharedContext);
 }
 
+FlashPlugin loadPlugin() {
+  const auto file = installedPluginFile();
+  if (!file)
+    return FlashPlugin{.failure = "the Flash player (package glimmer-flash) is not installed: no " +
+                                  installedPlugin().string()};
+  shareGraphicsContextWithEngine();
+  return loadFrom(*file);
+}
+
+// Loaded and prepared once for the run: a plugin that failed to load is not tried again.
+const FlashPlugin& loadedPlugin() {
+  static const FlashPlugin plugin = [] {
+    FlashPlugin loaded = loadPlugin();
+    if (loaded.failure.empty()) loaded.prepare();
+    return loaded;
+  }();
+  return plugin;
+}
+
 std::unique_ptr<FlashPlayerFactory> loadPlayers(QtMoviePanel& panel,
                                                 std::chrono::milliseconds idleRelease) {
-  shareGraphicsContextWithEngine();
-  const auto& plugin = flashPlugin();
+  const FlashPlugin& plugin = loadedPlugin();
   if (!plugin.failure.empty()) return std::make_unique<MissingFlashPlugin>(plugin.failure);
-  plugin.prepare();
   return std::unique_ptr<FlashPlayerFactory>(plugin.make(panel, idleRelease));
 }
 
-// The plugin, its web engine and the graphics context load when a movie is first due (the item
-// before it warms the player up), never for a show without movies, and never before the show's
-// first picture unless that picture is a movie's.
-class PlayersLoadedOnFirstUse final : public FlashPlayerFactory {
- public:
-  PlayersLoadedOnFirstUse(QtMoviePanel& panel, std::chrono::milliseconds idleRelease)
-      : panel_(panel), idleRelease_(idleRelease) {}
-
-  void warmUp(MoviePanel& panel) override { players().warmUp(panel); }
-  std::unique_ptr<FlashPlayer> createPlayer(MoviePanel& panel) override {
-    return players().createPlayer(panel);
-  }
-
- private:
-  FlashPlayerFactory& players() {
-    if (!players_) players_ = loadPlayers(panel_, idleRelease_);
-    return *players_;
-  }
-
-  QtMoviePanel& panel_;
-  std::chrono::milliseconds idleRelease_;
-  std::unique_ptr<FlashPlayerFactory> players_;
-};
-
 }  // namespace
+
+QtFlashPlayers::QtFlashPlayers(QtMoviePanel& panel, std::chrono::milliseconds idleRelease)
+    : panel_(panel), idleRelease_(idleRelease) {}
+
+QtFlashPlayers::~QtFlashPlayers() = default;
+
+void QtFlashPlayers::warmUp(MoviePanel& panel) {
+  if (held_) {
+    waitingWarmUp_ = &panel;
+    return;
+  }
+  players().warmUp(panel);
+}
+
+// A movie never waits; a warm-up that still waits for it is moot.
+std::unique_ptr<FlashPlayer> QtFlashPlayers::createPlayer(MoviePanel& panel) {
+  waitingWarmUp_ = nullptr;
+  return players().createPlayer(panel);
+}
+
+void QtFlashPlayers::holdWarmUps() {
+  held_ = true;
+}
+
+void QtFlashPlayers::releaseWarmUps() {
+  held_ = false;
+  if (MoviePanel* panel = std::exchange(waitingWarmUp_, nullptr)) warmUp(*panel);
+}
+
+FlashPlayerFactory& QtFlashPlayers::players() {
+  if (!players_) players_ = loadPlayers(panel_, idleRelease_);
+  return *players_;
+}
 
 std::unique_ptr<FlashPlayerFactory> loadQtFlashPlayers(QtMoviePanel& panel,
                                                        std::chrono::milliseconds idleRelease) {
-  return std::make_unique<PlayersLoadedOnFirstUse>(panel, idleRelease);
+  return std::make_unique<QtFlashPlayers>(panel, idleRelease);
 }
 
 }  // namespace glimmer

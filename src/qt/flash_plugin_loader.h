@@ -17,9 +17,34 @@ class QtMoviePanel;
 // is missing or cannot load, every movie fails to start, as on a system without a Flash player,
 // and the first movie says why on standard error.
 
-// The plugin's players in `panel`, loaded at the first movie (or its warm-up), or players that
-// fail every movie with the reason; the web engine's page goes `idleRelease` after the last movie.
-// Needs the application object.
+// The plugin's players in `panel`, loaded at the first movie or warm-up (never for a show without
+// movies), or players that fail every movie with the reason; the web engine's page goes
+// `idleRelease` after the last movie. Needs the application object.
+class QtFlashPlayers final : public FlashPlayerFactory {
+ public:
+  explicit QtFlashPlayers(QtMoviePanel& panel,
+                          std::chrono::milliseconds idleRelease = FlashIdleRelease);
+  ~QtFlashPlayers() override;
+
+  void warmUp(MoviePanel& panel) override;
+  std::unique_ptr<FlashPlayer> createPlayer(MoviePanel& panel) override;
+
+  // While held, a warm-up waits, and the plugin, its engine and the graphics context do not load
+  // for it: a front end holds them until its first picture is on screen (the item after the first
+  // may be a movie). A movie itself never waits. Not held at first.
+  void holdWarmUps();
+  void releaseWarmUps();
+
+ private:
+  FlashPlayerFactory& players();
+
+  QtMoviePanel& panel_;
+  std::chrono::milliseconds idleRelease_;
+  std::unique_ptr<FlashPlayerFactory> players_;
+  bool held_ = false;
+  MoviePanel* waitingWarmUp_ = nullptr;
+};
+
 std::unique_ptr<FlashPlayerFactory> loadQtFlashPlayers(
     QtMoviePanel& panel, std::chrono::milliseconds idleRelease = FlashIdleRelease);
 

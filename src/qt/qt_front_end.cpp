@@ -30,7 +30,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
       layout_(layoutForRole(mode_)),
       settings_(FileSettingsStore::defaultFolder()),
       moviePanel_(window_),
-      flash_(loadQtFlashPlayers(moviePanel_)),
+      flash_(moviePanel_),
       saver_(SaverServices{.window = window_,
                            .timers = timers_,
                            .ui = ui_,
@@ -43,7 +43,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
                            .events = skippedItemsToStandardError(),
                            .media = media_,
                            .moviePanel = moviePanel_,
-                           .flash = *flash_},
+                           .flash = flash_},
              mode_, saverFile),
       filter_(saver_) {
   // Only a window the saver lives in is watched; a dialog's owner may come and go.
@@ -59,12 +59,16 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
 QtFrontEnd::~QtFrontEnd() = default;
 
 // The music (and an enter sound or a video item) asked for at the start plays once the first
-// picture is on screen: the media framework and the sound server take longer to start than the
-// picture takes to show.
+// picture is on screen, and a movie coming next warms its player up only then: the media
+// framework, the sound server and the web engine take longer to start than the picture takes to
+// show.
 void QtFrontEnd::holdMediaUntilFirstPicture() {
   media_.holdPlays();
-  firstPaint_ =
-      std::make_unique<FirstPaintWatch>(window_, MediaHoldLimit, [this] { media_.releasePlays(); });
+  flash_.holdWarmUps();
+  firstPaint_ = std::make_unique<FirstPaintWatch>(window_, MediaHoldLimit, [this] {
+    media_.releasePlays();
+    flash_.releaseWarmUps();
+  });
 }
 
 void QtFrontEnd::wireWindowHandlers() {

@@ -85,7 +85,7 @@ class QtFrontEnd {
   QtMediaPlayers media_;
   QtMoviePanel moviePanel_;
   QtExitBannerWindow exitBanner_;
-  std::unique_ptr<FlashPlayerFactory> flash_;
+  QtFlashPlayers flash_;
   // Destroyed before the services it runs on.
   TSSWindow saver_;
   SaverInputFilter filter_;
