@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Exec to the first picture on screen of the Qt saver under Xvfb, seen on the X side (the first
 damage that covers at least half the screen), at 1920x1080 and 3840x2160: for a show of two
-pictures without music, the same show with a melody, and the demo (a picture first, then a GIF,
-a movie and an enter sound). The saver and Xvfb run pinned together on one core; the frame
+pictures without music, the same show with a melody, a picture followed by a Flash movie, and
+the demo (a picture first, then a GIF, a movie and an enter sound, with a melody). The saver and Xvfb run pinned together on one core; the frame
 counter runs elsewhere. Prints the median and the range of RUNS runs.
 
 Usage: bench/qt_first_frame.py BUILD_SRC_DIR [RUNS] [CORE]
@@ -10,47 +10,34 @@ Usage: bench/qt_first_frame.py BUILD_SRC_DIR [RUNS] [CORE]
   RUNS           runs per show and size (default 7)
   CORE           the processor the saver and Xvfb run on (default 3)
 """
-import json, os, subprocess, sys, tempfile, time
+import json, os, sys, tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from qt_presentation import HERE, SIZES, make_show, run, start_xvfb  # noqa: E402
+from qt_presentation import HERE, SIZES, first_frame, make_show, run  # noqa: E402
 
 
-def first_frame(counter, saver, size, core, env):
-    """Seconds from exec to the first damage that covers at least half the screen."""
-    xvfb, display = start_xvfb(size, core)
-    env = dict(env, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
-    width, height = (int(n) for n in size.split("x"))
-    count = subprocess.Popen([counter], env=env, stdout=subprocess.PIPE, text=True)
-    time.sleep(0.3)
-    started = time.monotonic_ns() // 1000
-    show = subprocess.Popen(["taskset", "-c", core, saver, "/s"], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    seconds = None
-    for line in count.stdout:
-        at, area = (int(n) for n in line.split())
-        if at >= started and area * 2 >= width * height:
-            seconds = (at - started) / 1e6
-            break
-    show.kill(); show.wait()
-    count.kill(); count.wait()
-    xvfb.terminate(); xvfb.wait()
-    return seconds
-
-
-def without_melody(build, work, effect):
-    """The two-picture show of the presentation bench (which plays the demo's melody), silent."""
+def variant(build, work, effect, name, change):
+    """The two-picture show of the presentation bench (which plays the demo's melody), changed."""
     make_show(build, work, effect)
     media = os.path.join(work, "media")
     manifest = json.load(open(os.path.join(media, f"show{effect}.json")))
-    manifest.pop("Melodies", None)
-    path = os.path.join(media, "silent.json")
+    change(manifest)
+    path = os.path.join(media, f"{name}.json")
     json.dump(manifest, open(path, "w"))
-    saver = os.path.join(work, "silent.scr")
+    saver = os.path.join(work, f"{name}.scr")
     run(os.path.join(build, "tools/glimmer-pack"), "build", path, "-o", saver, "--runtime",
         os.path.join(build, "app/glimmer"))
     return saver
+
+
+def silent(manifest):
+    manifest.pop("Melodies", None)
+
+
+def movie_second(manifest):
+    """A picture, then the demo's movie: the movie's player warms up while the picture shows."""
+    silent(manifest)
+    manifest["Items"][1] = {"File": "night.swf", "Extension": ".swf", "ItemSeconds": 3}
 
 
 def main():
@@ -63,12 +50,15 @@ def main():
         counter = os.path.join(work, "x-frame-counter")
         run("cc", "-O2", os.path.join(HERE, "x_frame_counter.c"), "-o", counter, "-lxcb-damage",
             "-lxcb")
-        silent, melody = without_melody(build, work, 5), make_show(build, work, 5)
+        melody = make_show(build, work, 5)
+        pictures = variant(build, work, 5, "silent", silent)
+        then_movie = variant(build, work, 5, "movie_second", movie_second)
         demo = os.path.join(work, "demo.scr")
         run(os.path.join(build, "tools/glimmer-pack"), "build",
             os.path.join(work, "media/manifest.json"), "-o", demo, "--runtime",
             os.path.join(build, "app/glimmer"))
-        shows = [("two pictures", silent), ("pictures + melody", melody), ("demo", demo)]
+        shows = [("two pictures", pictures), ("pictures + melody", melody),
+                 ("picture, movie", then_movie), ("demo", demo)]
         # The saver lies outside the build tree, so the Flash player plugin is named, as an
         # installed glimmer-flash package would be found.
         env = dict(os.environ, GLIMMER_FLASH_PLUGIN=os.path.join(build, "app/glimmer-flash.so"))
