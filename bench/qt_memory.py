@@ -64,6 +64,16 @@ def status(pid, field):
 
 
 def measure(saver, size, seconds, env):
+    # A busy machine now and then gives a new X server's display number to another server
+    # starting at the same time: a few tries on fresh servers.
+    for _ in range(3):
+        got = measure_once(saver, size, seconds, env)
+        if got is not None:
+            return got
+    sys.exit(f"{saver}: no X server took the saver at {size}")
+
+
+def measure_once(saver, size, seconds, env):
     xvfb, display = start_xvfb(size, "0-63")
     env = dict(env, DISPLAY=display)
     env.pop("WAYLAND_DISPLAY", None)
@@ -71,8 +81,12 @@ def measure(saver, size, seconds, env):
     show = subprocess.Popen([saver, "/s"], env=env, stdout=log, stderr=subprocess.STDOUT)
     time.sleep(seconds)
     if show.poll() is not None:
+        xvfb.terminate(); xvfb.wait()
         log.seek(0)
-        sys.exit(f"{saver} ended early with status {show.returncode}:\n{log.read()[-2000:]}")
+        said = log.read()
+        if "cannot open display" in said:
+            return None
+        sys.exit(f"{saver} ended early with status {show.returncode}:\n{said[-2000:]}")
     width, height = (int(n) for n in size.split("x"))
     got = breakdown(show.pid, width * height * 4)
     got["peak"], got["rss"] = status(show.pid, "VmHWM"), status(show.pid, "VmRSS")
