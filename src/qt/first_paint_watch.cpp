@@ -29,6 +29,7 @@ FirstPaintWatch::~FirstPaintWatch() {
 // The deadline counts from the show, not from the watch's start: the first picture may take long
 // to decode before the window is shown.
 bool FirstPaintWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Show && event->type() != QEvent::Paint) return false;
   if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != &window_)
     return false;
   if (event->type() == QEvent::Show && watched == &window_ && !deadline_.isActive()) {
