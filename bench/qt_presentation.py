@@ -184,10 +184,10 @@ def measure(build, counter, saver, size, core, seconds):
             "xserver": ms(x_last - x_first)}
 
 
-def first_frame(counter, saver, size, core):
+def first_frame(counter, saver, size, core, env=None):
     """Seconds from exec to the first damage that covers at least half the screen."""
     xvfb, display = start_xvfb(size, core)
-    env = dict(os.environ, DISPLAY=display)
+    env = dict(env or os.environ, DISPLAY=display)
     env.pop("WAYLAND_DISPLAY", None)
     width, height = (int(n) for n in size.split("x"))
     count = subprocess.Popen([counter], env=env, stdout=subprocess.PIPE, text=True)

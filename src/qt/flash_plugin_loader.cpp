@@ -1,8 +1,11 @@
 #include "qt/flash_plugin_loader.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -10,6 +13,13 @@
 
 #include "core/system/own_executable_path.h"
 #include "qt/flash_plugin/flash_plugin_abi.h"
+
+// The application's graphics context that others share, as Qt Gui keeps it (the web engine reaches
+// it the same way).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 namespace glimmer {
 namespace {
@@ -58,18 +68,12 @@ FlashPlugin loadFrom(const std::filesystem::path& file) {
   return plugin;
 }
 
-FlashPlugin findPlugin() {
+std::optional<std::filesystem::path> installedPluginFile() {
   for (const auto& file : candidateFiles()) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return loadFrom(file);
+    if (std::filesystem::is_regular_file(file, error)) return file;
   }
-  return FlashPlugin{.failure = "the Flash player (package glimmer-flash) is not installed: no " +
-                                installedPlugin().string()};
-}
-
-const FlashPlugin& flashPlugin() {
-  static const FlashPlugin plugin = findPlugin();
-  return plugin;
+  return std::nullopt;
 }
 
 // Every movie fails to start; the first says why, once for the run.
@@ -90,17 +94,92 @@ class MissingFlashPlugin final : public FlashPlayerFactory {
   bool told_ = false;
 };
 
+QOpenGLContext* sharedContext = nullptr;
+
+void releaseSharedContext() {
+  if (qt_gl_global_share_context() == sharedContext) qt_gl_set_global_share_context(nullptr);
+  delete sharedContext;
+  sharedContext = nullptr;
+}
+
+// The web engine draws through a graphics context it shares with the application. Qt Gui makes
+// one at the application's start when asked to, but that costs the start of the OpenGL driver
+// before the first picture of every show; so it is made here, when the engine is first needed,
+// and before its library loads, which looks for it.
+void shareGraphicsContextWithEngine() {
+  if (qt_gl_global_share_context() != nullptr || QCoreApplication::instance() == nullptr) return;
+  sharedContext = new QOpenGLContext;
+  // Where the platform has no OpenGL the context stays invalid, as it would at the start; the
+  // engine then draws without it.
+  sharedContext->create();
+  qt_gl_set_global_share_context(sharedContext);
+  qAddPostRoutine(releaseSharedContext);
+}
+
+FlashPlugin loadPlugin() {
+  const auto file = installedPluginFile();
+  if (!file)
+    return FlashPlugin{.failure = "the Flash player (package glimmer-flash) is not installed: no " +
+                                  installedPlugin().string()};
+  shareGraphicsContextWithEngine();
+  return loadFrom(*file);
+}
+
+// Loaded and prepared once for the run: a plugin that failed to load is not tried again.
+const FlashPlugin& loadedPlugin() {
+  static const FlashPlugin plugin = [] {
+    FlashPlugin loaded = loadPlugin();
+    if (loaded.failure.empty()) loaded.prepare();
+    return loaded;
+  }();
+  return plugin;
+}
+
+std::unique_ptr<FlashPlayerFactory> loadPlayers(QtMoviePanel& panel,
+                                                std::chrono::milliseconds idleRelease) {
+  const FlashPlugin& plugin = loadedPlugin();
+  if (!plugin.failure.empty()) return std::make_unique<MissingFlashPlugin>(plugin.failure);
+  return std::unique_ptr<FlashPlayerFactory>(plugin.make(panel, idleRelease));
+}
+
 }  // namespace
 
-void prepareFlashPlugin() {
-  if (const auto& plugin = flashPlugin(); plugin.failure.empty()) plugin.prepare();
+QtFlashPlayers::QtFlashPlayers(QtMoviePanel& panel, std::chrono::milliseconds idleRelease)
+    : panel_(panel), idleRelease_(idleRelease) {}
+
+QtFlashPlayers::~QtFlashPlayers() = default;
+
+void QtFlashPlayers::warmUp(MoviePanel& panel) {
+  if (held_) {
+    waitingWarmUp_ = &panel;
+    return;
+  }
+  players().warmUp(panel);
+}
+
+// A movie never waits; a warm-up that still waits for it is moot.
+std::unique_ptr<FlashPlayer> QtFlashPlayers::createPlayer(MoviePanel& panel) {
+  waitingWarmUp_ = nullptr;
+  return players().createPlayer(panel);
+}
+
+void QtFlashPlayers::holdWarmUps() {
+  held_ = true;
+}
+
+void QtFlashPlayers::releaseWarmUps() {
+  held_ = false;
+  if (MoviePanel* panel = std::exchange(waitingWarmUp_, nullptr)) warmUp(*panel);
+}
+
+FlashPlayerFactory& QtFlashPlayers::players() {
+  if (!players_) players_ = loadPlayers(panel_, idleRelease_);
+  return *players_;
 }
 
 std::unique_ptr<FlashPlayerFactory> loadQtFlashPlayers(QtMoviePanel& panel,
                                                        std::chrono::milliseconds idleRelease) {
-  const auto& plugin = flashPlugin();
-  if (!plugin.failure.empty()) return std::make_unique<MissingFlashPlugin>(plugin.failure);
-  return std::unique_ptr<FlashPlayerFactory>(plugin.make(panel, idleRelease));
+  return std::make_unique<QtFlashPlayers>(panel, idleRelease);
 }
 
 }  // namespace glimmer

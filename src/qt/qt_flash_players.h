@@ -13,7 +13,8 @@ class QtMoviePanel;
 // (glimmer-flash.so, see qt/flash_plugin): the runtime reaches them through
 // qt/flash_plugin_loader.h only.
 
-// What the Flash engine needs settled before the application object exists.
+// What the Flash engine needs settled before it starts: called once, after the application object
+// exists and before any player is made.
 void prepareFlashEngine();
 
 // The Flash players of the Qt front end: movies play in the movie panel through the web engine

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
+#include <chrono>
 #include <utility>
 
 #include "core/app/front_end_support.h"
@@ -17,6 +18,8 @@ namespace glimmer {
 namespace {
 
 constexpr int TerminationRetryMs = 10;
+// How long media wait for the first picture once the window is shown, when no paint comes.
+constexpr std::chrono::milliseconds MediaHoldLimit{500};
 
 }  // namespace
 
@@ -25,7 +28,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
       window_(windowEvents_),
       settings_(FileSettingsStore::defaultFolder()),
       moviePanel_(window_),
-      flash_(loadQtFlashPlayers(moviePanel_)),
+      flash_(moviePanel_),
       run_(SaverServices{.window = window_,
                          .timers = timers_,
                          .ui = ui_,
@@ -38,7 +41,7 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
                          .events = skippedItemsToStandardError(),
                          .media = media_,
                          .moviePanel = moviePanel_,
-                         .flash = *flash_,
+                         .flash = flash_,
                          .exitBanner = &exitBanner_},
            std::move(mode), saverFile, layout_, *this, windowEvents_),
       filter_(run_.saver()) {
@@ -47,11 +50,25 @@ QtFrontEnd::QtFrontEnd(RunMode mode, const std::filesystem::path& saverFile)
     foreignParent_ = std::make_unique<ForeignParent>(
         *layout_.parentWindow, [this] { runAtEventBoundary([this] { saver().Close(); }); });
   }
+  holdMediaUntilFirstPicture();
 }
 
 QtFrontEnd::~QtFrontEnd() {
   // The effect preview runs on the timers and the dispatcher, which go before the window.
   if (ConfigurationPanel* panel = window_.configurationPanel()) panel->stopEffectPreview();
+}
+
+// The music (and an enter sound or a video item) asked for at the start plays once the first
+// picture is on screen, and a movie coming next warms its player up only then: the media
+// framework, the sound server and the web engine take longer to start than the picture takes to
+// show.
+void QtFrontEnd::holdMediaUntilFirstPicture() {
+  media_.holdPlays();
+  flash_.holdWarmUps();
+  firstPaint_ = std::make_unique<FirstPaintWatch>(window_, MediaHoldLimit, [this] {
+    media_.releasePlays();
+    flash_.releaseWarmUps();
+  });
 }
 
 void QtFrontEnd::closeOnTermination(const TerminationSignals& stopSignals) {

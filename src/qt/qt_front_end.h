@@ -13,6 +13,7 @@
 #include "core/settings/file_settings_store.h"
 #include "core/system/termination_signals.h"
 #include "qt/exit_window.h"
+#include "qt/first_paint_watch.h"
 #include "qt/flash_plugin_loader.h"
 #include "qt/foreign_parent.h"
 #include "qt/linux_desktop_wallpaper.h"
@@ -61,6 +62,7 @@ class QtFrontEnd final : private FrontEndToolkit {
   void runEventStep(const std::function<void()>& step) override;
   void mainWindowDestroyed() override;
 
+  void holdMediaUntilFirstPicture();
   void terminate();
   void retryTermination();
   bool onlyOwnLoopRunning() const;
@@ -81,10 +83,11 @@ class QtFrontEnd final : private FrontEndToolkit {
   QtMediaPlayers media_;
   QtMoviePanel moviePanel_;
   QtExitBannerWindow exitBanner_;
-  std::unique_ptr<FlashPlayerFactory> flash_;
+  QtFlashPlayers flash_;
   // Destroyed before the services it runs on.
   MainWindowRun run_;
   SaverInputFilter filter_;
+  std::unique_ptr<FirstPaintWatch> firstPaint_;
   QEventLoop* loop_ = nullptr;
   std::unique_ptr<QSocketNotifier> terminationNotifier_;
 };

@@ -9,42 +9,49 @@
 #include <QVideoSink>
 #include <QtGlobal>
 #include <algorithm>
-#include <array>
 #include <string>
+#include <vector>
 
 #include "core/package/media_extensions.h"
 #include "qt/qt_movie_panel.h"
 
 namespace glimmer {
+
+class QtPlayer;
+
+// The plays that wait for the front end's release.
+class MediaPlayGate {
+ public:
+  bool held() const { return held_; }
+  void hold() { held_ = true; }
+  void release();
+  void wait(QtPlayer& player);
+  void forget(QtPlayer& player) { std::erase(waiting_, &player); }
+
+ private:
+  bool held_ = false;
+  std::vector<QtPlayer*> waiting_;
+};
+
 namespace {
 
 bool playableKind(const std::filesystem::path& file) {
   return mediaKindOfExtension(file.extension().string()).has_value();
 }
 
+}  // namespace
+
 class QtPlayer final : public MediaPlayer {
  public:
-  explicit QtPlayer(std::function<void()> completed) : completed_(std::move(completed)) {
-    player_.setAudioOutput(&audio_);
-    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &context_,
-                     [this](QMediaPlayer::MediaStatus status) {
-                       if (status == QMediaPlayer::EndOfMedia) playEnded(MediaResult::Successful);
-                     });
-    QObject::connect(&player_, &QMediaPlayer::errorOccurred, &context_,
-                     [this](QMediaPlayer::Error error, const QString&) {
-                       if (error != QMediaPlayer::NoError) playEnded(MediaResult::Failure);
-                     });
-    // The size arrives with the stream's metadata, or with the first frame when the container
-    // names none; either comes from the event loop, after the start that placed the panel.
-    QObject::connect(
-        &player_, &QMediaPlayer::metaDataChanged, &context_, [this] { displaySizeMaybeChanged(); },
-        Qt::QueuedConnection);
-  }
+  QtPlayer(std::function<void()> completed, std::shared_ptr<MediaPlayGate> gate)
+      : completed_(std::move(completed)), gate_(std::move(gate)) {}
 
   ~QtPlayer() override {
+    gate_->forget(*this);
+    if (!device_) return;
     // No report may reach a player that is gone.
-    QObject::disconnect(&player_, nullptr, &context_, nullptr);
-    player_.stop();
+    QObject::disconnect(&device_->player, nullptr, &context_, nullptr);
+    device_->player.stop();
   }
 
   void open(const std::filesystem::path& file) override {
@@ -54,7 +61,8 @@ class QtPlayer final : public MediaPlayer {
     std::error_code error;
     if (!playableKind(file) || !std::filesystem::is_regular_file(file, error))
       throw MediaError("no media device can play " + file.string());
-    player_.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    source_ = QUrl::fromLocalFile(QString::fromStdString(file.string()));
+    if (device_) device_->player.setSource(source_);
     open_ = true;
   }
 
@@ -68,8 +76,17 @@ class QtPlayer final : public MediaPlayer {
     if (!open_) throw MediaError("nothing is open");
     if (notifying_) report(MediaResult::Superseded);
     notifying_ = notify;
-    if (player_.mediaStatus() == QMediaPlayer::EndOfMedia && autoRewind_) player_.setPosition(0);
-    player_.play();
+    if (gate_->held())
+      gate_->wait(*this);
+    else
+      startPlay();
+  }
+
+  // A play that waited for the gate.
+  void startPlay() {
+    QMediaPlayer& player = device().player;
+    if (player.mediaStatus() == QMediaPlayer::EndOfMedia && autoRewind_) player.setPosition(0);
+    player.play();
   }
 
   void setNotify(bool notify) override { notify_ = notify; }
@@ -77,18 +94,20 @@ class QtPlayer final : public MediaPlayer {
   const std::filesystem::path& fileName() const override { return fileName_; }
 
   void setVolume(int volume) override {
-    audio_.setVolume(static_cast<float>(std::clamp(volume, 0, 1000)) / 1000.0f);
+    volume_ = static_cast<float>(std::clamp(volume, 0, 1000)) / 1000.0f;
+    if (device_) device_->audio.setVolume(volume_);
   }
   void setAutoRewind(bool rewind) override { autoRewind_ = rewind; }
   Rect displayRect() const override {
-    QSize size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
+    QSize size;
+    if (device_) size = device_->player.metaData().value(QMediaMetaData::Resolution).toSize();
     if (!size.isValid() && panel_ != nullptr) size = panel_->videoSink().videoSize();
     return {0, 0, std::max(0, size.width()), std::max(0, size.height())};
   }
   void setDisplay(MoviePanel* panel) override {
     if (panel_ != nullptr) QObject::disconnect(&panel_->videoSink(), nullptr, &context_, nullptr);
     panel_ = dynamic_cast<QtMoviePanel*>(panel);
-    player_.setVideoOutput(panel_ != nullptr ? &panel_->videoTarget() : nullptr);
+    if (device_) device_->player.setVideoOutput(videoTarget());
     if (panel_ == nullptr) return;
     // What the panel was just placed for; only a change from it moves the panel again.
     reportedSize_ = displayRect();
@@ -101,12 +120,46 @@ class QtPlayer final : public MediaPlayer {
   }
   // The video widget fills its panel, so the panel's bounds are the display rectangle.
   void setDisplayRect(const Rect&) override {}
+  // A play still waiting for the gate cannot tell, and is never judged stalled.
   std::optional<std::int64_t> playPosition() const override {
-    if (!open_) return std::nullopt;
-    return player_.position();
+    if (!open_ || !device_) return std::nullopt;
+    return device_->player.position();
   }
 
  private:
+  // Its members go in reverse order: the player before the output it plays through.
+  struct Device {
+    QAudioOutput audio;
+    QMediaPlayer player;
+  };
+
+  // Made at the first play that starts: this is when the media framework starts.
+  Device& device() {
+    if (device_) return *device_;
+    device_ = std::make_unique<Device>();
+    QMediaPlayer& player = device_->player;
+    device_->audio.setVolume(volume_);
+    player.setAudioOutput(&device_->audio);
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &context_,
+                     [this](QMediaPlayer::MediaStatus status) {
+                       if (status == QMediaPlayer::EndOfMedia) playEnded(MediaResult::Successful);
+                     });
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &context_,
+                     [this](QMediaPlayer::Error error, const QString&) {
+                       if (error != QMediaPlayer::NoError) playEnded(MediaResult::Failure);
+                     });
+    // The size arrives with the stream's metadata, or with the first frame when the container
+    // names none; either comes from the event loop, after the start that placed the panel.
+    QObject::connect(
+        &player, &QMediaPlayer::metaDataChanged, &context_, [this] { displaySizeMaybeChanged(); },
+        Qt::QueuedConnection);
+    player.setVideoOutput(videoTarget());
+    if (open_) player.setSource(source_);
+    return *device_;
+  }
+
+  QObject* videoTarget() const { return panel_ != nullptr ? &panel_->videoTarget() : nullptr; }
+
   bool takeNotify() { return std::exchange(notify_, true); }
 
   void displaySizeMaybeChanged() {
@@ -121,8 +174,11 @@ class QtPlayer final : public MediaPlayer {
     if (!open_) return;
     if (notifying_) report(MediaResult::Aborted);
     open_ = false;
-    player_.stop();
-    player_.setSource(QUrl());
+    source_.clear();
+    gate_->forget(*this);
+    if (!device_) return;
+    device_->player.stop();
+    device_->player.setSource(QUrl());
   }
 
   void playEnded(MediaResult result) {
@@ -142,12 +198,14 @@ class QtPlayer final : public MediaPlayer {
 
   std::function<void()> completed_;
   std::function<void()> displaySizeChanged_;
+  std::shared_ptr<MediaPlayGate> gate_;
   QObject context_;
-  QAudioOutput audio_;
-  QMediaPlayer player_;
+  std::unique_ptr<Device> device_;
   QtMoviePanel* panel_ = nullptr;
   Rect reportedSize_;
   std::filesystem::path fileName_;
+  QUrl source_;
+  float volume_ = 1.0f;
   MediaResult lastResult_ = MediaResult::Successful;
   bool open_ = false;
   bool notifying_ = false;
@@ -155,14 +213,37 @@ class QtPlayer final : public MediaPlayer {
   bool autoRewind_ = false;
 };
 
-}  // namespace
+void MediaPlayGate::wait(QtPlayer& player) {
+  if (std::ranges::find(waiting_, &player) == waiting_.end()) waiting_.push_back(&player);
+}
 
-QtMediaPlayers::QtMediaPlayers() {
+// A play that starts may end another player (its handlers run later, from the event loop, but a
+// player gone meanwhile has left the list).
+void MediaPlayGate::release() {
+  held_ = false;
+  while (!waiting_.empty()) {
+    QtPlayer* player = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    player->startPlay();
+  }
+}
+
+QtMediaPlayers::QtMediaPlayers() : gate_(std::make_shared<MediaPlayGate>()) {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
+QtMediaPlayers::~QtMediaPlayers() = default;
+
 std::unique_ptr<MediaPlayer> QtMediaPlayers::createPlayer(std::function<void()> completed) {
-  return std::make_unique<QtPlayer>(std::move(completed));
+  return std::make_unique<QtPlayer>(std::move(completed), gate_);
+}
+
+void QtMediaPlayers::holdPlays() {
+  gate_->hold();
+}
+
+void QtMediaPlayers::releasePlays() {
+  gate_->release();
 }
 
 }  // namespace glimmer

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "qt/display_availability.h"
-#include "qt/flash_plugin_loader.h"
 #include "qt/program_icon.h"
 #include "qt/qt_front_end.h"
 
@@ -22,7 +21,6 @@ int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem
     return 1;
   }
   int argumentCount = argc;
-  prepareFlashPlugin();
   QApplication application(argumentCount, argv);
   checkedDisplay.release();
   QApplication::setApplicationDisplayName(QStringLiteral("Screen Saver"));

@@ -45,5 +45,22 @@ TEST(FlashLifetime, TheEnginePageComesForAMovieAndGoesWhenNoMovieHasPlayedForAWh
   EXPECT_EQ(stage.failures, 0);
 }
 
+// The front end holds warm-ups until its first picture is on screen: the engine starts only then.
+TEST(FlashLifetime, AHeldWarmUpMakesThePageOnlyAtTheRelease) {
+  MovieWindow stage(100ms);
+  if (!stage.available())
+    GTEST_SKIP() << "built without the web engine, or the Flash emulator's files are missing "
+                    "(scripts/fetch-ruffle.sh)";
+  ASSERT_TRUE(waitUntil([&] { return !stage.hasMovieView(); }, 5s));
+
+  QtFlashPlayers players(stage.panel, 100ms);
+  players.holdWarmUps();
+  players.warmUp(stage.panel);
+  waitUntil([] { return false; }, 600ms);
+  EXPECT_FALSE(stage.hasMovieView()) << "a held warm-up makes no page";
+  players.releaseWarmUps();
+  EXPECT_TRUE(waitUntil([&] { return stage.hasMovieView(); }, 5s));
+}
+
 }  // namespace
 }  // namespace glimmer::test

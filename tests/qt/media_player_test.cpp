@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <vector>
 
 #include "core/package/media_extensions.h"
 #include "qt/qt_media_players.h"
+#include "qt/qt_test_support.h"
 #include "support/sound_files.h"
 #include "support/test_support.h"
 
@@ -65,6 +67,37 @@ TEST(QtMediaPlayers, EveryMediaExtensionOfTheRuntimeOpens) {
     EXPECT_NO_THROW(player->open(file)) << media.extension;
     player->close();
   }
+}
+
+// Held plays wait without starting anything and run at the release: a play asked for then ends
+// as any other, one closed while it waited reports Aborted and never starts.
+TEST(QtMediaPlayers, HeldPlaysStartAtTheReleaseOrNotAtAll) {
+  test::ScratchDir dir;
+  test::writeFileBytes(dir / "tone.wav", test::silentWav(300));
+  QtMediaPlayers players;
+  players.holdPlays();
+  std::vector<MediaResult> waitedReports;
+  std::vector<MediaResult> closedReports;
+  std::unique_ptr<MediaPlayer> waited;
+  waited = players.createPlayer([&] { waitedReports.push_back(waited->lastResult()); });
+  std::unique_ptr<MediaPlayer> closed;
+  closed = players.createPlayer([&] { closedReports.push_back(closed->lastResult()); });
+  for (MediaPlayer* player : {waited.get(), closed.get()}) {
+    player->open(dir / "tone.wav");
+    player->play();
+  }
+  closed->close();
+  // Far longer than the sound: a play that had started would have ended.
+  test::waitUntil([] { return false; }, std::chrono::milliseconds(800));
+  EXPECT_TRUE(waitedReports.empty());
+  EXPECT_EQ(waited->playPosition(), std::nullopt) << "a waiting play is never judged stalled";
+  ASSERT_EQ(closedReports, std::vector<MediaResult>{MediaResult::Aborted});
+
+  players.releasePlays();
+  EXPECT_TRUE(
+      test::waitUntil([&] { return !waitedReports.empty(); }, std::chrono::milliseconds(GuardMs)));
+  EXPECT_EQ(waitedReports, std::vector<MediaResult>{MediaResult::Successful});
+  EXPECT_EQ(closedReports.size(), 1u);
 }
 
 TEST(QtMediaPlayers, UnknownKindsAndMissingFilesFailToOpen) {

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <memory>
 
-#include "qt/flash_plugin_loader.h"
-
 namespace {
 
 class QtApplicationEnvironment : public testing::Environment {
@@ -17,7 +15,6 @@ class QtApplicationEnvironment : public testing::Environment {
     if (qEnvironmentVariableIsEmpty("GLIMMER_FLASH_PLUGIN"))
       qputenv("GLIMMER_FLASH_PLUGIN", GLIMMER_FLASH_PLUGIN_FILE);
 #endif
-    glimmer::prepareFlashPlugin();
     application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
     QApplication::setQuitOnLastWindowClosed(false);
   }

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "qt/qt_flash_players.h"
@@ -50,9 +49,9 @@ void RuffleFlashPlayers::releaseIfIdle() {
   page_.reset();
 }
 
-// The web engine's processes share the application's graphics context, and the movie's origin
-// must be known to the engine: both before the application exists. The engine's sandbox refuses
-// to run as root, so only then it is off.
+// The movie's origin must be known to the engine before it starts (the graphics context it shares
+// with the application is made by the plugin's loader). The engine's sandbox refuses to run as
+// root, so only then it is off.
 //
 // The view draws through the software scene graph: drawn through OpenGL, every frame of the movie
 // made the whole full-screen window be composed again (a third of a core for a still movie with
@@ -60,7 +59,6 @@ void RuffleFlashPlayers::releaseIfIdle() {
 // through Qt Quick's environment setting: asked for with QQuickWindow::setGraphicsApi, the video
 // output of a video item stopped after its first frame.
 void prepareFlashEngine() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
   RegisterMovieScheme();
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

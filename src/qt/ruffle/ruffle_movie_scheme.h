@@ -13,7 +13,7 @@ namespace glimmer {
 // shown, and nothing else. Nothing of the user's files and nothing of the network is part of it.
 inline constexpr const char* MovieScheme = "glimmer-movie";
 
-// Makes the scheme known to the web engine; must run before the application object exists.
+// Makes the scheme known to the web engine; must run before the engine starts (the first page).
 void RegisterMovieScheme();
 
 // The page's own address.
