@@ -211,6 +211,7 @@ TEST(ItemComposer, ScalingCodesDecodeNearScreenSizeNaturalSizeCodesDoNot) {
   // JPEGs eight times the screen: the fitting codes may take the decoder's 1/8 scale, the
   // natural-size codes must keep every pixel. Placement follows the natural size either way. A
   // wide picture fitted to the screen is drawn only a few rows high, which 1/8 still covers.
+  // The composer keeps the picture at the size it was drawn, not the decode.
   const Bytes jpeg = encodeJpeg(halves(320, 240), 90);
   const Bytes wideJpeg = encodeJpeg(halves(640, 60), 90);
   struct Case {
@@ -228,8 +229,14 @@ TEST(ItemComposer, ScalingCodesDecodeNearScreenSizeNaturalSizeCodesDoNot) {
     harness.contents.trailer.Stretch = c.code;
     harness.addItem(itemWith(".jpg"), *c.file);
     ASSERT_TRUE(harness.show(0).composed);
-    EXPECT_EQ(harness.composer().ItemPicture.width(), c.decodedWidth);
     EXPECT_EQ(harness.composer().ItemRect, c.placed);
+    EXPECT_EQ(harness.composer().ItemPicture.width(), c.placed.width());
+    EXPECT_EQ(harness.composer().ItemPicture.height(), c.placed.height());
+
+    ScratchDir dir;
+    writeFileBytes(dir / "item.jpg", *c.file);
+    const ItemDecodeKey key{0, c.code, kScreenWidth, kScreenHeight, false, 0};
+    EXPECT_EQ(decodeItemFile(dir / "item.jpg", key, {}).bitmap.width(), c.decodedWidth);
   }
 }
 

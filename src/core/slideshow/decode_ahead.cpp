@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/slideshow/item_preparation.h"
+
 namespace glimmer {
 namespace {
 
@@ -10,7 +12,7 @@ DecodedItem extractAndDecode(const ItemDecodeKey& key, const ExtractionRequest& 
                              Bitmap32 recycled) {
   // A failed extraction leaves no file; the decoder's failure to open it is the one reported.
   ExtractEmbeddedFile(extraction);
-  return decodeItemFile(extraction.target, key, std::move(recycled));
+  return prepareItemFile(extraction.target, key, std::move(recycled));
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 #include "core/pictures/picture_result.h"
 #include "core/slideshow/item_caption.h"
 #include "core/slideshow/item_placement.h"
+#include "core/slideshow/item_preparation.h"
 #include "core/slideshow/load_mask.h"
 #include "core/slideshow/logo.h"
 #include "core/slideshow/pixels/draw_scaled_masked.h"
-#include "core/slideshow/pixels/image_filter.h"
 
 namespace glimmer {
 namespace {
@@ -183,7 +183,7 @@ void ItemComposer::decodeAhead(std::int32_t index, int screenWidth, int screenHe
     if (!decodesOnWorker(item.Extension) || beyondAnyPicture(item)) return;
     const auto file = tempFilePath(tempFolder_, "SSNEXT", item.Extension);
     ahead_.start(decodeKeyFor(item, index, screenWidth, screenHeight),
-                 extractionRequestFor(package_, item, file), std::move(spareDecode_));
+                 extractionRequestFor(package_, item, file), {});
   } catch (...) {
     // The item is decoded when it is shown.
   }
@@ -197,11 +197,12 @@ ItemDecodeKey ItemComposer::decodeKeyFor(const TItemRecord& item, std::int32_t i
           screenWidth,
           screenHeight,
           itemKindFromExtension(item.Extension) == ItemKind::AnimatedGif,
-          trailer.BackColor};
+          trailer.BackColor,
+          item.ImageFilter};
 }
 
 // The worker's picture when it prepared this item for this screen; otherwise the item is
-// extracted and decoded here, failures included.
+// extracted, decoded and readied here the same way, failures included.
 DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeKey& key) {
   if (std::optional<DecodedItem> prepared = ahead_.take(key)) return std::move(*prepared);
   // No decoder reads a file that large: it is not written out only to be refused.
@@ -210,7 +211,7 @@ DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeK
                        " bytes are more than a picture may have");
   const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
   ExtractItemFile(package_, item, file);
-  return decodeItemFile(file, key, std::move(spareDecode_));
+  return prepareItemFile(file, key, {});
 }
 
 void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
@@ -221,7 +222,6 @@ void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
   const std::int32_t code = key.code;
 
   DecodedItem decoded = decodeStill(item, key);
-  ApplyImageFilter(decoded.bitmap, item.ImageFilter);
   std::optional<Bitmap32> mask;
   if (item.MaskIndex >= 0) LoadMask(package_, item.MaskIndex, tempFolder_, mask.emplace());
 
@@ -231,9 +231,14 @@ void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
 
   Bitmap32 working = startPicture(scene);
   if (isGif) result.gifBackground = decorated(working, item, scene);
-  DrawScaledMasked(decoded.bitmap, working, placement.rect, !isGif, mask ? &*mask : nullptr);
+  Bitmap32* const maskPicture = mask ? &*mask : nullptr;
+  if (decoded.opaque) {
+    DrawOpaqueScaledMasked(decoded.bitmap, working, placement.rect, maskPicture);
+  } else {
+    DrawScaledMasked(decoded.bitmap, working, placement.rect, !isGif, maskPicture);
+  }
 
-  spareDecode_ = plainStyled(std::move(ItemPicture));
+  // The picture as drawn, not its full-size decode: a large photo's decode is gone by now.
   ItemPicture = std::move(decoded.bitmap);
   ItemMask = std::move(mask);
   ItemRect = placement.rect;

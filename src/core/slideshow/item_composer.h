@@ -56,7 +56,8 @@ struct ComposedItem {
 };
 
 // Composes items of the package over the background, keeping what later steps read: the last
-// decoded still picture and its mask, where it was placed, and which item was shown.
+// still picture at the size it was drawn (a full-size decode is not kept) and its mask, where it
+// was placed, and which item was shown.
 class ItemComposer {
  public:
   // `package` must outlive the composer; its trailer and strings hold the effective settings.
@@ -65,9 +66,9 @@ class ItemComposer {
   // Shows item `index` (see ComposedItem). Never throws: every failure leaves the item out.
   ComposedItem LoadImage(std::int32_t index, const SlideScene& scene) noexcept;
 
-  // Starts decoding still item `index` for a screen of this size on a worker, so that its
-  // LoadImage only composes. One item at most is held ahead; what is shown, and when, does not
-  // depend on it.
+  // Starts decoding still item `index` for a screen of this size on a worker, readied to be drawn
+  // at its size there, so that its LoadImage only copies it over the background. One item at most
+  // is held ahead; what is shown, and when, does not depend on it.
   void decodeAhead(std::int32_t index, int screenWidth, int screenHeight) noexcept;
   // Waits for an item being decoded ahead and drops it; its worker removes the file it
   // extracted, so nothing of it stays in the temporary folder once this returns.
@@ -127,7 +128,6 @@ class ItemComposer {
   std::optional<WrittenMediaFile> writtenMedia_;
   bool waitsForMovies_ = false;
   MovieAhead movieAhead_;
-  Bitmap32 spareDecode_;
   Bitmap32 spareWorking_;
   // Last member: its destructor waits for the worker before anything it was lent goes.
   DecodeAhead ahead_;
