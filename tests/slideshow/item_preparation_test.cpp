@@ -83,9 +83,9 @@ TEST_P(PreparationTest, DrawingThePreparedPictureGivesTheScreenOfDrawingTheDecod
   DrawOpaqueScaledMasked(prepared.bitmap, screen, placement.rect, mask ? &*mask : nullptr);
 
   EXPECT_EQ(pixelsOf(screen), pixelsOf(expected));
-  // Scaled pictures are held at the size drawn; natural-size ones as decoded.
+  // Shrunk pictures are held at the size drawn; enlarged and natural-size ones as decoded.
   const bool scaled =
-      placement.rect.width() != c.decodedWidth || placement.rect.height() != c.decodedHeight;
+      placement.rect.width() * placement.rect.height() < c.decodedWidth * c.decodedHeight;
   EXPECT_EQ(prepared.bitmap.width(), scaled ? placement.rect.width() : c.decodedWidth);
   EXPECT_EQ(prepared.bitmap.height(), scaled ? placement.rect.height() : c.decodedHeight);
 }

@@ -26,11 +26,12 @@ DrawnSize drawnSize(const DecodedItem& decoded, const ItemDecodeKey& key) {
 
 bool worthScaling(const Bitmap32& picture, DrawnSize drawn, const ItemDecodeKey& key) {
   if (drawn.width <= 0 || drawn.height <= 0) return false;
-  if (drawn.width == picture.width() && drawn.height == picture.height()) return false;
-  // A scaled picture never outgrows the screen; anything else is left to the draw at the tick
-  // rather than held at a size no screen shows.
-  return std::int64_t{drawn.width} * drawn.height <=
-         std::int64_t{key.screenWidth} * key.screenHeight;
+  // Only a picture that shrinks is held scaled: an enlarged one would be held at up to the
+  // screen's size, a screen-sized picture more for the whole time it is ahead and shown, while a
+  // small picture's stretch costs the tick little next to a large photo's.
+  const std::int64_t drawnArea = std::int64_t{drawn.width} * drawn.height;
+  return drawnArea < std::int64_t{picture.width()} * picture.height() &&
+         drawnArea <= std::int64_t{key.screenWidth} * key.screenHeight;
 }
 
 // The linear stretch depends only on where a pixel sits in its rectangle, so scaling into a

@@ -9,7 +9,7 @@ namespace glimmer {
 
 // Decodes the extracted file of a still item (see decodeItemFile) and readies the picture for the
 // screen of `key`: the item's filter applied, made opaque unless it is a GIF, and, where its
-// size-and-position code scales it, scaled to the size it is drawn at. A random placement moves
+// size-and-position code shrinks it, scaled to the size it is drawn at. A random placement moves
 // the picture but never changes that size, so it is known before the tick; the full-size decode
 // of a large photo is gone once this returns, and drawing the result into its rectangle is a copy.
 // Reads nothing but its arguments, so it may run on any thread. `recycled` may hold the scaled
