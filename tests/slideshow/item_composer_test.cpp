@@ -211,7 +211,6 @@ TEST(ItemComposer, ScalingCodesDecodeNearScreenSizeNaturalSizeCodesDoNot) {
   // JPEGs eight times the screen: the fitting codes may take the decoder's 1/8 scale, the
   // natural-size codes must keep every pixel. Placement follows the natural size either way. A
   // wide picture fitted to the screen is drawn only a few rows high, which 1/8 still covers.
-  // The composer keeps the picture at the size it was drawn, not the decode.
   const Bytes jpeg = encodeJpeg(halves(320, 240), 90);
   const Bytes wideJpeg = encodeJpeg(halves(640, 60), 90);
   struct Case {
@@ -230,8 +229,6 @@ TEST(ItemComposer, ScalingCodesDecodeNearScreenSizeNaturalSizeCodesDoNot) {
     harness.addItem(itemWith(".jpg"), *c.file);
     ASSERT_TRUE(harness.show(0).composed);
     EXPECT_EQ(harness.composer().ItemRect, c.placed);
-    EXPECT_EQ(harness.composer().ItemPicture.width(), c.placed.width());
-    EXPECT_EQ(harness.composer().ItemPicture.height(), c.placed.height());
 
     ScratchDir dir;
     writeFileBytes(dir / "item.jpg", *c.file);
@@ -574,7 +571,6 @@ TEST(ItemComposer, DamagedItemLeavesThePreviousStateAndNoFile) {
   EXPECT_EQ(harness.composer().CurrentImageIndex, -1);
 
   ASSERT_TRUE(harness.show(0).composed);
-  const std::vector<Pixel32> picture = pixelsOf(harness.composer().ItemPicture);
   const Rect rect = harness.composer().ItemRect;
   for (std::int32_t index = 1; index <= damagedCount; ++index) {
     SCOPED_TRACE(index);
@@ -582,7 +578,6 @@ TEST(ItemComposer, DamagedItemLeavesThePreviousStateAndNoFile) {
     EXPECT_EQ(harness.composer().CurrentImageIndex, 0);
     EXPECT_EQ(harness.composer().CurrentItemIndex, 0);
     EXPECT_EQ(harness.composer().ItemRect, rect);
-    EXPECT_EQ(pixelsOf(harness.composer().ItemPicture), picture);
     EXPECT_TRUE(harness.tempFiles().empty());
   }
 }
@@ -655,7 +650,6 @@ GifImage twoFrameGif() {
 struct ShownState {
   bool composed = false;
   std::vector<Pixel32> screen;
-  std::vector<Pixel32> itemPicture;
   Rect itemRect;
   std::int32_t currentImage = -1;
   bool animated = false;
@@ -664,12 +658,8 @@ struct ShownState {
 };
 
 ShownState stateAfter(ComposerHarness& harness, const ComposedItem& shown) {
-  return {shown.composed,
-          pixelsOf(shown.picture),
-          pixelsOf(harness.composer().ItemPicture),
-          harness.composer().ItemRect,
-          harness.composer().CurrentImageIndex,
-          shown.gifAnimator != nullptr};
+  return {shown.composed, pixelsOf(shown.picture), harness.composer().ItemRect,
+          harness.composer().CurrentImageIndex, shown.gifAnimator != nullptr};
 }
 
 struct AheadCase {

@@ -77,7 +77,7 @@ TEST_P(PreparationTest, DrawingThePreparedPictureGivesTheScreenOfDrawingTheDecod
 
   DecodedItem prepared{decode, c.naturalWidth, c.naturalHeight, nullptr};
   const ItemDecodeKey key{0, c.code, kScreenWidth, kScreenHeight, false, 0, c.filter};
-  preparePicture(prepared, key, filled(3, 3, 0xFFFFFFFF));
+  preparePicture(prepared, key);
   ASSERT_TRUE(prepared.opaque);
   Bitmap32 screen = filled(kScreenWidth, kScreenHeight, kBack);
   DrawOpaqueScaledMasked(prepared.bitmap, screen, placement.rect, mask ? &*mask : nullptr);
@@ -111,7 +111,7 @@ TEST(Preparation, GifIsFilteredButNeitherScaledNorMadeOpaque) {
   const Bitmap32 decode = varied(6, 4);
   DecodedItem prepared{decode, 6, 4, nullptr};
   const ItemDecodeKey key{0, 1, kScreenWidth, kScreenHeight, true, 0, 1};
-  preparePicture(prepared, key, {});
+  preparePicture(prepared, key);
   Bitmap32 mirrored = decode;
   ApplyImageFilter(mirrored, 1);
   EXPECT_FALSE(prepared.opaque);

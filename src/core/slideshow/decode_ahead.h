@@ -21,7 +21,7 @@ class DecodeAhead {
   ~DecodeAhead();
 
   // Starts on the item of `key`: the embedded file goes to `extraction.target`, is decoded,
-  // readied and removed. `recycled` lends its memory to the scaled picture.
+  // readied and removed. `recycled` lends its memory to the decode.
   void start(const ItemDecodeKey& key, ExtractionRequest extraction, Bitmap32 recycled);
 
   // The picture prepared for exactly this key, once the worker is done; nothing when another

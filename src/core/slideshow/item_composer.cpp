@@ -178,12 +178,16 @@ void ItemComposer::decodeAhead(std::int32_t index, int screenWidth, int screenHe
       if (!waitsForMovies_ &&
           !mediaFileUnchanged(index, tempFilePath(tempFolder_, "SSIMG", item.Extension)))
         startMovieAhead(item, index);
+      sparePicture_ = {};
       return;
     }
-    if (!decodesOnWorker(item.Extension) || beyondAnyPicture(item)) return;
+    if (!decodesOnWorker(item.Extension) || beyondAnyPicture(item)) {
+      sparePicture_ = {};
+      return;
+    }
     const auto file = tempFilePath(tempFolder_, "SSNEXT", item.Extension);
     ahead_.start(decodeKeyFor(item, index, screenWidth, screenHeight),
-                 extractionRequestFor(package_, item, file), {});
+                 extractionRequestFor(package_, item, file), std::move(sparePicture_));
   } catch (...) {
     // The item is decoded when it is shown.
   }
@@ -211,7 +215,7 @@ DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeK
                        " bytes are more than a picture may have");
   const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
   ExtractItemFile(package_, item, file);
-  return prepareItemFile(file, key, {});
+  return prepareItemFile(file, key, std::move(sparePicture_));
 }
 
 void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
@@ -238,9 +242,9 @@ void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
     DrawScaledMasked(decoded.bitmap, working, placement.rect, !isGif, maskPicture);
   }
 
-  // The picture as drawn, not its full-size decode: a large photo's decode is gone by now.
-  ItemPicture = std::move(decoded.bitmap);
-  ItemMask = std::move(mask);
+  // Nothing reads the picture again once it is drawn: the screen keeps the composed slide, also
+  // when a later item fails. Its memory goes to the worker with the next item.
+  sparePicture_ = plainStyled(std::move(decoded.bitmap));
   ItemRect = placement.rect;
   CurrentImageIndex = index;
   CurrentItemIndex = index;

@@ -55,9 +55,9 @@ struct ComposedItem {
   bool deferred = false;
 };
 
-// Composes items of the package over the background, keeping what later steps read: the last
-// still picture at the size it was drawn (a full-size decode is not kept) and its mask, where it
-// was placed, and which item was shown.
+// Composes items of the package over the background, keeping what later steps read: where the
+// last still picture was placed and which item was shown. The picture itself and its mask are
+// not kept once drawn: the screen holds the composed slide, which stays when a later item fails.
 class ItemComposer {
  public:
   // `package` must outlive the composer; its trailer and strings hold the effective settings.
@@ -87,8 +87,6 @@ class ItemComposer {
   bool PaintNextDirectly = true;
   std::int32_t CurrentImageIndex = -1;
   std::int32_t CurrentItemIndex = -1;
-  Bitmap32 ItemPicture;
-  std::optional<Bitmap32> ItemMask;
   Rect ItemRect;
 
  private:
@@ -129,6 +127,9 @@ class ItemComposer {
   bool waitsForMovies_ = false;
   MovieAhead movieAhead_;
   Bitmap32 spareWorking_;
+  // The last still picture once drawn, lent to the worker with the next item: neither its release
+  // nor fresh pages for the next picture then cost the tick.
+  Bitmap32 sparePicture_;
   // Last member: its destructor waits for the worker before anything it was lent goes.
   DecodeAhead ahead_;
 };

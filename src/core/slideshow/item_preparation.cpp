@@ -36,18 +36,17 @@ bool worthScaling(const Bitmap32& picture, DrawnSize drawn, const ItemDecodeKey&
 
 // The linear stretch depends only on where a pixel sits in its rectangle, so scaling into a
 // picture of the rectangle's size gives the pixels the same draw onto the screen gives there.
-Bitmap32 scaledTo(Bitmap32& picture, DrawnSize drawn, Bitmap32 recycled) {
-  recycled.resetDrawStyle();
-  recycled.resize(drawn.width, drawn.height);
+Bitmap32 scaledTo(Bitmap32& picture, DrawnSize drawn) {
+  Bitmap32 scaled(drawn.width, drawn.height);
   picture.drawMode = DrawMode::Opaque;
   picture.stretchFilter = StretchFilter::Linear;
-  drawBitmapStretched(recycled, recycled.bounds(), picture, picture.bounds());
-  return recycled;
+  drawBitmapStretched(scaled, scaled.bounds(), picture, picture.bounds());
+  return scaled;
 }
 
 }  // namespace
 
-void preparePicture(DecodedItem& decoded, const ItemDecodeKey& key, Bitmap32 recycled) {
+void preparePicture(DecodedItem& decoded, const ItemDecodeKey& key) {
   ApplyImageFilter(decoded.bitmap, key.imageFilter);
   // A GIF's own transparency is drawn over the background; it stays as decoded.
   if (key.isGif) return;
@@ -55,13 +54,13 @@ void preparePicture(DecodedItem& decoded, const ItemDecodeKey& key, Bitmap32 rec
   decoded.opaque = true;
   const DrawnSize drawn = drawnSize(decoded, key);
   if (!worthScaling(decoded.bitmap, drawn, key)) return;
-  decoded.bitmap = scaledTo(decoded.bitmap, drawn, std::move(recycled));
+  decoded.bitmap = scaledTo(decoded.bitmap, drawn);
 }
 
 DecodedItem prepareItemFile(const std::filesystem::path& file, const ItemDecodeKey& key,
                             Bitmap32 recycled) {
-  DecodedItem decoded = decodeItemFile(file, key, {});
-  preparePicture(decoded, key, std::move(recycled));
+  DecodedItem decoded = decodeItemFile(file, key, std::move(recycled));
+  preparePicture(decoded, key);
   return decoded;
 }
 

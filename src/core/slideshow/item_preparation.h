@@ -12,12 +12,12 @@ namespace glimmer {
 // size-and-position code shrinks it, scaled to the size it is drawn at. A random placement moves
 // the picture but never changes that size, so it is known before the tick; the full-size decode
 // of a large photo is gone once this returns, and drawing the result into its rectangle is a copy.
-// Reads nothing but its arguments, so it may run on any thread. `recycled` may hold the scaled
-// picture.
+// Reads nothing but its arguments, so it may run on any thread. The memory of `recycled` may hold
+// the decode.
 DecodedItem prepareItemFile(const std::filesystem::path& file, const ItemDecodeKey& key,
                             Bitmap32 recycled);
 
 // The rest of that on a picture decoded already.
-void preparePicture(DecodedItem& decoded, const ItemDecodeKey& key, Bitmap32 recycled);
+void preparePicture(DecodedItem& decoded, const ItemDecodeKey& key);
 
 }  // namespace glimmer
