@@ -83,6 +83,11 @@ TEST_P(PreparationTest, DrawingThePreparedPictureGivesTheScreenOfDrawingTheDecod
   DrawOpaqueScaledMasked(prepared.bitmap, screen, placement.rect, mask ? &*mask : nullptr);
 
   EXPECT_EQ(pixelsOf(screen), pixelsOf(expected));
+  DecodedItem unscaled{decode, c.naturalWidth, c.naturalHeight, nullptr};
+  preparePicture(unscaled, key, false);
+  Bitmap32 drawnAtOnce = filled(kScreenWidth, kScreenHeight, kBack);
+  DrawOpaqueScaledMasked(unscaled.bitmap, drawnAtOnce, placement.rect, mask ? &*mask : nullptr);
+  EXPECT_EQ(pixelsOf(drawnAtOnce), pixelsOf(expected));
   // Shrunk pictures are held at the size drawn; enlarged and natural-size ones as decoded.
   const bool scaled =
       placement.rect.width() * placement.rect.height() < c.decodedWidth * c.decodedHeight;

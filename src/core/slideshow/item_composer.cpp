@@ -206,7 +206,7 @@ ItemDecodeKey ItemComposer::decodeKeyFor(const TItemRecord& item, std::int32_t i
 }
 
 // The worker's picture when it prepared this item for this screen; otherwise the item is
-// extracted, decoded and readied here the same way, failures included.
+// extracted, decoded and readied here, scaled by the draw itself, failures included.
 DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeKey& key) {
   if (std::optional<DecodedItem> prepared = ahead_.take(key)) return std::move(*prepared);
   // No decoder reads a file that large: it is not written out only to be refused.
@@ -215,7 +215,10 @@ DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeK
                        " bytes are more than a picture may have");
   const auto file = tempFilePath(tempFolder_, "SSIMG", item.Extension);
   ExtractItemFile(package_, item, file);
-  return prepareItemFile(file, key, std::move(sparePicture_));
+  // Drawn at once: scaled straight into the slide rather than into a picture of its own first.
+  DecodedItem decoded = decodeItemFile(file, key, std::move(sparePicture_));
+  preparePicture(decoded, key, false);
+  return decoded;
 }
 
 void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,

@@ -46,12 +46,13 @@ Bitmap32 scaledTo(Bitmap32& picture, DrawnSize drawn) {
 
 }  // namespace
 
-void preparePicture(DecodedItem& decoded, const ItemDecodeKey& key) {
+void preparePicture(DecodedItem& decoded, const ItemDecodeKey& key, bool scale) {
   ApplyImageFilter(decoded.bitmap, key.imageFilter);
   // A GIF's own transparency is drawn over the background; it stays as decoded.
   if (key.isGif) return;
   setAllAlphaOpaque(decoded.bitmap);
   decoded.opaque = true;
+  if (!scale) return;
   const DrawnSize drawn = drawnSize(decoded, key);
   if (!worthScaling(decoded.bitmap, drawn, key)) return;
   decoded.bitmap = scaledTo(decoded.bitmap, drawn);

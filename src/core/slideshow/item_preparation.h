@@ -17,7 +17,8 @@ namespace glimmer {
 DecodedItem prepareItemFile(const std::filesystem::path& file, const ItemDecodeKey& key,
                             Bitmap32 recycled);
 
-// The rest of that on a picture decoded already.
-void preparePicture(DecodedItem& decoded, const ItemDecodeKey& key);
+// The rest of that on a picture decoded already. Without `scale` the picture keeps its decoded
+// size: where the draw follows at once, scaling straight into the slide spares a second copy.
+void preparePicture(DecodedItem& decoded, const ItemDecodeKey& key, bool scale = true);
 
 }  // namespace glimmer
