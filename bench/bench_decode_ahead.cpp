@@ -3,8 +3,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -19,18 +22,34 @@
 namespace glimmer {
 namespace {
 
-// The timer tick that shows a 24-megapixel JPEG item on a 1920 x 1080 screen: the item is
-// composed there, from its extracted and decoded picture, or from the picture a worker decoded
-// while the item before it was on screen. The memcpy of one screen frame is the yardstick.
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
+// The timer tick that shows a 24-megapixel JPEG item on a 1920 x 1080 and a 3840 x 2160 screen:
+// the item is composed there, from its extracted and decoded picture, or from what a worker
+// prepared while the item before it was on screen. The tick also starts the worker on the item
+// after it. The memcpy of one screen frame is the yardstick.
+//
+// GLIMMER_BENCH_PHOTO names a JPEG to show instead of the generated one (a real photo compresses
+// and decodes unlike pseudo-random pixels).
 constexpr int kPhotoWidth = 6000;
 constexpr int kPhotoHeight = 4000;
 // Long enough for the worker to finish, as an item shows for seconds; not timed.
 constexpr auto kItemOnScreen = std::chrono::milliseconds(1500);
 
-std::int64_t frameBytes() {
-  return std::int64_t{kScreenWidth} * kScreenHeight * 4;
+struct Screen {
+  int width;
+  int height;
+};
+
+Screen screenOf(const benchmark::State& state, int argument) {
+  return state.range(argument) == 4 ? Screen{3840, 2160} : Screen{1920, 1080};
+}
+
+Bytes photoFile() {
+  if (const char* path = std::getenv("GLIMMER_BENCH_PHOTO"); path != nullptr && *path != 0) {
+    std::ifstream in(path, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!bytes.empty()) return bytes;
+  }
+  return encodeJpeg(bench::patternPicture(kPhotoWidth, kPhotoHeight, 7), 85);
 }
 
 // A saver of two large photos in a private folder, removed again at the end.
@@ -44,7 +63,7 @@ class PhotoSaver {
     contents.executable = {'b', 'e', 'n', 'c', 'h'};
     TItemRecord item;
     item.Extension = ".jpg";
-    const Bytes photo = encodeJpeg(bench::patternPicture(kPhotoWidth, kPhotoHeight, 7), 85);
+    const Bytes photo = photoFile();
     contents.items.push_back({item, photo, false});
     contents.items.push_back({item, photo, false});
     writeSaverPackage(contents, folder_ / "bench.scr");
@@ -65,49 +84,51 @@ class PhotoSaver {
   std::filesystem::path folder_;
 };
 
+// range(0): 1 for 1920 x 1080, 4 for 3840 x 2160.
 void BM_MemcpyScreenFrame(benchmark::State& state) {
-  const Bitmap32 source = bench::patternPicture(kScreenWidth, kScreenHeight, 1);
-  Bitmap32 destination(kScreenWidth, kScreenHeight);
+  const Screen screen = screenOf(state, 0);
+  const Bitmap32 source = bench::patternPicture(screen.width, screen.height, 1);
+  Bitmap32 destination(screen.width, screen.height);
   for (auto _ : state) {
-    std::memcpy(destination.pixels().data(), source.pixels().data(),
-                static_cast<std::size_t>(frameBytes()));
+    std::memcpy(destination.pixels().data(), source.pixels().data(), source.pixels().size_bytes());
     benchmark::ClobberMemory();
   }
 }
 
-// range(0): 1 when the item is decoded ahead.
+// range(0): the screen as in BM_MemcpyScreenFrame; range(1): 1 when the item is prepared ahead.
+// The time is the UI thread's: composing the item and starting the worker on the next one.
 void BM_TickShowingLargeJpeg(benchmark::State& state) {
-  const bool decodeAhead = state.range(0) != 0;
+  const Screen screen = screenOf(state, 0);
+  const bool decodeAhead = state.range(1) != 0;
   PhotoSaver saver;
   ItemComposer composer(saver.package, saver.tempFolder(), [](int n) { return n / 2; });
-  const Bitmap32 background = bench::patternPicture(kScreenWidth, kScreenHeight, 3);
+  const Bitmap32 background = bench::patternPicture(screen.width, screen.height, 3);
   const auto paintBackground = [&background](Bitmap32& target) {
     surfaceCopy(target, target.bounds(), background, background.bounds());
   };
-  const SlideScene scene{kScreenWidth, kScreenHeight, paintBackground, nullptr};
+  const SlideScene scene{screen.width, screen.height, paintBackground, nullptr};
   std::int32_t index = 0;
+  if (decodeAhead) composer.decodeAhead(1 - index, screen.width, screen.height);
   for (auto _ : state) {
     state.PauseTiming();
     index = 1 - index;
-    if (decodeAhead) {
-      composer.decodeAhead(index, kScreenWidth, kScreenHeight);
-      std::this_thread::sleep_for(kItemOnScreen);
-    }
+    if (decodeAhead) std::this_thread::sleep_for(kItemOnScreen);
     state.ResumeTiming();
     ComposedItem shown = composer.LoadImage(index, scene);
     if (!shown.composed) state.SkipWithError("item not composed");
     benchmark::DoNotOptimize(shown.picture.pixels().data());
+    if (decodeAhead) composer.decodeAhead(1 - index, screen.width, screen.height);
     state.PauseTiming();
     composer.RecyclePicture(std::move(shown.picture));
     state.ResumeTiming();
   }
+  composer.cancelDecodeAhead();
 }
 
-BENCHMARK(BM_MemcpyScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyScreenFrame)->ArgName("k")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TickShowingLargeJpeg)
-    ->ArgName("ahead")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"k", "ahead"})
+    ->ArgsProduct({{1, 4}, {0, 1}})
     ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
 

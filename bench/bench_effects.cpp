@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "bench_pictures.h"
 #include "core/graphics/bitmap32.h"
 #include "core/platform/bitmap_window_surface.h"
@@ -31,6 +35,7 @@ namespace {
 // against it. A reference taken once for the whole run made the ratios depend on which effects
 // ran before (where the pages of a fresh 33 MB picture came from, how warm the caches were);
 // one untimed transition before the timed one puts every effect's memory in the same state.
+// fastest_copy_ms and fastest_copy_ratio do the same against a copy with non-temporal stores.
 
 class InlineUi final : public UiDispatcher {
  public:
@@ -107,6 +112,34 @@ double referenceCopyMilliseconds(const Bitmap32& picture, Bitmap32& screen) {
   return fastest;
 }
 
+// The fastest whole-frame copy this machine knows: non-temporal stores, which write the window's
+// memory without reading it into the cache first. Frames that write every pixel can come near it
+// at most; the ratio against it says how much room an effect has left.
+double streamingCopyMilliseconds(const Bitmap32& picture, Bitmap32& screen) {
+#if defined(__SSE2__)
+  const std::size_t bytes = picture.pixels().size_bytes();
+  const auto* from = reinterpret_cast<const __m128i*>(picture.pixels().data());
+  auto* to = reinterpret_cast<__m128i*>(screen.pixels().data());
+  // The pixel memory of a large picture starts on a page; a tail under 16 bytes is left out.
+  if (reinterpret_cast<std::uintptr_t>(to) % 16 != 0) return 0;
+  const std::size_t blocks = bytes / sizeof(__m128i);
+  double fastest = 0;
+  for (int copy = 0; copy < 8; ++copy) {
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < blocks; ++i) _mm_stream_si128(to + i, _mm_loadu_si128(from + i));
+    _mm_sfence();
+    benchmark::ClobberMemory();
+    const double spent = millisecondsSince(start);
+    if (copy == 0 || spent < fastest) fastest = spent;
+  }
+  return fastest;
+#else
+  (void)picture;
+  (void)screen;
+  return 0;
+#endif
+}
+
 template <typename Window>
 void runEffectFrames(benchmark::State& state) {
   const auto effect = static_cast<int>(state.range(2));
@@ -146,6 +179,11 @@ void runEffectFrames(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frameCount / state.iterations());
   state.counters["copy_ms"] = copyMilliseconds;
   state.counters["copy_ratio"] = spent / perFrame / copyMilliseconds;
+  const double streamingMilliseconds = streamingCopyMilliseconds(newPicture, window.screen());
+  if (streamingMilliseconds > 0) {
+    state.counters["fastest_copy_ms"] = streamingMilliseconds;
+    state.counters["fastest_copy_ratio"] = spent / perFrame / streamingMilliseconds;
+  }
 }
 
 void BM_Effect(benchmark::State& state) {

@@ -237,8 +237,11 @@ TEST(MetafileItems, ComposerDrawsAMetafileItemFittedToTheScreen) {
     ASSERT_TRUE(shown.composed);
     EXPECT_EQ(composer.ItemRect, (Rect{0, 0, 400, 300}));
     // Drawn at least as large as shown, then scaled by (2, 3).
-    EXPECT_GE(composer.ItemPicture.width(), 400);
-    EXPECT_GE(composer.ItemPicture.height(), 300);
+    const auto file = dir / (std::string("item") + format.extension);
+    writeFileBytes(file, format.encode(200, 100, kShapes));
+    const DecodedItem decoded = decodeItemFile(file, {0, 1, 400, 300, false, 0}, {});
+    EXPECT_GE(decoded.bitmap.width(), 400);
+    EXPECT_GE(decoded.bitmap.height(), 300);
     EXPECT_EQ(shown.picture.pixel(200, 150), kRed);
     EXPECT_EQ(shown.picture.pixel(105, 63), kRed);
     EXPECT_EQ(shown.picture.pixel(20, 15), kBlue);

@@ -238,8 +238,12 @@ TEST(ItemComposer, ScalingCodesDecodeNearScreenSizeNaturalSizeCodesDoNot) {
     harness.contents.trailer.Stretch = c.code;
     harness.addItem(itemWith(".jpg"), *c.file);
     ASSERT_TRUE(harness.show(0).composed);
-    EXPECT_EQ(harness.composer().ItemPicture.width(), c.decodedWidth);
     EXPECT_EQ(harness.composer().ItemRect, c.placed);
+
+    ScratchDir dir;
+    writeFileBytes(dir / "item.jpg", *c.file);
+    const ItemDecodeKey key{0, c.code, kScreenWidth, kScreenHeight, false, 0};
+    EXPECT_EQ(decodeItemFile(dir / "item.jpg", key, {}).bitmap.width(), c.decodedWidth);
   }
 }
 
@@ -576,7 +580,6 @@ TEST(ItemComposer, DamagedItemLeavesThePreviousStateAndNoFile) {
   EXPECT_EQ(harness.composer().CurrentImageIndex, -1);
 
   ASSERT_TRUE(harness.show(0).composed);
-  const std::vector<Pixel32> picture = pixelsOf(harness.composer().ItemPicture);
   const Rect rect = harness.composer().ItemRect;
   for (std::int32_t index = 1; index <= damagedCount; ++index) {
     SCOPED_TRACE(index);
@@ -584,7 +587,6 @@ TEST(ItemComposer, DamagedItemLeavesThePreviousStateAndNoFile) {
     EXPECT_EQ(harness.composer().CurrentImageIndex, 0);
     EXPECT_EQ(harness.composer().CurrentItemIndex, 0);
     EXPECT_EQ(harness.composer().ItemRect, rect);
-    EXPECT_EQ(pixelsOf(harness.composer().ItemPicture), picture);
     EXPECT_TRUE(harness.tempFiles().empty());
   }
 }
@@ -657,7 +659,6 @@ GifImage twoFrameGif() {
 struct ShownState {
   bool composed = false;
   std::vector<Pixel32> screen;
-  std::vector<Pixel32> itemPicture;
   Rect itemRect;
   std::int32_t currentImage = -1;
   bool animated = false;
@@ -666,12 +667,8 @@ struct ShownState {
 };
 
 ShownState stateAfter(ComposerHarness& harness, const ComposedItem& shown) {
-  return {shown.composed,
-          pixelsOf(shown.picture),
-          pixelsOf(harness.composer().ItemPicture),
-          harness.composer().ItemRect,
-          harness.composer().CurrentImageIndex,
-          shown.gifAnimator != nullptr};
+  return {shown.composed, pixelsOf(shown.picture), harness.composer().ItemRect,
+          harness.composer().CurrentImageIndex, shown.gifAnimator != nullptr};
 }
 
 struct AheadCase {

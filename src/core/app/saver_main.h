@@ -156,6 +156,7 @@ class TSSWindow final : private FinishActions {
   bool presentationPaused() const;
   void showDesktopPass(std::int32_t index);
   void relayOut();
+  void prepareNextItem();
   ComposedItem composeForScreen(std::int32_t index, bool now = false);
   void loadGifOf(ComposedItem& composed);
   bool previewWindowTakesSlideshow(const std::optional<Bitmap32>& picture) const;
@@ -223,6 +224,8 @@ class TSSWindow final : private FinishActions {
   bool itemDeferred_ = false;
   // A resize came while a transition drew: the scene is laid out again once it has ended.
   bool relayoutPending_ = false;
+  // The next item is prepared on a worker once the transition on screen has ended.
+  bool nextItemPending_ = false;
   bool packageUnusable_ = false;
 };
 

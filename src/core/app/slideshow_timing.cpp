@@ -6,10 +6,15 @@ void TSSWindow::ChooseNextCounter() {
   if (!sequencer_) return;
   // A lone repeating item is repainted without a transition from now on.
   if (sequencer_->ChooseNextCounter()) package_->strings.EffectSet.clear();
-  // The next item is known from here on; its picture is decoded while this one shows.
+  // The next item is known from here on; its picture is prepared while this one shows, once
+  // this one's transition is over: a worker beside the transition would take its processor and
+  // add its pictures to the transition's at the most memory-hungry moment of the show.
   if (composer_ && !PreviewMode_) {
-    const Size screen = services_.window.clientSize();
-    composer_->decodeAhead(sequencer_->ItemCounter, screen.width, screen.height);
+    if (presenter_.transitions().TransRunning.load()) {
+      nextItemPending_ = true;
+    } else {
+      prepareNextItem();
+    }
     // A Flash player that is slow to start begins while the item before the movie shows, and
     // only then: a show that never reaches a movie never starts one.
     if (isFlashItem(sequencer_->ItemCounter)) players_.warmUpFlash();
@@ -42,6 +47,12 @@ void TSSWindow::TimerTimer() {
   clock_.enableUnlessHeld(*package_, slideshowMoment());
 }
 
+void TSSWindow::prepareNextItem() {
+  nextItemPending_ = false;
+  const Size screen = services_.window.clientSize();
+  composer_->decodeAhead(sequencer_->ItemCounter, screen.width, screen.height);
+}
+
 void TSSWindow::RestartTimer() {
   services_.events.transitionEnded();
   if (closed_) return;
@@ -52,6 +63,7 @@ void TSSWindow::RestartTimer() {
   } else {
     players_.AnimateGif();
     relayOut();
+    if (nextItemPending_ && composer_ && sequencer_) prepareNextItem();
   }
 }
 

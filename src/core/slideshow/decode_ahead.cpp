@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/slideshow/item_preparation.h"
+
 namespace glimmer {
 namespace {
 
@@ -11,7 +13,7 @@ DecodedItem extractAndDecode(const ItemDecodeKey& key, const ExtractionRequest& 
                              Bitmap32 recycled) {
   // A failed extraction leaves no file; the decoder's failure to open it is the one reported.
   ExtractEmbeddedFile(extraction);
-  return decodeItemFile(extraction.target, key, std::move(recycled));
+  return prepareItemFile(extraction.target, key, std::move(recycled));
 }
 
 }  // namespace

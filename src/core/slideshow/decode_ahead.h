@@ -9,8 +9,9 @@
 
 namespace glimmer {
 
-// Extracts and decodes one still item on a worker thread while the item before it is on screen,
-// so that the timer tick which shows it only composes. Holds at most one item: starting another
+// Extracts, decodes and readies one still item (scaled to the size it is drawn at, see
+// prepareItemFile) on a worker thread while the item before it is on screen, so that the timer
+// tick which shows it only copies it over the background. Holds at most one item: starting another
 // waits for and drops the one before. The worker receives copies of everything it reads and
 // shares nothing with the UI thread but the result it hands over.
 class DecodeAhead {
@@ -20,8 +21,8 @@ class DecodeAhead {
   DecodeAhead& operator=(const DecodeAhead&) = delete;
   ~DecodeAhead();
 
-  // Starts on the item of `key`: the embedded file goes to `extraction.target`, is decoded and
-  // removed. `recycled` lends its memory to the picture.
+  // Starts on the item of `key`: the embedded file goes to `extraction.target`, is decoded,
+  // readied and removed. `recycled` lends its memory to the decode.
   void start(const ItemDecodeKey& key, ExtractionRequest extraction, Bitmap32 recycled);
 
   // The picture prepared for exactly this key, once the worker is done; nothing when another

@@ -13,10 +13,10 @@
 #include "core/pictures/picture_result.h"
 #include "core/slideshow/item_caption.h"
 #include "core/slideshow/item_placement.h"
+#include "core/slideshow/item_preparation.h"
 #include "core/slideshow/load_mask.h"
 #include "core/slideshow/logo.h"
 #include "core/slideshow/pixels/draw_scaled_masked.h"
-#include "core/slideshow/pixels/image_filter.h"
 
 namespace glimmer {
 namespace {
@@ -237,12 +237,16 @@ void ItemComposer::decodeAhead(std::int32_t index, int screenWidth, int screenHe
       if (!waitsForMovies_ &&
           !mediaFileUnchanged(index, tempFilePath(tempFolder_, "SSIMG", item.Extension)))
         startMovieAhead(item, index);
+      sparePicture_ = {};
       return;
     }
-    if (!decodesOnWorker(item.Extension) || beyondAnyPicture(item)) return;
+    if (!decodesOnWorker(item.Extension) || beyondAnyPicture(item)) {
+      sparePicture_ = {};
+      return;
+    }
     const auto file = tempFilePath(tempFolder_, "SSNEXT", item.Extension);
     ahead_.start(decodeKeyFor(item, index, screenWidth, screenHeight),
-                 extractionRequestFor(package_, item, file), std::move(spareDecode_));
+                 extractionRequestFor(package_, item, file), std::move(sparePicture_));
   } catch (...) {
     // The item is decoded when it is shown.
   }
@@ -256,7 +260,8 @@ ItemDecodeKey ItemComposer::decodeKeyFor(const TItemRecord& item, std::int32_t i
           screenWidth,
           screenHeight,
           itemKindFromExtension(item.Extension) == ItemKind::AnimatedGif,
-          trailer.BackColor};
+          trailer.BackColor,
+          item.ImageFilter};
 }
 
 // The worker's picture when it prepared this item for this screen; otherwise the item's file,
@@ -273,7 +278,10 @@ DecodedItem ItemComposer::decodeStill(const TItemRecord& item, const ItemDecodeK
     written->throwIfNoRoom();
   else
     ExtractItemFile(package_, item, file);
-  return decodeItemFile(file, key, std::move(spareDecode_));
+  // Drawn at once: scaled straight into the slide rather than into a picture of its own first.
+  DecodedItem decoded = decodeItemFile(file, key, std::move(sparePicture_));
+  preparePicture(decoded, key, false);
+  return decoded;
 }
 
 void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
@@ -285,7 +293,6 @@ void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
   const std::int32_t code = key.code;
 
   DecodedItem decoded = decodeStill(item, key, std::move(prepared));
-  ApplyImageFilter(decoded.bitmap, item.ImageFilter);
   std::optional<Bitmap32> mask = loadItemMask(item);
 
   const ItemPlacement placement = PlaceItem(code, scene.width, scene.height, decoded.naturalWidth,
@@ -294,11 +301,16 @@ void ItemComposer::composeStill(const TItemRecord& item, std::int32_t index,
 
   Bitmap32 working = startPicture(scene);
   if (isGif) result.gifBackground = decorated(working, item, scene);
-  DrawScaledMasked(decoded.bitmap, working, placement.rect, !isGif, mask ? &*mask : nullptr);
+  Bitmap32* const maskPicture = mask ? &*mask : nullptr;
+  if (decoded.opaque) {
+    DrawOpaqueScaledMasked(decoded.bitmap, working, placement.rect, maskPicture);
+  } else {
+    DrawScaledMasked(decoded.bitmap, working, placement.rect, !isGif, maskPicture);
+  }
 
-  spareDecode_ = plainStyled(std::move(ItemPicture));
-  ItemPicture = std::move(decoded.bitmap);
-  ItemMask = std::move(mask);
+  // Nothing reads the picture again once it is drawn: the screen keeps the composed slide, also
+  // when a later item fails. Its memory goes to the worker with the next item.
+  sparePicture_ = plainStyled(std::move(decoded.bitmap));
   ItemRect = placement.rect;
   CurrentImageIndex = index;
   CurrentItemIndex = index;

@@ -56,8 +56,9 @@ struct ComposedItem {
   bool deferred = false;
 };
 
-// Composes items of the package over the background, keeping what later steps read: the last
-// decoded still picture and its mask, where it was placed, and which item was shown.
+// Composes items of the package over the background, keeping what later steps read: where the
+// last still picture was placed and which item was shown. The picture itself and its mask are
+// not kept once drawn: the screen holds the composed slide, which stays when a later item fails.
 class ItemComposer {
  public:
   // `package` must outlive the composer; its trailer and strings hold the effective settings.
@@ -69,9 +70,9 @@ class ItemComposer {
   // again for a new window size, which is shown at once).
   ComposedItem LoadImageNow(std::int32_t index, const SlideScene& scene) noexcept;
 
-  // Starts decoding still item `index` for a screen of this size on a worker, so that its
-  // LoadImage only composes. One item at most is held ahead; what is shown, and when, does not
-  // depend on it.
+  // Starts decoding still item `index` for a screen of this size on a worker, readied to be drawn
+  // at its size there, so that its LoadImage only copies it over the background. One item at most
+  // is held ahead; what is shown, and when, does not depend on it.
   void decodeAhead(std::int32_t index, int screenWidth, int screenHeight) noexcept;
   // Waits for an item being decoded ahead and drops it; its worker removes the file it
   // extracted, so nothing of it stays in the temporary folder once this returns.
@@ -90,8 +91,6 @@ class ItemComposer {
   bool PaintNextDirectly = true;
   std::int32_t CurrentImageIndex = -1;
   std::int32_t CurrentItemIndex = -1;
-  Bitmap32 ItemPicture;
-  std::optional<Bitmap32> ItemMask;
   Rect ItemRect;
 
  private:
@@ -129,8 +128,10 @@ class ItemComposer {
   // the picture asked for likewise.
   ExtractionAhead filesAhead_;
   ExtractionAhead maskAhead_;
-  Bitmap32 spareDecode_;
   Bitmap32 spareWorking_;
+  // The last still picture once drawn, lent to the worker with the next item: neither its release
+  // nor fresh pages for the next picture then cost the tick.
+  Bitmap32 sparePicture_;
   // Last member: its destructor waits for the worker before anything it was lent goes.
   DecodeAhead ahead_;
 };

@@ -10,8 +10,9 @@
 
 namespace glimmer {
 
-// What decoding a still item's picture depends on besides the file: the item, its size-and-position
-// code and the screen it is drawn on. Two decodes with equal keys give the same picture.
+// What decoding and readying a still item's picture depends on besides the file: the item, its
+// size-and-position code, the screen it is drawn on and the item's filter. Two decodes with equal
+// keys give the same picture.
 struct ItemDecodeKey {
   std::int32_t index = -1;
   std::int32_t code = 0;
@@ -19,6 +20,7 @@ struct ItemDecodeKey {
   int screenHeight = 0;
   bool isGif = false;
   ColorValue backColor = 0;
+  std::int32_t imageFilter = 0;
 
   bool operator==(const ItemDecodeKey&) const = default;
 };
@@ -30,6 +32,8 @@ struct DecodedItem {
   int naturalWidth = 0;
   int naturalHeight = 0;
   std::shared_ptr<GifAnimator> animator;
+  // Every pixel opaque already: the draw need not make it so.
+  bool opaque = false;
 };
 
 // Decodes the extracted file of a still item for the screen of `key` and removes the file,

@@ -105,11 +105,12 @@ void DrawPictureScaledMasked(const Bitmap32& picture, Bitmap32& target, const Re
   DrawScaledMasked(canvas, target, rect, resetAlpha, mask);
 }
 
-void DrawScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, bool resetAlpha,
-                      Bitmap32* mask) {
+namespace {
+
+void drawMaybeOpaque(Bitmap32& picture, Bitmap32& target, const Rect& rect, bool opaque,
+                     Bitmap32* mask) {
   try {
-    if (resetAlpha) setAllAlphaOpaque(picture);
-    if (resetAlpha && mask == nullptr) {
+    if (opaque && mask == nullptr) {
       // An opaque picture without a mask covers its rectangle whole: blending it through a
       // transparent layer gives exactly its scaled pixels, so they go straight onto the target
       // without a layer to allocate, fill and blend.
@@ -124,6 +125,18 @@ void DrawScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, boo
       // The picture is left out; the target keeps what it had.
     }
   }
+}
+
+}  // namespace
+
+void DrawScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, bool resetAlpha,
+                      Bitmap32* mask) {
+  if (resetAlpha) setAllAlphaOpaque(picture);
+  drawMaybeOpaque(picture, target, rect, resetAlpha, mask);
+}
+
+void DrawOpaqueScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, Bitmap32* mask) {
+  drawMaybeOpaque(picture, target, rect, true, mask);
 }
 
 }  // namespace glimmer

@@ -13,6 +13,10 @@ namespace glimmer {
 void DrawScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, bool resetAlpha,
                       Bitmap32* mask);
 
+// DrawScaledMasked with resetAlpha for a picture whose every pixel is opaque already, without
+// the pass over the picture that would make it so.
+void DrawOpaqueScaledMasked(Bitmap32& picture, Bitmap32& target, const Rect& rect, Bitmap32* mask);
+
 // The same for a picture that must stay as it is (a decoded picture kept for later draws): the
 // picture is first drawn onto a transparent black bitmap of its size, so its transparent parts
 // turn black when resetAlpha makes that copy opaque.
