@@ -54,6 +54,7 @@ class HeadlessRun {
     dispatcher_.beforeSynchronizedCall = [this] { recordEarlierScreen(); };
     dispatcher_.afterSynchronizedCall = [this] { settleAfterCall(); };
     media_.setTap(tap_, &clock_);
+    moviePanel_.setTap(tap_, &clock_);
   }
 
   int run() {
