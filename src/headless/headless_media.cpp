@@ -83,7 +83,7 @@ class HeadlessPlayer : public MediaPlayer {
       }
     const auto duration = playDurationMs(file);
     if (!duration) return std::nullopt;
-    return TappedMedia{.durationMs = *duration};
+    return TappedMedia{.durationMs = *duration, .picture = {}};
   }
 
   // The switch holds for one command; the next one reports again unless told otherwise.

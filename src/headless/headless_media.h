@@ -13,8 +13,9 @@
 namespace glimmer {
 
 // Players of a headless run: a play lasts the time the file's header gives (WAV, MIDI) or
-// DefaultPlayMs, or what a tap that decodes the file knows, and ends on the virtual clock. Each player is numbered in the order it was
-// made; its opens, plays, completions and closes appear in the event log.
+// DefaultPlayMs, or what a tap that decodes the file knows, and ends on the virtual clock. Each
+// player is numbered in the order it was made; its opens, plays, completions and closes appear in
+// the event log.
 class HeadlessMediaPlayers : public MediaPlayerFactory {
  public:
   HeadlessMediaPlayers(VirtualTimers& timers, UiDispatcher& ui, EventLog& log)

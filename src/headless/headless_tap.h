@@ -42,8 +42,7 @@ class HeadlessTap {
   virtual void playStarted(std::uint64_t timeMs, const TappedPlay& play) = 0;
   virtual void playStopped(std::uint64_t timeMs, int player) = 0;
   // The movie panel's bounds (screen pixels) and whether it shows, after each change.
-  virtual void moviePanelChanged(std::uint64_t timeMs, const PanelBounds& bounds,
-                                 bool visible) = 0;
+  virtual void moviePanelChanged(std::uint64_t timeMs, const PanelBounds& bounds, bool visible) = 0;
   virtual void itemShown(std::uint64_t timeMs, std::int32_t index) = 0;
   virtual void flashStartFailed(std::int32_t index) = 0;
   // The play time and picture size of a file when the tap knows them better than its header.
