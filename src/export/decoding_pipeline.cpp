@@ -11,18 +11,30 @@ namespace {
 
 // decodebin's answers to autoplug-select.
 constexpr int AutoplugTry = 0;
+constexpr int AutoplugExpose = 1;
 constexpr int AutoplugSkip = 2;
+
+constexpr int DecoderThreads = 2;
 
 // Adaptive streaming demuxers (HLS, DASH, smooth streaming) load the parts a list names, from
 // anywhere: a package's file never gets to send the export onto the network.
-int refuseFetchingElements(GstElement*, GstPad*, GstCaps*, GstElementFactory* factory, gpointer) {
+bool fetches(GstElementFactory* factory) {
   const gchar* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
-  if (klass && (std::strstr(klass, "Adaptive") || std::strstr(klass, "Source")))
-    return AutoplugSkip;
+  if (klass && (std::strstr(klass, "Adaptive") || std::strstr(klass, "Source"))) return true;
   const gchar* name = GST_OBJECT_NAME(factory);
-  if (name && (std::strstr(name, "hls") || std::strstr(name, "dash") || std::strstr(name, "mss")))
-    return AutoplugSkip;
-  return AutoplugTry;
+  return name &&
+         (std::strstr(name, "hls") || std::strstr(name, "dash") || std::strstr(name, "mss"));
+}
+
+// A decoder of another kind of stream than the one wanted: its stream is dropped undecoded,
+// which spares decoding a movie's pictures for its sound and the other way round.
+bool decodesOtherStreams(GstElementFactory* factory, const std::string& streamPrefix) {
+  const gchar* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+  if (!klass || !std::strstr(klass, "Decoder")) return false;
+  const bool wantsSound = streamPrefix.starts_with("audio/");
+  const bool sound = std::strstr(klass, "Audio") != nullptr;
+  const bool pictures = std::strstr(klass, "Video") || std::strstr(klass, "Image");
+  return wantsSound ? !sound : !pictures;
 }
 
 bool capsBeginWith(GstPad* pad, const std::string& prefix) {
@@ -61,9 +73,10 @@ DecodingPipeline::DecodingPipeline(const std::filesystem::path& file, const std:
   g_object_set(childNamed(pipeline_.get(), "source").get(), "location", file.c_str(), nullptr);
   target_ = childNamed(pipeline_.get(), "target");
   ElementHandle decoder = childNamed(pipeline_.get(), "decoder");
-  g_signal_connect(decoder.get(), "autoplug-select", G_CALLBACK(refuseFetchingElements), nullptr);
+  g_signal_connect(decoder.get(), "autoplug-select", G_CALLBACK(selectElement), this);
   g_signal_connect(decoder.get(), "pad-added", G_CALLBACK(padAdded), this);
   g_signal_connect(decoder.get(), "no-more-pads", G_CALLBACK(noMorePads), this);
+  g_signal_connect(decoder.get(), "deep-element-added", G_CALLBACK(elementAdded), nullptr);
   bus_.reset(gst_element_get_bus(pipeline_.get()));
 }
 
@@ -73,6 +86,22 @@ DecodingPipeline::~DecodingPipeline() {
 
 bool DecodingPipeline::play() {
   return gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+}
+
+int DecodingPipeline::selectElement(GstElement*, GstPad*, GstCaps*, GstElementFactory* factory,
+                                    gpointer self) {
+  if (fetches(factory)) return AutoplugSkip;
+  const auto* pipeline = static_cast<const DecodingPipeline*>(self);
+  if (decodesOtherStreams(factory, pipeline->streamPrefix_)) return AutoplugExpose;
+  return AutoplugTry;
+}
+
+// A decoder that would run a thread per core holds a picture per thread on top of the ones it
+// refers to: a 1080p movie then costs hundreds of megabytes, for a play that runs at the
+// virtual clock's pace, beside the encoders that want the cores.
+void DecodingPipeline::elementAdded(GstBin*, GstBin*, GstElement* element, gpointer) {
+  if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads"))
+    g_object_set(element, "max-threads", DecoderThreads, nullptr);
 }
 
 // Runs on a streaming thread of the pipeline.

@@ -13,8 +13,8 @@ namespace glimmer {
 // A GStreamer pipeline that decodes one stream of a package's file: "filesrc ! decodebin" and
 // `rest`, where the first decoded stream whose caps begin with `streamPrefix` ("audio/",
 // "video/x-raw") goes into the element of `rest` named "target"; every other stream goes to a
-// sink of its own that drops it. Nothing but the file itself is read: elements that would fetch
-// what a playlist names are never chosen. Set to NULL when it goes.
+// sink of its own that drops it, without being decoded. Nothing but the file itself is read:
+// elements that would fetch what a playlist names are never chosen. Set to NULL when it goes.
 class DecodingPipeline {
  public:
   DecodingPipeline(const std::filesystem::path& file, const std::string& rest,
@@ -36,7 +36,10 @@ class DecodingPipeline {
   std::string failure() const;
 
  private:
+  static int selectElement(GstElement* decoder, GstPad* pad, GstCaps* caps,
+                           GstElementFactory* factory, gpointer self);
   static void padAdded(GstElement* decoder, GstPad* pad, gpointer self);
+  static void elementAdded(GstBin* bin, GstBin* subBin, GstElement* element, gpointer);
   static void noMorePads(GstElement* decoder, gpointer self);
   bool targetLinked() const;
 
