@@ -28,6 +28,9 @@ std::vector<RequiredElement> commonElements() {
           {{"audioconvert"}, Base},
           {{"audioresample"}, Base},
           {{"decodebin"}, Base},
+          // A video item's pictures on their way into the panel.
+          {{"videoconvert"}, Base},
+          {{"videoscale"}, Base},
           {{"filesrc"}, "libgstreamer1.0-0"},
           {{"filesink"}, "libgstreamer1.0-0"}};
 }
