@@ -376,6 +376,33 @@ TEST(VideoExport, AVideoItemsPicturesShowInItsPanelAtTheirTimes) {
   }
 }
 
+// The same saver and seed give the same pictures and sound, however the threads of the encoders
+// and decoders ran (the containers' headers carry the time of writing, so the files are compared
+// decoded).
+TEST(VideoExport, TheSameShowGivesTheSameVideo) {
+  ScratchDir dir;
+  const auto saver = movieSaver(dir, readFileBytes(scrollingMovie(dir)));
+  for (const char* name : {"same.mp4", "same.webm"}) {
+    auto first = movieExport(dir, saver, name, 2.5);
+    first.size = {640, 360};
+    auto second = first;
+    second.output = dir / (std::string("again-") + name);
+    std::ostringstream messages;
+    ASSERT_EQ(runExport(first, "glimmer", nullptr, messages, false), 0) << messages.str();
+    ASSERT_EQ(runExport(second, "glimmer", nullptr, messages, false), 0) << messages.str();
+    const auto framesOfFirst = decodeFrames(first.output, Fps);
+    const auto framesOfSecond = decodeFrames(second.output, Fps);
+    ASSERT_EQ(framesOfFirst.size(), framesOfSecond.size()) << name;
+    for (const auto& [index, picture] : framesOfFirst) {
+      ASSERT_TRUE(framesOfSecond.contains(index)) << name << " frame " << index;
+      EXPECT_EQ(meanAbsoluteDifference(picture, framesOfSecond.at(index)), 0.0)
+          << name << " frame " << index;
+    }
+    EXPECT_EQ(decodeSound(first.output, 10000)->samples, decodeSound(second.output, 10000)->samples)
+        << name;
+  }
+}
+
 // A movie nothing decodes: the screen keeps the background and logo, as a headless run's, and
 // the export says why once, however often such a movie comes.
 TEST(VideoExport, AVideoThatDoesNotDecodeShowsTheBackgroundAndIsToldOnce) {
