@@ -19,23 +19,26 @@ void MovieOverlay::panelChanged(const PanelBounds& bounds, bool visible) {
   const bool before = showing();
   bounds_ = bounds;
   visible_ = visible;
-  if (showing() && !before) {
-    writer_.copyScreen(under_);
-    underChanged_ = true;
-  }
-  if (before && !showing()) writer_.setScreen(under_);
-  needsDrawing_ = true;
+  showingChanged(before);
 }
 
 void MovieOverlay::playStarted(std::uint64_t timeMs, const TappedPlay& play, const Rect& picture) {
   if (!play.inPanel) return;
   const bool before = showing();
-  if (!play_ || play_->file != play.file) pictures_.reset();
+  // Decoded anew for every play: the next video item may have the same temporary file name.
+  pictures_.reset();
   play_ = Play{play.player, play.file, picture, timeMs, play.fromMs, std::nullopt};
+  showingChanged(before);
+}
+
+// The screen under the panel is what the writer shows when the movie comes, and what it shows
+// again when the movie goes.
+void MovieOverlay::showingChanged(bool before) {
   if (showing() && !before) {
     writer_.copyScreen(under_);
     underChanged_ = true;
   }
+  if (before && !showing()) writer_.setScreen(under_);
   needsDrawing_ = true;
 }
 

@@ -45,6 +45,7 @@ class MovieOverlay {
   bool showing() const { return visible_ && play_ && !play_->picture.isEmpty(); }
   // The picture's place on the screen for the panel's bounds.
   Rect pictureRect() const;
+  void showingChanged(bool before);
   void compose();
 
   VideoFileWriter& writer_;

@@ -273,13 +273,14 @@ TEST(VideoExport, AVideoItemsSoundIsMixedIn) {
 // A silent two-second AVI movie made with GStreamer's test source: colour bars that scroll four
 // pixels a frame (so that each frame differs from the ones beside it), 96 x 40 at 10 frames per
 // second, as JPEG pictures of high quality.
-std::filesystem::path scrollingMovie(const ScratchDir& dir) {
-  const auto file = dir / "scrolling.avi";
+std::filesystem::path scrollingMovie(const ScratchDir& dir, const std::string& pattern = "smpte") {
+  const auto file = dir / ("scrolling-" + pattern + ".avi");
   ensureGstreamer();
   ElementHandle pipeline = parsePipeline(
-      "videotestsrc pattern=smpte horizontal-speed=4 num-buffers=20 ! "
-      "video/x-raw,width=96,height=40,framerate=10/1 ! jpegenc quality=95 ! avimux ! "
-      "filesink name=file",
+      "videotestsrc pattern=" + pattern +
+          " horizontal-speed=4 num-buffers=20 ! "
+          "video/x-raw,width=96,height=40,framerate=10/1 ! jpegenc quality=95 ! avimux ! "
+          "filesink name=file",
       "the scrolling movie");
   g_object_set(childNamed(pipeline.get(), "file").get(), "location", file.c_str(), nullptr);
   gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
@@ -374,6 +375,43 @@ TEST(VideoExport, AVideoItemsPicturesShowInItsPanelAtTheirTimes) {
     const Pixel32 shown = frames.at(24).pixel(FrameSize.width / 2, FrameSize.height - 10);
     EXPECT_NEAR(static_cast<int>(shown & 0xFF), 0xC0, 24) << std::hex << shown;
   }
+}
+
+// Two video items of one kind and size share the temporary file's name: the second shows its own
+// pictures, not the rest of the first one's.
+TEST(VideoExport, TheNextVideoItemShowsItsOwnPictures) {
+  ScratchDir dir;
+  PackageContents contents;
+  contents.trailer.Stretch = 1;
+  contents.strings.SaverName = "Two Movies";
+  TItemRecord item;
+  item.Extension = ".AVI";
+  contents.items.push_back({item, readFileBytes(scrollingMovie(dir)), true});
+  const auto secondMovie = scrollingMovie(dir, "checkers-8");
+  contents.items.push_back({item, readFileBytes(secondMovie), true});
+  const auto saver = dir / "movies.scr";
+  writeSaverPackage(contents, saver);
+  const auto options = movieExport(dir, saver, "movies.mkv", 3.6);
+  std::ostringstream messages;
+  ASSERT_EQ(runExport(options, "glimmer", nullptr, messages, false), 0) << messages.str();
+  const auto frames = decodeFrames(options.output, Fps);
+  const auto second = decodeFrames(secondMovie, Fps);
+  ASSERT_TRUE(frames.contains(35));
+  ASSERT_EQ(second.size(), 20u);
+  // The second movie starts at 2001 ms, on the slideshow's tick 1 ms after the first has ended:
+  // at 3.5 s it shows its picture of 1.4 s. Its hard-edged squares lose more to the scaling and
+  // the two encodings than the bars do, but every other picture is farther off.
+  const Rect picture{0, 27, 160, 93};
+  const Bitmap32 shown = partOf(frames.at(35), picture);
+  const auto differenceTo = [&](const Bitmap32& source) {
+    return meanAbsoluteDifference(shown, scaledTo(source, picture.width(), picture.height()));
+  };
+  const double difference = differenceTo(second.at(14));
+  EXPECT_LT(difference, 20.0);
+  for (const std::int64_t other : {12, 13, 15, 16}) {
+    EXPECT_GT(differenceTo(second.at(other)), difference) << "picture " << other;
+  }
+  EXPECT_GT(differenceTo(decodeFrames(dir / "scrolling-smpte.avi", Fps).at(19)), difference + 20);
 }
 
 // The same saver and seed give the same pictures and sound, however the threads of the encoders
