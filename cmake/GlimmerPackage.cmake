@@ -36,7 +36,9 @@ Flash movies play with the glimmer-flash package.")
 # Qt's media player crashes without GStreamer's base plug-ins, which also decode Ogg; the good
 # ones decode WAV, MP3 and AVI. The bad ones bring MIDI (FluidSynth, with a General MIDI
 # soundfont) and MPEG program streams, the ugly ones ASF and MPEG video, libav the Windows Media
-# and most AVI codecs. Qt's Wayland plug-in runs the settings and presentation windows natively
+# and most AVI codecs; the video export decodes video items' sound and pictures with the same
+# plug-ins (converted and scaled by the base ones) and encodes with the ugly (x264), libav (AAC)
+# and good (VP9, muxers) ones, and names the package when one is missing. Qt's Wayland plug-in runs the settings and presentation windows natively
 # in a Wayland session, which without it has no display the program can open; xdg-open opens the
 # savers' links.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS

@@ -28,17 +28,23 @@ std::vector<RequiredElement> commonElements() {
           {{"audioconvert"}, Base},
           {{"audioresample"}, Base},
           {{"decodebin"}, Base},
+          // A video item's pictures on their way into the panel.
+          {{"videoconvert"}, Base},
+          {{"videoscale"}, Base},
           {{"filesrc"}, "libgstreamer1.0-0"},
           {{"filesink"}, "libgstreamer1.0-0"}};
 }
 
 // Still screens make most of a show: x264 at a fast preset spends its time on the changes, and
 // the frames that repeat cost almost nothing. Settings measured in bench/export_video.sh. No
-// B-frames: with them the MP4 muxer starts the pictures two frames late, behind the sound.
-std::string x264(int fps, int threads) {
+// B-frames: with them the MP4 muxer starts the pictures two frames late, behind the sound. One
+// thread: x264's quality mode on several threads gives another stream at each run, and the same
+// show must give the same video; the other stages (conversion, a video item's decoding, the
+// sound) keep the remaining cores busy, and the benchmark found it as fast on two cores.
+std::string x264(int fps, int) {
   return "x264enc speed-preset=superfast tune=stillimage pass=qual quantizer=23 bframes=0 "
          "key-int-max=" +
-         std::to_string(fps * 10) + " threads=" + std::to_string(threads);
+         std::to_string(fps * 10) + " threads=1";
 }
 
 std::string vpx(const std::string& element, int fps, int threads) {

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/package/media_extensions.h"
+#include "export/movie_probe.h"
+#include "headless/media_duration.h"
+
 namespace glimmer {
 
 ExportTap::ExportTap(VideoFileWriter& writer, int fps, std::optional<std::uint64_t> untilMs,
                      ExportProgress& progress)
-    : writer_(writer), fps_(fps), untilMs_(untilMs), progress_(progress) {}
+    : writer_(writer), fps_(fps), untilMs_(untilMs), progress_(progress), movie_(writer) {}
 
 std::uint64_t ExportTap::frameStartMs(std::uint64_t index) const {
   // Rounded up: the frame shows every change made at or before its moment.
@@ -33,7 +37,10 @@ void ExportTap::sendUntil(std::uint64_t timeMs) {
   while (sentMs_ < timeMs) {
     const std::uint64_t step = std::min(timeMs, sentMs_ + InterleaveMs);
     writer_.pushSound(mixer_.renderUntil(frameAtMs(step)));
-    while (frameStartMs(nextFrame_) < step) writer_.pushFrame(nextFrame_++);
+    while (frameStartMs(nextFrame_) < step) {
+      movie_.frameAt(frameStartMs(nextFrame_));
+      writer_.pushFrame(nextFrame_++);
+    }
     sentMs_ = step;
   }
   progress_.update(timeMs);
@@ -43,25 +50,57 @@ void ExportTap::screenChanged(std::uint64_t timeMs, const Bitmap32& screen) {
   if (pastEnd(timeMs)) return;
   guarded([&] {
     sendUntil(timeMs);
-    writer_.setScreen(screen);
+    if (!movie_.screenChanged(screen)) writer_.setScreen(screen);
   });
 }
 
-void ExportTap::playStarted(std::uint64_t timeMs, int player, const std::filesystem::path& file,
-                            std::uint32_t fromMs) {
+void ExportTap::playStarted(std::uint64_t timeMs, const TappedPlay& play) {
   if (pastEnd(timeMs)) return;
-  const auto sound = sounds_.find(file);
-  mixer_.start(frameAtMs(timeMs), player, sound != sounds_.end() ? sound->second : nullptr, fromMs);
-  showLength_.soundChanged(timeMs, mixer_.playing());
+  guarded([&] {
+    // The frames before the play show what came before it.
+    sendUntil(timeMs);
+    const auto known = media_.find(play.file);
+    const KnownMedia* media = known != media_.end() ? &known->second : nullptr;
+    const float gain = static_cast<float>(std::clamp(play.volume, 0, 1000)) / 1000.0f;
+    mixer_.start(frameAtMs(timeMs), play.player, media ? media->sound : nullptr, play.fromMs, gain);
+    showLength_.soundChanged(timeMs, mixer_.playing());
+    if (!play.inPanel) return;
+    const Rect picture = media ? media->picture : Rect{};
+    if (picture.isEmpty()) noteUndecodedPictures(media ? *media : KnownMedia{});
+    movie_.playStarted(timeMs, play, picture);
+  });
 }
 
 void ExportTap::playStopped(std::uint64_t timeMs, int player) {
   if (pastEnd(timeMs)) return;
-  mixer_.stop(frameAtMs(timeMs), player);
-  showLength_.soundChanged(timeMs, mixer_.playing());
+  guarded([&] {
+    sendUntil(timeMs);
+    mixer_.stop(frameAtMs(timeMs), player);
+    showLength_.soundChanged(timeMs, mixer_.playing());
+    movie_.playStopped(timeMs, player);
+  });
+}
+
+void ExportTap::moviePanelChanged(std::uint64_t timeMs, const PanelBounds& bounds, bool visible) {
+  if (pastEnd(timeMs)) return;
+  guarded([&] {
+    sendUntil(timeMs);
+    movie_.panelChanged(bounds, visible);
+  });
+}
+
+void ExportTap::noteUndecodedPictures(const KnownMedia& media) {
+  if (std::exchange(picturesNoted_, true)) return;
+  const std::string reason =
+      media.pictureFailure.empty() ? "its file did not open" : media.pictureFailure;
+  progress_.note("glimmer: the pictures of video item " + std::to_string(shownItem_) +
+                 " do not decode here (" + reason +
+                 "): the export shows its background and logo instead, as the saver does for a "
+                 "video that fails");
 }
 
 void ExportTap::itemShown(std::uint64_t timeMs, std::int32_t index) {
+  shownItem_ = index;
   showLength_.itemShown(timeMs, index);
   if (!untilMs_)
     if (const auto end = showLength_.endMs()) progress_.setTotal(*end);
@@ -74,32 +113,47 @@ void ExportTap::flashStartFailed(std::int32_t) {
       "only");
 }
 
-std::optional<std::uint32_t> ExportTap::playDurationMs(const std::filesystem::path& file) {
+std::optional<TappedMedia> ExportTap::media(const std::filesystem::path& file) {
   // Decoded now: the file is the saver's temporary copy, which may be gone when the play ends.
+  KnownMedia media;
+  guarded([&] { media = decodeMedia(file); });
+  if (!media.sound) return std::nullopt;
+  // A movie lasts as long as its longer stream.
+  std::optional<std::uint32_t> duration = media.durationMs;
+  if (media.sound->frames() > 0)
+    duration = std::max({duration.value_or(0), std::uint32_t{1}, media.sound->durationMs()});
+  // Pictures that do not say how long they last play as long as a headless run plays a video.
+  if (!duration && !media.picture.isEmpty()) duration = DefaultPlayMs;
+  const Rect picture = media.picture;
+  keepMedia(file, std::move(media));
+  if (!duration) return std::nullopt;
+  return TappedMedia{.durationMs = *duration, .picture = picture};
+}
+
+ExportTap::KnownMedia ExportTap::decodeMedia(const std::filesystem::path& file) const {
   const std::uint32_t longest =
       untilMs_ ? static_cast<std::uint32_t>(std::min<std::uint64_t>(*untilMs_, LongestSoundMs))
                : LongestSoundMs;
-  std::shared_ptr<const DecodedSound> sound;
-  guarded([&] { sound = decodeSound(file, longest); });
-  if (!sound) return std::nullopt;
-  const bool decoded = sound->frames() > 0;
-  const std::uint32_t duration = std::max<std::uint32_t>(1, sound->durationMs());
-  keepSound(file, std::move(sound));
-  if (!decoded) return std::nullopt;
-  return duration;
+  KnownMedia media;
+  media.sound = decodeSound(file, longest);
+  if (mediaKindOfExtension(file.extension().string()) != MediaKind::Video) return media;
+  const MovieProbe probe = probeMovie(file);
+  media.picture = probe.picture;
+  media.pictureFailure = probe.failure;
+  media.durationMs = probe.durationMs;
+  return media;
 }
 
-void ExportTap::keepSound(const std::filesystem::path& file,
-                          std::shared_ptr<const DecodedSound> sound) {
+void ExportTap::keepMedia(const std::filesystem::path& file, KnownMedia media) {
   // A play holds its own sound; the ones kept here wait for a play to start, one per player.
-  if (!sounds_.contains(file)) {
+  if (!media_.contains(file)) {
     decodedOrder_.push_back(file);
-    if (decodedOrder_.size() > KeptSounds) {
-      sounds_.erase(decodedOrder_.front());
+    if (decodedOrder_.size() > KeptMedia) {
+      media_.erase(decodedOrder_.front());
       decodedOrder_.pop_front();
     }
   }
-  sounds_[file] = std::move(sound);
+  media_[file] = std::move(media);
 }
 
 std::optional<std::uint64_t> ExportTap::endMs() const {

@@ -10,13 +10,13 @@ std::uint64_t frameAtMs(std::uint64_t ms) {
 }
 
 void SoundMixer::start(std::uint64_t atFrame, int player, std::shared_ptr<const DecodedSound> sound,
-                       std::uint32_t fromMs) {
+                       std::uint32_t fromMs, float gain) {
   pending_ = renderUntil(atFrame);
-  if (!sound || sound->frames() == 0) {
+  if (!sound || sound->frames() == 0 || gain <= 0.0f) {
     voices_.erase(player);
     return;
   }
-  voices_[player] = Voice{std::move(sound), frameAtMs(fromMs)};
+  voices_[player] = Voice{std::move(sound), frameAtMs(fromMs), std::min(gain, 1.0f)};
 }
 
 void SoundMixer::stop(std::uint64_t atFrame, int player) {
@@ -47,9 +47,11 @@ void SoundMixer::mixInto(std::vector<float>& out, std::uint64_t frames) {
         voice.sound->frames() - std::min(voice.position, voice.sound->frames());
     const std::uint64_t count = std::min(available, frames);
     const auto from = samples.begin() + static_cast<std::ptrdiff_t>(voice.position * MixChannels);
+    const float gain = voice.gain;
     std::transform(from, from + static_cast<std::ptrdiff_t>(count * MixChannels),
                    out.begin() + static_cast<std::ptrdiff_t>(first),
-                   out.begin() + static_cast<std::ptrdiff_t>(first), std::plus<>());
+                   out.begin() + static_cast<std::ptrdiff_t>(first),
+                   [gain](float sample, float mixed) { return mixed + sample * gain; });
     voice.position += count;
   }
   for (std::size_t i = first; i < out.size(); ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);

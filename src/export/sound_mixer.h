@@ -14,9 +14,10 @@ namespace glimmer {
 class SoundMixer {
  public:
   // Player `player` plays `sound` from `fromMs` into it, starting at `atFrame` (a sample frame of
-  // the track); a play the player had running stops there.
+  // the track), its samples times `gain` (0 silent, 1 as decoded); a play the player had running
+  // stops there. A silent play is no play: it leaves the track as it is.
   void start(std::uint64_t atFrame, int player, std::shared_ptr<const DecodedSound> sound,
-             std::uint32_t fromMs);
+             std::uint32_t fromMs, float gain = 1.0f);
   void stop(std::uint64_t atFrame, int player);
   bool playing() const;
 
@@ -28,6 +29,7 @@ class SoundMixer {
   struct Voice {
     std::shared_ptr<const DecodedSound> sound;
     std::uint64_t position = 0;  // the next sample frame of the sound
+    float gain = 1.0f;
   };
 
   std::map<int, Voice> voices_;

@@ -95,6 +95,16 @@ void VideoFileWriter::setScreen(const Bitmap32& screen) {
   gst_buffer_unmap(screen_, &map);
 }
 
+void VideoFileWriter::copyScreen(Bitmap32& screen) const {
+  screen.resize(width_, height_);
+  if (!screen_) return;
+  GstMapInfo map;
+  if (!gst_buffer_map(screen_, &map, GST_MAP_READ)) return;
+  std::memcpy(screen.pixels().data(), map.data,
+              std::min<std::size_t>(map.size, screen.pixels().size_bytes()));
+  gst_buffer_unmap(screen_, &map);
+}
+
 void VideoFileWriter::pushFrame(std::uint64_t index) {
   if (!screen_) {
     Bitmap32 black(width_, height_);

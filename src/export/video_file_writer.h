@@ -25,6 +25,8 @@ class VideoFileWriter {
 
   // The screen from now on; sent with each following frame until the next one.
   void setScreen(const Bitmap32& screen);
+  // The screen the frames show now (black before the first), for pictures drawn over it.
+  void copyScreen(Bitmap32& screen) const;
   // Sends the current screen as frame `index` (frames are numbered from 0 at the show's start).
   void pushFrame(std::uint64_t index);
   // Sends interleaved stereo samples that follow the ones sent before.

@@ -1,5 +1,6 @@
 #include "headless/headless_media.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "headless/media_duration.h"
@@ -25,12 +26,14 @@ class HeadlessPlayer : public MediaPlayer {
     takeNotify();
     closeDevice(false);
     fileName_ = file;
-    const auto duration = durationOf(file);
-    if (!duration) {
+    const auto media = mediaOf(file);
+    if (!media) {
       log("media_open_failed");
       throw MediaError("no media device can play " + file.string());
     }
-    durationMs_ = *duration;
+    durationMs_ = media->durationMs;
+    picture_ = media->picture;
+    volume_ = FullVolume;
     open_ = true;
     position_ = 0;
     log("media_opened", {{"duration", durationMs_}});
@@ -45,7 +48,12 @@ class HeadlessPlayer : public MediaPlayer {
     playing_ = true;
     notifying_ = notify;
     log("media_started", {{"notify", notify}});
-    if (tap_) tap_->playStarted(clock_->now(), number_, fileName_, position_);
+    if (tap_)
+      tap_->playStarted(clock_->now(), {.player = number_,
+                                        .file = fileName_,
+                                        .fromMs = position_,
+                                        .volume = volume_,
+                                        .inPanel = inPanel_});
     endTimer_->start(std::max<std::uint32_t>(1, durationMs_ - position_));
   }
 
@@ -53,17 +61,29 @@ class HeadlessPlayer : public MediaPlayer {
   MediaResult lastResult() const override { return lastResult_; }
   const std::filesystem::path& fileName() const override { return fileName_; }
 
-  void setVolume(int volume) override { log("media_volume", {{"volume", volume}}); }
+  void setVolume(int volume) override {
+    volume_ = std::clamp(volume, 0, FullVolume);
+    log("media_volume", {{"volume", volume}});
+  }
   void setAutoRewind(bool rewind) override { autoRewind_ = rewind; }
-  Rect displayRect() const override { return {}; }
-  void setDisplay(MoviePanel*) override {}
+  // Known only through a tap that decodes the file; otherwise the panel is placed for an empty
+  // rectangle, as a device that cannot tell the size would have it.
+  Rect displayRect() const override { return picture_; }
+  void setDisplay(MoviePanel* panel) override { inPanel_ = panel != nullptr; }
   void setDisplayRect(const Rect&) override {}
 
  private:
-  std::optional<std::uint32_t> durationOf(const std::filesystem::path& file) const {
+  static constexpr int FullVolume = 1000;
+
+  std::optional<TappedMedia> mediaOf(const std::filesystem::path& file) const {
     if (tap_)
-      if (const auto known = tap_->playDurationMs(file)) return std::min(*known, LongestPlayMs);
-    return playDurationMs(file);
+      if (auto known = tap_->media(file)) {
+        known->durationMs = std::min(known->durationMs, LongestPlayMs);
+        return known;
+      }
+    const auto duration = playDurationMs(file);
+    if (!duration) return std::nullopt;
+    return TappedMedia{.durationMs = *duration, .picture = {}};
   }
 
   // The switch holds for one command; the next one reports again unless told otherwise.
@@ -120,6 +140,9 @@ class HeadlessPlayer : public MediaPlayer {
   MediaResult lastResult_ = MediaResult::Successful;
   std::uint32_t durationMs_ = 0;
   std::uint32_t position_ = 0;
+  Rect picture_;
+  int volume_ = FullVolume;
+  bool inPanel_ = false;
   bool open_ = false;
   bool playing_ = false;
   bool notifying_ = false;
@@ -151,14 +174,25 @@ std::unique_ptr<MediaPlayer> HeadlessMediaPlayers::createPlayer(std::function<vo
 void HeadlessMoviePanel::setBounds(int left, int top, int width, int height) {
   log_.write("movie_panel_bounds",
              {{"left", left}, {"top", top}, {"width", width}, {"height", height}});
+  bounds_ = {left, top, width, height};
+  tell();
 }
 
 void HeadlessMoviePanel::show() {
   log_.write("movie_panel", {{"visible", true}});
+  visible_ = true;
+  tell();
 }
 
 void HeadlessMoviePanel::hide() {
   log_.write("movie_panel", {{"visible", false}});
+  visible_ = false;
+  tell();
+}
+
+void HeadlessMoviePanel::tell() {
+  if (tap_ != nullptr && clock_ != nullptr)
+    tap_->moviePanelChanged(clock_->now(), bounds_, visible_);
 }
 
 void HeadlessMoviePanel::setEnabled(bool enabled) {

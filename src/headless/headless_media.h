@@ -13,15 +13,16 @@
 namespace glimmer {
 
 // Players of a headless run: a play lasts the time the file's header gives (WAV, MIDI) or
-// DefaultPlayMs, and ends on the virtual clock. Each player is numbered in the order it was
-// made; its opens, plays, completions and closes appear in the event log.
+// DefaultPlayMs, or what a tap that decodes the file knows, and ends on the virtual clock. Each
+// player is numbered in the order it was made; its opens, plays, completions and closes appear in
+// the event log.
 class HeadlessMediaPlayers : public MediaPlayerFactory {
  public:
   HeadlessMediaPlayers(VirtualTimers& timers, UiDispatcher& ui, EventLog& log)
       : timers_(timers), ui_(ui), log_(log) {}
 
   std::unique_ptr<MediaPlayer> createPlayer(std::function<void()> completed) override;
-  // Plays are also reported to `tap`, which may know the files' play times.
+  // Plays are also reported to `tap`, which may know the files' play times and picture sizes.
   void setTap(HeadlessTap* tap, const VirtualTickClock* clock) {
     tap_ = tap;
     clock_ = clock;
@@ -36,7 +37,8 @@ class HeadlessMediaPlayers : public MediaPlayerFactory {
   int made_ = 0;
 };
 
-// The movie panel of a headless run: its changes are logged, nothing is drawn.
+// The movie panel of a headless run: its changes are logged and told to the tap; nothing is
+// drawn.
 class HeadlessMoviePanel : public MoviePanel {
  public:
   explicit HeadlessMoviePanel(EventLog& log) : log_(log) {}
@@ -44,9 +46,19 @@ class HeadlessMoviePanel : public MoviePanel {
   void show() override;
   void hide() override;
   void setEnabled(bool enabled) override;
+  void setTap(HeadlessTap* tap, const VirtualTickClock* clock) {
+    tap_ = tap;
+    clock_ = clock;
+  }
 
  private:
+  void tell();
+
   EventLog& log_;
+  HeadlessTap* tap_ = nullptr;
+  const VirtualTickClock* clock_ = nullptr;
+  PanelBounds bounds_;
+  bool visible_ = false;
 };
 
 std::string mediaResultName(MediaResult result);

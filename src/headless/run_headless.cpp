@@ -57,6 +57,7 @@ class HeadlessRun final : private FrontEndToolkit {
     dispatcher_.beforeSynchronizedCall = [this] { recordEarlierScreen(); };
     dispatcher_.afterSynchronizedCall = [this] { settleAfterCall(); };
     media_.setTap(tap_, &clock_);
+    moviePanel_.setTap(tap_, &clock_);
   }
 
   int run() {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QVideoFrame>
 
+#include "core/slideshow/video_picture_rect.h"
+
 namespace glimmer {
 
 PaintedVideo::PaintedVideo(QWidget* parent) : QWidget(parent) {
@@ -18,9 +20,8 @@ void PaintedVideo::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   if (frame_.isNull()) return;
-  const QSize shown = frame_.size().scaled(size(), Qt::KeepAspectRatio);
-  const QRect target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
-                     shown.height());
+  const Rect shown = VideoPictureRect(frame_.width(), frame_.height(), width(), height());
+  const QRect target(shown.left, shown.top, shown.width(), shown.height());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(target, frame_);
   ++framesPainted_;

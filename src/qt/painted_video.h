@@ -7,7 +7,8 @@
 namespace glimmer {
 
 // A video output without OpenGL: the frames arrive in a video sink and the widget paints the
-// latest one, kept in its aspect ratio and centred, as the video widget shows them.
+// latest one, kept in its aspect ratio and centred (VideoPictureRect, which the video export
+// shares), as the video widget shows them.
 class PaintedVideo final : public QWidget {
  public:
   explicit PaintedVideo(QWidget* parent);

@@ -270,6 +270,216 @@ TEST(VideoExport, AVideoItemsSoundIsMixedIn) {
   EXPECT_NEAR(static_cast<int>((shown >> 16) & 0xFF), 0x20, 24) << std::hex << shown;
 }
 
+// A silent two-second AVI movie made with GStreamer's test source: colour bars that scroll four
+// pixels a frame (so that each frame differs from the ones beside it), 96 x 40 at 10 frames per
+// second, as JPEG pictures of high quality.
+std::filesystem::path scrollingMovie(const ScratchDir& dir, const std::string& pattern = "smpte") {
+  const auto file = dir / ("scrolling-" + pattern + ".avi");
+  ensureGstreamer();
+  ElementHandle pipeline = parsePipeline(
+      "videotestsrc pattern=" + pattern +
+          " horizontal-speed=4 num-buffers=20 ! "
+          "video/x-raw,width=96,height=40,framerate=10/1 ! jpegenc quality=95 ! avimux ! "
+          "filesink name=file",
+      "the scrolling movie");
+  g_object_set(childNamed(pipeline.get(), "file").get(), "location", file.c_str(), nullptr);
+  gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
+  BusHandle bus(gst_element_get_bus(pipeline.get()));
+  MessageHandle end(
+      gst_bus_timed_pop_filtered(bus.get(), 20 * GST_SECOND,
+                                 static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+  gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+  return file;
+}
+
+// A saver of one movie item and a picture after it; the movie panel fills the screen (code 1).
+std::filesystem::path movieSaver(const ScratchDir& dir, std::vector<unsigned char> movie,
+                                 bool muted = false) {
+  PackageContents contents;
+  contents.trailer.Seconds = 3;
+  contents.trailer.Stretch = 1;
+  contents.trailer.MuteVideo = muted;
+  contents.strings.SaverName = "Movie Export";
+  TItemRecord item;
+  item.Extension = ".AVI";
+  contents.items.push_back({item, std::move(movie), true});
+  TItemRecord picture;
+  picture.Extension = ".png";
+  contents.items.push_back({picture, picturePng(0xFF2040C0u, 0xFFFFE000u), true});
+  const auto saver = dir / "movie.scr";
+  writeSaverPackage(contents, saver);
+  return saver;
+}
+
+ExportOptions movieExport(const ScratchDir& dir, const std::filesystem::path& saver,
+                          const char* name, double seconds) {
+  ExportOptions options;
+  options.output = dir / name;
+  options.size = FrameSize;
+  options.fps = Fps;
+  options.untilSeconds = seconds;
+  options.roleArguments = {"--file", saver.string()};
+  return options;
+}
+
+Bitmap32 scaledTo(const Bitmap32& picture, int width, int height) {
+  Bitmap32 scaled(width, height);
+  Bitmap32 source = picture;
+  source.stretchFilter = StretchFilter::Linear;
+  drawBitmapStretched(scaled, scaled.bounds(), source, source.bounds());
+  return scaled;
+}
+
+Bitmap32 partOf(const Bitmap32& picture, const Rect& part) {
+  Bitmap32 cut(part.width(), part.height());
+  for (int y = 0; y < part.height(); ++y)
+    for (int x = 0; x < part.width(); ++x)
+      cut.setPixel(x, y, picture.pixel(part.left + x, part.top + y));
+  return cut;
+}
+
+// The movie panel fills the 160 x 120 screen; the 96 x 40 pictures keep their shape in it,
+// 160 x 66 from row 27, black above and below, as the front end's panel shows them. Each frame
+// of the export during the play shows the movie's own picture of that moment.
+TEST(VideoExport, AVideoItemsPicturesShowInItsPanelAtTheirTimes) {
+  ScratchDir dir;
+  const auto movie = scrollingMovie(dir);
+  const auto source = decodeFrames(movie, Fps);
+  ASSERT_EQ(source.size(), 20u);
+  const auto saver = movieSaver(dir, readFileBytes(movie));
+  for (const char* name : {"pictures.mp4", "pictures.webm"}) {
+    const auto options = movieExport(dir, saver, name, 2.5);
+    std::ostringstream messages;
+    ASSERT_EQ(runExport(options, "glimmer", nullptr, messages, false), 0) << messages.str();
+    EXPECT_EQ(messages.str().find("do not decode"), std::string::npos) << messages.str();
+    const auto frames = decodeFrames(options.output, Fps);
+    const Rect picture{0, 27, 160, 93};
+    const Bitmap32 black(160, 27);
+    // The play starts with the show at 0 ms: frame k shows the movie's picture k.
+    for (std::int64_t k = 0; k < 20; ++k) {
+      ASSERT_TRUE(frames.contains(k)) << name << " frame " << k;
+      const Bitmap32& frame = frames.at(k);
+      const Bitmap32 expected = scaledTo(source.at(k), picture.width(), picture.height());
+      const double difference = meanAbsoluteDifference(partOf(frame, picture), expected);
+      EXPECT_LT(difference, 8.0) << name << " frame " << k;
+      // Not merely alike: the pictures two frames away are farther off.
+      const std::int64_t other = k < 10 ? k + 2 : k - 2;
+      const Bitmap32 wrong = scaledTo(source.at(other), picture.width(), picture.height());
+      EXPECT_GT(meanAbsoluteDifference(partOf(frame, picture), wrong), difference + 10.0)
+          << name << " frame " << k;
+      EXPECT_LT(meanAbsoluteDifference(partOf(frame, {0, 0, 160, 27}), black), 6.0) << name;
+      EXPECT_LT(meanAbsoluteDifference(partOf(frame, {0, 93, 160, 120}), black), 6.0) << name;
+    }
+    // The movie lasts its two seconds: the picture item follows.
+    ASSERT_TRUE(frames.contains(24));
+    const Pixel32 shown = frames.at(24).pixel(FrameSize.width / 2, FrameSize.height - 10);
+    EXPECT_NEAR(static_cast<int>(shown & 0xFF), 0xC0, 24) << std::hex << shown;
+  }
+}
+
+// Two video items of one kind and size share the temporary file's name: the second shows its own
+// pictures, not the rest of the first one's.
+TEST(VideoExport, TheNextVideoItemShowsItsOwnPictures) {
+  ScratchDir dir;
+  PackageContents contents;
+  contents.trailer.Stretch = 1;
+  contents.strings.SaverName = "Two Movies";
+  TItemRecord item;
+  item.Extension = ".AVI";
+  contents.items.push_back({item, readFileBytes(scrollingMovie(dir)), true});
+  const auto secondMovie = scrollingMovie(dir, "checkers-8");
+  contents.items.push_back({item, readFileBytes(secondMovie), true});
+  const auto saver = dir / "movies.scr";
+  writeSaverPackage(contents, saver);
+  const auto options = movieExport(dir, saver, "movies.mkv", 3.6);
+  std::ostringstream messages;
+  ASSERT_EQ(runExport(options, "glimmer", nullptr, messages, false), 0) << messages.str();
+  const auto frames = decodeFrames(options.output, Fps);
+  const auto second = decodeFrames(secondMovie, Fps);
+  ASSERT_TRUE(frames.contains(35));
+  ASSERT_EQ(second.size(), 20u);
+  // The second movie starts at 2001 ms, on the slideshow's tick 1 ms after the first has ended:
+  // at 3.5 s it shows its picture of 1.4 s. Its hard-edged squares lose more to the scaling and
+  // the two encodings than the bars do, but every other picture is farther off.
+  const Rect picture{0, 27, 160, 93};
+  const Bitmap32 shown = partOf(frames.at(35), picture);
+  const auto differenceTo = [&](const Bitmap32& source) {
+    return meanAbsoluteDifference(shown, scaledTo(source, picture.width(), picture.height()));
+  };
+  const double difference = differenceTo(second.at(14));
+  EXPECT_LT(difference, 20.0);
+  for (const std::int64_t other : {12, 13, 15, 16}) {
+    EXPECT_GT(differenceTo(second.at(other)), difference) << "picture " << other;
+  }
+  EXPECT_GT(differenceTo(decodeFrames(dir / "scrolling-smpte.avi", Fps).at(19)), difference + 20);
+}
+
+// The same saver and seed give the same pictures and sound, however the threads of the encoders
+// and decoders ran (the containers' headers carry the time of writing, so the files are compared
+// decoded).
+TEST(VideoExport, TheSameShowGivesTheSameVideo) {
+  ScratchDir dir;
+  const auto saver = movieSaver(dir, readFileBytes(scrollingMovie(dir)));
+  for (const char* name : {"same.mp4", "same.webm"}) {
+    auto first = movieExport(dir, saver, name, 2.5);
+    first.size = {640, 360};
+    auto second = first;
+    second.output = dir / (std::string("again-") + name);
+    std::ostringstream messages;
+    ASSERT_EQ(runExport(first, "glimmer", nullptr, messages, false), 0) << messages.str();
+    ASSERT_EQ(runExport(second, "glimmer", nullptr, messages, false), 0) << messages.str();
+    const auto framesOfFirst = decodeFrames(first.output, Fps);
+    const auto framesOfSecond = decodeFrames(second.output, Fps);
+    ASSERT_EQ(framesOfFirst.size(), framesOfSecond.size()) << name;
+    for (const auto& [index, picture] : framesOfFirst) {
+      ASSERT_TRUE(framesOfSecond.contains(index)) << name << " frame " << index;
+      EXPECT_EQ(meanAbsoluteDifference(picture, framesOfSecond.at(index)), 0.0)
+          << name << " frame " << index;
+    }
+    EXPECT_EQ(decodeSound(first.output, 10000)->samples, decodeSound(second.output, 10000)->samples)
+        << name;
+  }
+}
+
+// A movie nothing decodes: the screen keeps the background and logo, as a headless run's, and
+// the export says why once, however often such a movie comes.
+TEST(VideoExport, AVideoThatDoesNotDecodeShowsTheBackgroundAndIsToldOnce) {
+  ScratchDir dir;
+  const auto saver = movieSaver(dir, std::vector<unsigned char>(4096, 0x5A));
+  const auto options = movieExport(dir, saver, "undecoded.mp4", 14);
+  std::ostringstream messages;
+  ASSERT_EQ(runExport(options, "glimmer", nullptr, messages, false), 0) << messages.str();
+  const std::string told = messages.str();
+  const std::string note = "the pictures of video item 0 do not decode here";
+  const auto first = told.find(note);
+  EXPECT_NE(first, std::string::npos) << told;
+  EXPECT_EQ(told.find(note, first + note.size()), std::string::npos) << told;
+  const auto frames = decodeFrames(options.output, Fps);
+  ASSERT_TRUE(frames.contains(10));
+  // Black panel nowhere: the background (black by default) and no movie picture either way,
+  // so the check is on the frames being the headless run's.
+  HeadlessOptions headless;
+  headless.size = FrameSize;
+  headless.untilSeconds = 1;
+  headless.framesFolder = dir / "frames";
+  headless.eventsFile = dir / "events.jsonl";
+  headless.roleArguments = {"--file", saver.string()};
+  ASSERT_EQ(runHeadless(headless, "glimmer"), 0);
+  const auto screen = loadFrame(*headless.framesFolder / "frame-000001.png");
+  EXPECT_LT(meanAbsoluteDifference(frames.at(10), screen), 6.0);
+}
+
+// The package's MuteVideo plays video items silently: their sound is not in the export.
+TEST(VideoExport, AMutedVideoIsSilent) {
+  ScratchDir dir;
+  const auto saver = movieSaver(dir, toneMovie(dir), true);
+  const auto options = movieExport(dir, saver, "muted.webm", 2.5);
+  std::ostringstream messages;
+  ASSERT_EQ(runExport(options, "glimmer", nullptr, messages, false), 0) << messages.str();
+  const auto sound = decodeSound(options.output, 10000);
+  EXPECT_LT(rms(*sound, 0.2, 1.8), 0.01);
+}
+
 TEST(VideoExport, AnInterruptedExportLeavesNoFile) {
   ExportFixture fixture;
   const auto options = fixture.options("stopped.mp4", 1e4);
