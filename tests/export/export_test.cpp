@@ -217,16 +217,11 @@ TEST(VideoExport, ALongStillScreenIsWrittenWhole) {
   EXPECT_EQ(facts.audioStreams, 1);
 }
 
-// A two-second AVI movie: moving test pictures (JPEG) and a 440 Hz tone.
-std::vector<unsigned char> toneMovie(const ScratchDir& dir) {
-  const auto file = dir / "movie.avi";
+// Runs a test pipeline whose sink is named "file" into `file`, to its end.
+void writeTestMovie(const std::filesystem::path& file, const std::string& description,
+                    const char* what) {
   ensureGstreamer();
-  ElementHandle pipeline = parsePipeline(
-      "videotestsrc num-buffers=20 ! video/x-raw,width=64,height=48,framerate=10/1 ! jpegenc ! "
-      "avimux name=mux ! filesink name=file "
-      "audiotestsrc num-buffers=43 samplesperbuffer=1024 volume=0.5 ! "
-      "audio/x-raw,rate=22050,channels=1,format=S16LE ! mux.",
-      "the test movie");
+  ElementHandle pipeline = parsePipeline(description, what);
   g_object_set(childNamed(pipeline.get(), "file").get(), "location", file.c_str(), nullptr);
   gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
   BusHandle bus(gst_element_get_bus(pipeline.get()));
@@ -234,6 +229,18 @@ std::vector<unsigned char> toneMovie(const ScratchDir& dir) {
       gst_bus_timed_pop_filtered(bus.get(), 20 * GST_SECOND,
                                  static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
   gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+}
+
+// A two-second AVI movie: moving test pictures (JPEG) and a 440 Hz tone.
+std::vector<unsigned char> toneMovie(const ScratchDir& dir) {
+  const auto file = dir / "movie.avi";
+  writeTestMovie(
+      file,
+      "videotestsrc num-buffers=20 ! video/x-raw,width=64,height=48,framerate=10/1 ! jpegenc ! "
+      "avimux name=mux ! filesink name=file "
+      "audiotestsrc num-buffers=43 samplesperbuffer=1024 volume=0.5 ! "
+      "audio/x-raw,rate=22050,channels=1,format=S16LE ! mux.",
+      "the test movie");
   return readFileBytes(file);
 }
 
@@ -275,20 +282,13 @@ TEST(VideoExport, AVideoItemsSoundIsMixedIn) {
 // second, as JPEG pictures of high quality.
 std::filesystem::path scrollingMovie(const ScratchDir& dir, const std::string& pattern = "smpte") {
   const auto file = dir / ("scrolling-" + pattern + ".avi");
-  ensureGstreamer();
-  ElementHandle pipeline = parsePipeline(
+  writeTestMovie(
+      file,
       "videotestsrc pattern=" + pattern +
           " horizontal-speed=4 num-buffers=20 ! "
           "video/x-raw,width=96,height=40,framerate=10/1 ! jpegenc quality=95 ! avimux ! "
           "filesink name=file",
       "the scrolling movie");
-  g_object_set(childNamed(pipeline.get(), "file").get(), "location", file.c_str(), nullptr);
-  gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
-  BusHandle bus(gst_element_get_bus(pipeline.get()));
-  MessageHandle end(
-      gst_bus_timed_pop_filtered(bus.get(), 20 * GST_SECOND,
-                                 static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
-  gst_element_set_state(pipeline.get(), GST_STATE_NULL);
   return file;
 }
 
