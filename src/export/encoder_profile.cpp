@@ -47,9 +47,13 @@ std::string x264(int fps, int) {
          std::to_string(fps * 10) + " threads=1";
 }
 
+// No frames held back for look-ahead: at the end of the stream the encoder let some of them go
+// unwritten (the last second of a show was missing), and at the real-time deadline the look-ahead
+// buys nothing.
 std::string vpx(const std::string& element, int fps, int threads) {
   std::string settings = element +
                          " deadline=1 cpu-used=8 end-usage=cq cq-level=32 target-bitrate=4000000"
+                         " lag-in-frames=0"
                          " keyframe-max-dist=" +
                          std::to_string(fps * 10) + " threads=" + std::to_string(threads);
   if (element == "vp9enc") settings += " row-mt=true";

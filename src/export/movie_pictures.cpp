@@ -18,8 +18,9 @@ constexpr auto PictureWait = std::chrono::seconds(20);
 
 std::string picturesPipeline(int width, int height) {
   // Scaled here to the size the panel shows, bilinear as the front end's painter draws; square
-  // pixels, so that the scaler fills the size given instead of keeping the stream's shape.
-  return "videoconvert name=target ! videoscale method=bilinear ! "
+  // pixels and no borders, so that the scaler fills the size given instead of keeping the
+  // stream's shape.
+  return "videoconvert name=target ! videoscale method=bilinear add-borders=false ! "
          "video/x-raw,format=BGRx,width=" +
          std::to_string(width) + ",height=" + std::to_string(height) +
          ",pixel-aspect-ratio=1/1 ! appsink name=sink sync=false max-buffers=4";

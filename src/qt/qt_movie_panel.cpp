@@ -22,6 +22,8 @@ void QtMoviePanel::makeOutput() {
     output_ = painted_;
   } else {
     video_ = new QVideoWidget(panel_);
+    // The panel has the shape the item's code gives the video (see VideoPictureRect).
+    video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     output_ = video_;
   }
   const bool passesMouse = panel_->testAttribute(Qt::WA_TransparentForMouseEvents);

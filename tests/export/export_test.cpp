@@ -338,9 +338,9 @@ Bitmap32 partOf(const Bitmap32& picture, const Rect& part) {
   return cut;
 }
 
-// The movie panel fills the 160 x 120 screen; the 96 x 40 pictures keep their shape in it,
-// 160 x 66 from row 27, black above and below, as the front end's panel shows them. Each frame
-// of the export during the play shows the movie's own picture of that moment.
+// The movie panel fills the 160 x 120 screen (code 1 stretches); the 96 x 40 pictures fill it,
+// as the front ends' panels show them. Each frame of the export during the play shows the
+// movie's own picture of that moment.
 TEST(VideoExport, AVideoItemsPicturesShowInItsPanelAtTheirTimes) {
   ScratchDir dir;
   const auto movie = scrollingMovie(dir);
@@ -353,8 +353,9 @@ TEST(VideoExport, AVideoItemsPicturesShowInItsPanelAtTheirTimes) {
     ASSERT_EQ(runExport(options, "glimmer", nullptr, messages, false), 0) << messages.str();
     EXPECT_EQ(messages.str().find("do not decode"), std::string::npos) << messages.str();
     const auto frames = decodeFrames(options.output, Fps);
-    const Rect picture{0, 27, 160, 93};
-    const Bitmap32 black(160, 27);
+    // Every frame is in the file, the last ones too (an encoder's look-ahead once lost them).
+    ASSERT_EQ(frames.size(), 25u) << name;
+    const Rect picture{0, 0, 160, 120};
     // The play starts with the show at 0 ms: frame k shows the movie's picture k.
     for (std::int64_t k = 0; k < 20; ++k) {
       ASSERT_TRUE(frames.contains(k)) << name << " frame " << k;
@@ -367,8 +368,6 @@ TEST(VideoExport, AVideoItemsPicturesShowInItsPanelAtTheirTimes) {
       const Bitmap32 wrong = scaledTo(source.at(other), picture.width(), picture.height());
       EXPECT_GT(meanAbsoluteDifference(partOf(frame, picture), wrong), difference + 10.0)
           << name << " frame " << k;
-      EXPECT_LT(meanAbsoluteDifference(partOf(frame, {0, 0, 160, 27}), black), 6.0) << name;
-      EXPECT_LT(meanAbsoluteDifference(partOf(frame, {0, 93, 160, 120}), black), 6.0) << name;
     }
     // The movie lasts its two seconds: the picture item follows.
     ASSERT_TRUE(frames.contains(24));
@@ -401,7 +400,7 @@ TEST(VideoExport, TheNextVideoItemShowsItsOwnPictures) {
   // The second movie starts at 2001 ms, on the slideshow's tick 1 ms after the first has ended:
   // at 3.5 s it shows its picture of 1.4 s. Its hard-edged squares lose more to the scaling and
   // the two encodings than the bars do, but every other picture is farther off.
-  const Rect picture{0, 27, 160, 93};
+  const Rect picture{0, 0, 160, 120};
   const Bitmap32 shown = partOf(frames.at(35), picture);
   const auto differenceTo = [&](const Bitmap32& source) {
     return meanAbsoluteDifference(shown, scaledTo(source, picture.width(), picture.height()));

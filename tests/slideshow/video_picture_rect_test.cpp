@@ -5,7 +5,9 @@
 namespace glimmer::test {
 namespace {
 
-TEST(VideoPictureRect, KeepsTheVideosAspectCentredInThePanel) {
+// The panel already has the shape the item's code gives the video: the pictures fill it, a
+// stretched item's video stretched with it.
+TEST(VideoPictureRect, TheVideoFillsItsPanel) {
   struct Case {
     const char* name;
     int videoWidth, videoHeight, panelWidth, panelHeight;
@@ -13,11 +15,8 @@ TEST(VideoPictureRect, KeepsTheVideosAspectCentredInThePanel) {
   };
   for (const Case& c : {
            Case{"SameAspect", 320, 240, 641, 481, {0, 0, 641, 481}},
-           // A wide video on a 4:3 panel: black above and below, the height truncated.
-           Case{"Wide", 1920, 1080, 1024, 768, {0, 96, 1024, 672}},
-           Case{"Tall", 480, 640, 1024, 768, {224, 0, 800, 768}},
-           // 100 * 3 / 7 = 42.86 is truncated to 42, the odd pixel left over goes below.
-           Case{"TruncatedSide", 7, 3, 100, 100, {0, 29, 100, 71}},
+           Case{"WideOnAStretchedPanel", 1920, 1080, 1024, 768, {0, 0, 1024, 768}},
+           Case{"TallOnAStretchedPanel", 480, 640, 1024, 768, {0, 0, 1024, 768}},
            Case{"UnknownSize", 0, 0, 1024, 768, {}},
            Case{"EmptyPanel", 320, 240, 0, 0, {}},
        }) {
