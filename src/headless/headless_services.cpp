@@ -17,7 +17,7 @@ void HeadlessShell::startProgram(const std::filesystem::path& program,
 }
 
 std::filesystem::path HeadlessWallpaper::wallpaperFile() {
-  return std::filesystem::path(GetTempFolder()) / "Screen Saver Wallpaper.bmp";
+  return wallpaperFileIn(GetTempFolder());
 }
 
 void HeadlessDesktop::CaptureDesktop(Bitmap32& surface) {

@@ -51,10 +51,7 @@ std::string gvariantStringLiteral(std::string_view text) {
 }
 
 std::filesystem::path LinuxDesktopWallpaper::wallpaperFile() {
-  const auto folder = dataHome() / "glimmer";
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  return folder / "Screen Saver Wallpaper.bmp";
+  return wallpaperFileIn(dataHome() / "glimmer");
 }
 
 bool LinuxDesktopWallpaper::SetWallpaper(const std::filesystem::path& file, WallpaperMode mode) {

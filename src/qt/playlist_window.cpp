@@ -140,19 +140,10 @@ void TPlaylistWindow::showEditorState() {
 void showPlaylistWindow(QWidget* parent, PlaylistEditor& editor, SettingsStore& store,
                         std::string_view saverName, MessageBoxes& messages,
                         std::string_view applicationTitle) {
-  try {
-    editor.LoadCustomPlayList(store, saverName);
-  } catch (const SettingsStoreError& error) {
-    messages.showError(applicationTitle, error.what());
-    return;
-  }
-  TPlaylistWindow window(parent, editor);
-  window.exec();
-  try {
-    editor.SaveCustomPlayList(store, saverName);
-  } catch (const SettingsStoreError& error) {
-    messages.showError(applicationTitle, error.what());
-  }
+  editCustomPlaylist(editor, store, saverName, messages, applicationTitle, [&] {
+    TPlaylistWindow window(parent, editor);
+    window.exec();
+  });
 }
 
 }  // namespace glimmer

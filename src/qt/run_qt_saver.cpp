@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <iostream>
 
+#include "core/frontend/run_to_the_end.h"
 #include "qt/display_availability.h"
 #include "qt/program_icon.h"
 #include "qt/qt_front_end.h"
@@ -28,10 +29,7 @@ int runQtSaver(int argc, char** argv, const RunMode& mode, const std::filesystem
   // The run ends when the main window is destroyed, not when a window happens to close.
   QApplication::setQuitOnLastWindowClosed(false);
   QtFrontEnd frontEnd(mode, saverFile);
-  if (stopSignals != nullptr) frontEnd.closeOnTermination(*stopSignals);
-  if (!frontEnd.start()) return frontEnd.failedStartStatus();
-  frontEnd.runUntilClosed();
-  return 0;
+  return runToTheEnd(frontEnd, stopSignals);
 }
 
 }  // namespace glimmer

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/frontend/run_to_the_end.h"
 #include "win32/win32_front_end.h"
 
 namespace glimmer {
@@ -11,10 +12,7 @@ int runWin32Saver(const RunMode& mode, const std::filesystem::path& saverFile,
   // One picture pixel is one screen pixel: the system must not scale the saver's windows.
   ::SetProcessDPIAware();
   Win32FrontEnd frontEnd(mode, saverFile);
-  if (stopSignals != nullptr) frontEnd.closeOnTermination(*stopSignals);
-  if (!frontEnd.start()) return frontEnd.failedStartStatus();
-  frontEnd.runUntilClosed();
-  return 0;
+  return runToTheEnd(frontEnd, stopSignals);
 }
 
 }  // namespace glimmer

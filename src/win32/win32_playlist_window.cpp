@@ -201,21 +201,10 @@ std::optional<LRESULT> TPlaylistWindow::handleMessage(UINT message, WPARAM wPara
 void showPlaylistWindow(HWND owner, PlaylistEditor& editor, SettingsStore& store,
                         std::string_view saverName, MessageBoxes& messages,
                         std::string_view applicationTitle, MessagePump& pump) {
-  try {
-    editor.LoadCustomPlayList(store, saverName);
-  } catch (const SettingsStoreError& error) {
-    messages.showError(applicationTitle, error.what());
-    return;
-  }
-  {
+  editCustomPlaylist(editor, store, saverName, messages, applicationTitle, [&] {
     TPlaylistWindow window(owner, editor);
     runModalWindow(window.handle(), owner, pump, [&window] { return window.closed(); });
-  }
-  try {
-    editor.SaveCustomPlayList(store, saverName);
-  } catch (const SettingsStoreError& error) {
-    messages.showError(applicationTitle, error.what());
-  }
+  });
 }
 
 }  // namespace glimmer

@@ -6,6 +6,10 @@ namespace glimmer {
 
 enum class WallpaperMode { Centered = 1, Stretched = 2 };
 
+// The wallpaper file in `folder`, which is made when missing: the one name every system's
+// wallpaper file has.
+std::filesystem::path wallpaperFileIn(const std::filesystem::path& folder);
+
 // The desktop's wallpaper setting.
 class DesktopWallpaper {
  public:

@@ -108,4 +108,21 @@ void PlaylistEditor::btnStopClick() {
   preview_.close();
 }
 
+void editCustomPlaylist(PlaylistEditor& editor, SettingsStore& store, std::string_view saverName,
+                        MessageBoxes& messages, std::string_view applicationTitle,
+                        const std::function<void()>& showModal) {
+  try {
+    editor.LoadCustomPlayList(store, saverName);
+  } catch (const SettingsStoreError& error) {
+    messages.showError(applicationTitle, error.what());
+    return;
+  }
+  showModal();
+  try {
+    editor.SaveCustomPlayList(store, saverName);
+  } catch (const SettingsStoreError& error) {
+    messages.showError(applicationTitle, error.what());
+  }
+}
+
 }  // namespace glimmer

@@ -89,4 +89,11 @@ class PlaylistEditor {
   std::string initialFolder_;
 };
 
+// One editing of the own playlist: its rows read from the store, the editor's window shown
+// (`showModal` returns once it is closed), the rows written back. A store that cannot be read or
+// written is told in a box; one that cannot be read shows no editor.
+void editCustomPlaylist(PlaylistEditor& editor, SettingsStore& store, std::string_view saverName,
+                        MessageBoxes& messages, std::string_view applicationTitle,
+                        const std::function<void()>& showModal);
+
 }  // namespace glimmer

@@ -46,10 +46,7 @@ bool writeDesktopValues(const std::wstring& file, WallpaperMode mode) {
 }  // namespace
 
 std::filesystem::path Win32DesktopWallpaper::wallpaperFile() {
-  const auto folder = localAppData() / "Glimmerbox";
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  return folder / "Screen Saver Wallpaper.bmp";
+  return wallpaperFileIn(localAppData() / "Glimmerbox");
 }
 
 bool Win32DesktopWallpaper::SetWallpaper(const std::filesystem::path& file, WallpaperMode mode) {

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/frontend/window_gallery_support.h"
 #include "core/platform/silent_media_player.h"
 #include "core/windows/exit_banner.h"
 #include "core/windows/playlist_editor.h"
@@ -22,15 +23,6 @@ namespace {
 
 constexpr int GrabDelayMs = 400;
 
-struct NoShell : Shell, SaverEvents {
-  void openUrl(const std::string&) override {}
-  void startProgram(const std::filesystem::path&, const std::vector<std::string>&) override {}
-};
-
-struct NoMessages : MessageBoxes {
-  void showError(std::string_view, std::string_view) override {}
-};
-
 // Grabs the widget (or the whole screen) once it is on screen, then closes it.
 void grabLater(QWidget& widget, const QString& out, bool wholeScreen) {
   QTimer::singleShot(GrabDelayMs, &widget, [&widget, out, wholeScreen] {
@@ -42,7 +34,7 @@ void grabLater(QWidget& widget, const QString& out, bool wholeScreen) {
 
 int showPlaylist(const QString& out) {
   SilentMediaPlayer player;
-  NoMessages messages;
+  InertMessages messages;
   PlaylistEditor editor(player, messages, "Sample Saver");
   editor.addChosenFiles({"/home/user/Music/Morning Light.mp3", "/home/user/Music/Rondo.mid",
                          "/home/user/Music/Waves at Dusk.wav", "/home/user/Music/Old Radio.wma"});
@@ -54,14 +46,8 @@ int showPlaylist(const QString& out) {
 }
 
 int showAbout(const QString& out) {
-  NoShell shell;
-  TSCVarSizeInfo strings;
-  strings.SaverName = "Sample Saver";
-  strings.AboutText =
-      "A slideshow of quiet landscapes with music.\r\n\r\nMove the mouse or press a key to end "
-      "it. The settings choose the order of the pictures, the effects between them, and your own "
-      "playlist.\r\n\r\nMade with Glimmer.";
-  strings.WebsiteUrl = "https://www.example.com/savers/sample-saver/index.html";
+  InertShell shell;
+  const TSCVarSizeInfo strings = sampleAboutStrings();
   TAboutWindow window(nullptr, QApplication::windowIcon(), shell, shell);
   window.FormShow(strings);
   window.show();
@@ -91,7 +77,7 @@ Bitmap32 samplePicture(int width, int height) {
 }
 
 int showExitBanner(const QString& out) {
-  NoShell shell;
+  InertShell shell;
   const Bitmap32 picture = samplePicture(480, 300);
   const QSize screen = QApplication::primaryScreen()->size();
   ExitBannerClicks clicks(shell, shell, "https://www.example.com/");

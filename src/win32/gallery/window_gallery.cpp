@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/events/saver_events.h"
+#include "core/frontend/window_gallery_support.h"
 #include "core/graphics/bitmap_draw.h"
 #include "core/pictures/picture_writers.h"
 #include "core/platform/message_boxes.h"
@@ -27,15 +28,6 @@ namespace glimmer {
 namespace {
 
 constexpr DWORD ShowForMs = 800;
-
-struct NoShell : Shell, SaverEvents {
-  void openUrl(const std::string&) override {}
-  void startProgram(const std::filesystem::path&, const std::vector<std::string>&) override {}
-};
-
-struct NoMessages : MessageBoxes {
-  void showError(std::string_view, std::string_view) override {}
-};
 
 // Lets the window draw itself for a while.
 void pumpFor(DWORD milliseconds) {
@@ -103,7 +95,7 @@ bool showAndSave(HWND window, const RECT* area, const std::wstring& out) {
 
 bool showPlaylist(const std::wstring& out) {
   SilentMediaPlayer player;
-  NoMessages messages;
+  InertMessages messages;
   PlaylistEditor editor(player, messages, "Sample Saver");
   editor.addChosenFiles(
       {"C:\\Users\\user\\Music\\Morning Light.mp3", "C:\\Users\\user\\Music\\Rondo.mid",
@@ -114,14 +106,8 @@ bool showPlaylist(const std::wstring& out) {
 }
 
 bool showAbout(const std::wstring& out) {
-  NoShell shell;
-  TSCVarSizeInfo strings;
-  strings.SaverName = "Sample Saver";
-  strings.AboutText =
-      "A slideshow of quiet landscapes with music.\r\n\r\nMove the mouse or press a key to end "
-      "it. The settings choose the order of the pictures, the effects between them, and your own "
-      "playlist.\r\n\r\nMade with Glimmer.";
-  strings.WebsiteUrl = "https://www.example.com/savers/sample-saver/index.html";
+  InertShell shell;
+  const TSCVarSizeInfo strings = sampleAboutStrings();
   TAboutWindow window(nullptr, ::LoadIconW(nullptr, IDI_APPLICATION), shell, shell);
   window.FormShow(strings);
   return showAndSave(window.handle(), nullptr, out);
@@ -168,7 +154,7 @@ Bitmap32 samplePicture(int width, int height) {
 }
 
 bool showExitBanner(const std::wstring& out) {
-  NoShell shell;
+  InertShell shell;
   const Bitmap32 picture = samplePicture(480, 300);
   const Size screen{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
   ExitBannerClicks clicks(shell, shell, "https://www.example.com/");
