@@ -1,11 +1,33 @@
 #include "core/graphics/surface.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/graphics/pixel_rows.h"
 #include "core/graphics/pixel_transfer.h"
 
 namespace glimmer {
+namespace {
+
+// A clip made of shapes (triangles, ellipses) falls into thousands of pieces one row high, each
+// in other memory lines of both bitmaps: copied one after the other, every piece waits for its
+// two lines. Asking for the lines of a piece this many pieces ahead lets the waits overlap.
+constexpr std::size_t kPiecesAhead = 8;
+
+// Asks for the first pixels of the piece's first row in both bitmaps; source pixels lie at the
+// piece moved by shift. Nothing is asked for outside either bitmap.
+void prefetchFirstRow(const Bitmap32& destination, const Bitmap32& source, const Rect& piece,
+                      Point shift) {
+  const std::int64_t sourceX = std::int64_t{piece.left} + shift.x;
+  const std::int64_t sourceY = std::int64_t{piece.top} + shift.y;
+  if (sourceX >= 0 && sourceX < source.width() && sourceY >= 0 && sourceY < source.height()) {
+    __builtin_prefetch(source.row(static_cast<int>(sourceY)) + sourceX);
+  }
+  __builtin_prefetch(destination.row(piece.top) + piece.left, 1);
+}
+
+}  // namespace
 
 void Surface::selectClip(const Region& region) {
   clip_ = region;
@@ -25,15 +47,16 @@ Rect Surface::clipBox() const {
   return box.isEmpty() ? Rect{} : box;
 }
 
+std::vector<Rect> Surface::clipPieces(const Rect& area) const {
+  const Rect reach = intersectRects(area, bitmap_->bounds());
+  if (reach.isEmpty()) return {};
+  if (!clip_) return {reach};
+  return (*clip_ & Region::rectangle(reach)).rects();
+}
+
 template <typename Operation>
 void Surface::forEachClipRect(const Rect& area, Operation&& operation) {
-  const Rect reach = intersectRects(area, bitmap_->bounds());
-  if (reach.isEmpty()) return;
-  if (!clip_) {
-    operation(reach);
-    return;
-  }
-  for (const Rect& piece : (*clip_ & Region::rectangle(reach)).rects()) operation(piece);
+  for (const Rect& piece : clipPieces(area)) operation(piece);
 }
 
 void Surface::fillRect(const Rect& rect, Pixel32 color) {
@@ -51,9 +74,16 @@ void Surface::copyRect(const Rect& destinationRect, const Bitmap32& source,
     copyRect(destinationRect, snapshot, sourceRect);
     return;
   }
-  forEachClipRect(destinationRect, [&](const Rect& piece) {
-    transferRect(*bitmap_, destinationRect, source, sourceRect, TransferMode{}, piece);
-  });
+  const std::vector<Rect> pieces = clipPieces(destinationRect);
+  const Point shift{sourceRect.left - destinationRect.left, sourceRect.top - destinationRect.top};
+  const bool sameSize = destinationRect.width() == sourceRect.width() &&
+                        destinationRect.height() == sourceRect.height();
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (sameSize && k + kPiecesAhead < pieces.size()) {
+      prefetchFirstRow(*bitmap_, source, pieces[k + kPiecesAhead], shift);
+    }
+    transferRect(*bitmap_, destinationRect, source, sourceRect, TransferMode{}, pieces[k]);
+  }
 }
 
 void Surface::draw(Point at, const Bitmap32& source) {
