@@ -149,7 +149,7 @@ void transferSameSize(Bitmap32& destination, const Rect& destinationRect, const 
     // before writing it; streaming stores skip that read, which made the frame copy of the
     // region effects 10 % faster. The two bitmaps differ here (transferRect snapshots a
     // self-copy), so the rows cannot overlap.
-    const AreaStores stores(area);
+    const AreaStores stores(area, destination.bounds());
     for (int y = area.top; y < area.bottom; ++y) {
       copyPixels(destination.row(y) + area.left, source.row(y + shift.y) + area.left + shift.x,
                  count, stores.rows());
@@ -184,7 +184,8 @@ void transferStretched(Bitmap32& destination, const Rect& destinationRect, const
     spanEnd = *std::max_element(columns.far.begin(), columns.far.end()) + 1;
     mixed.resize(static_cast<std::size_t>(spanEnd - spanStart));
   }
-  const AreaStores stores({columns.first, rows.first, columns.last, rows.last});
+  const AreaStores stores({columns.first, rows.first, columns.last, rows.last},
+                          destination.bounds());
   for (int y = rows.first; y < rows.last; ++y) {
     const auto r = static_cast<std::size_t>(y - rows.first);
     Pixel32* out = destination.row(y) + columns.first;
