@@ -51,6 +51,10 @@ std::vector<Rect> Surface::clipPieces(const Rect& area) const {
   const Rect reach = intersectRects(area, bitmap_->bounds());
   if (reach.isEmpty()) return {};
   if (!clip_) return {reach};
+  // A clip that lies inside the area already is its own cut: the clip of a shape effect holds
+  // thousands of rectangles, which the cut would copy once more.
+  const Rect box = clip_->boundingBox();
+  if (intersectRects(box, reach) == box) return clip_->rects();
   return (*clip_ & Region::rectangle(reach)).rects();
 }
 
