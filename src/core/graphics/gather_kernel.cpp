@@ -12,8 +12,8 @@ namespace {
 
 // How far ahead in the source row the loads are asked for. The distance must cover the memory's
 // latency at the rate a shrink walks its row: at 4K, 1 KB ahead left the door zooms waiting on
-// their loads, 2 KB made them 11 % faster, 3 KB and more was slower again (lines fetched past
-// the end of a half row are wasted).
+// their loads, 2 KB made them 11 % faster, 3 KB was no better and 4 KB slower again (lines
+// fetched past the end of a half row are wasted).
 constexpr std::uintptr_t kPrefetchBytes = 2048;
 
 GLIMMER_AVX2 __m256i loadEight(const Pixel32* pixels) {

@@ -146,9 +146,9 @@ void transferSameSize(Bitmap32& destination, const Rect& destinationRect, const 
   const auto count = static_cast<std::size_t>(area.width());
   if (mode.drawMode == DrawMode::Opaque) {
     // A whole 4K frame copied row by row with the C library's copy reads every destination line
-    // before writing it; streaming stores skip that read, which made the frame copy of the
-    // region effects 10 % faster. The two bitmaps differ here (transferRect snapshots a
-    // self-copy), so the rows cannot overlap.
+    // before writing it; streaming stores skip that read, which made 4K frames of the
+    // effects that send the whole picture 2 to 9 % faster. The two bitmaps differ here
+    // (transferRect snapshots a self-copy), so the rows cannot overlap.
     const AreaStores stores(area, destination.bounds());
     for (int y = area.top; y < area.bottom; ++y) {
       copyPixels(destination.row(y) + area.left, source.row(y + shift.y) + area.left + shift.x,

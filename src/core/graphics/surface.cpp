@@ -1,6 +1,5 @@
 #include "core/graphics/surface.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -8,26 +7,6 @@
 #include "core/graphics/pixel_transfer.h"
 
 namespace glimmer {
-namespace {
-
-// A clip made of shapes (triangles, ellipses) falls into thousands of pieces one row high, each
-// in other memory lines of both bitmaps: copied one after the other, every piece waits for its
-// two lines. Asking for the lines of a piece this many pieces ahead lets the waits overlap.
-constexpr std::size_t kPiecesAhead = 8;
-
-// Asks for the first pixels of the piece's first row in both bitmaps; source pixels lie at the
-// piece moved by shift. Nothing is asked for outside either bitmap.
-void prefetchFirstRow(const Bitmap32& destination, const Bitmap32& source, const Rect& piece,
-                      Point shift) {
-  const std::int64_t sourceX = std::int64_t{piece.left} + shift.x;
-  const std::int64_t sourceY = std::int64_t{piece.top} + shift.y;
-  if (sourceX >= 0 && sourceX < source.width() && sourceY >= 0 && sourceY < source.height()) {
-    __builtin_prefetch(source.row(static_cast<int>(sourceY)) + sourceX);
-  }
-  __builtin_prefetch(destination.row(piece.top) + piece.left, 1);
-}
-
-}  // namespace
 
 void Surface::selectClip(const Region& region) {
   clip_ = region;
@@ -78,16 +57,9 @@ void Surface::copyRect(const Rect& destinationRect, const Bitmap32& source,
     copyRect(destinationRect, snapshot, sourceRect);
     return;
   }
-  const std::vector<Rect> pieces = clipPieces(destinationRect);
-  const Point shift{sourceRect.left - destinationRect.left, sourceRect.top - destinationRect.top};
-  const bool sameSize = destinationRect.width() == sourceRect.width() &&
-                        destinationRect.height() == sourceRect.height();
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    if (sameSize && k + kPiecesAhead < pieces.size()) {
-      prefetchFirstRow(*bitmap_, source, pieces[k + kPiecesAhead], shift);
-    }
-    transferRect(*bitmap_, destinationRect, source, sourceRect, TransferMode{}, pieces[k]);
-  }
+  forEachClipRect(destinationRect, [&](const Rect& piece) {
+    transferRect(*bitmap_, destinationRect, source, sourceRect, TransferMode{}, piece);
+  });
 }
 
 void Surface::draw(Point at, const Bitmap32& source) {
