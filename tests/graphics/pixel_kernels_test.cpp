@@ -96,6 +96,11 @@ TEST(PixelRows, StreamedAndCachedRowsGiveTheScalarRulesPixels) {
         EXPECT_EQ(out.pixels(), blendByRule(under, source, static_cast<std::uint8_t>(master)));
         EXPECT_TRUE(out.guardIntact());
       }
+      Row copied(c.length, c.offset);
+      copyPixels(copied.data(), source.data(), c.length, stores);
+      fenceStreamingStores();
+      EXPECT_EQ(copied.pixels(), source);
+      EXPECT_TRUE(copied.guardIntact());
       Row filled(c.length, c.offset);
       fillPixels(filled.data(), c.length, 0xFF123456u, stores);
       fenceStreamingStores();

@@ -81,8 +81,9 @@ namespace glimmer {
 namespace {
 
 // Stretches whose target is larger than the streaming threshold write their rows with streaming
-// stores (and make repeated rows anew rather than copying them): every pixel is still the one
-// under its centre.
+// stores (and make repeated rows anew rather than copying them), and so do copies, and parts of
+// a few megabytes of a picture that large (a door half): every pixel is still the one under its
+// centre, and nothing outside the target is written.
 TEST(NearestStretch, TargetsBeyondTheStreamingSizeKeepThePixelUnderEachCentre) {
   constexpr int kWidth = 2100;
   constexpr int kHeight = 2000;
@@ -91,6 +92,10 @@ TEST(NearestStretch, TargetsBeyondTheStreamingSizeKeepThePixelUnderEachCentre) {
       {target, {0, 0, 3001, kHeight}, target},                 // shrink across by less than two
       {target, {5, 7, 705, 507}, target},                      // enlarge both ways: rows repeat
       {{-3, 0, kWidth, kHeight}, {0, 0, 9000, 1500}, target},  // shrink by more than four
+      {{0, 0, 1049, kHeight}, {0, 0, 1500, kHeight}, target},  // a door half
+      {{1051, 0, kWidth, kHeight}, {1500, 0, 3001, kHeight}, target},  // the other half
+      {target, {7, 0, kWidth + 7, kHeight}, target},                   // a copy
+      {{0, 3, 1050, kHeight}, {900, 0, 1950, kHeight - 3}, target},    // a copy of a part
   };
   const Bitmap32 source = randomBitmap(9000, 2000, 3);
   for (const StretchCase& c : cases) {
@@ -108,9 +113,11 @@ TEST(NearestStretch, TargetsBeyondTheStreamingSizeKeepThePixelUnderEachCentre) {
       const int sy = nearestIndex(y, c.destinationRect.top, c.destinationRect.height(),
                                   c.sourceRect.top, c.sourceRect.height());
       for (int x = 0; x < kWidth; ++x) {
-        wrong += destination.pixel(x, y) != source.pixel(columns[static_cast<std::size_t>(x)], sy)
-                     ? 1
-                     : 0;
+        const bool drawn = x >= c.destinationRect.left && x < c.destinationRect.right &&
+                           y >= c.destinationRect.top && y < c.destinationRect.bottom;
+        const Pixel32 expected =
+            drawn ? source.pixel(columns[static_cast<std::size_t>(x)], sy) : Pixel32{0};
+        wrong += destination.pixel(x, y) != expected ? 1 : 0;
       }
     }
     EXPECT_EQ(wrong, 0);

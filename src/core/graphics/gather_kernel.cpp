@@ -10,7 +10,11 @@ namespace {
 
 #define GLIMMER_AVX2 __attribute__((target("avx2")))
 
-constexpr std::uintptr_t kPrefetchBytes = 1024;
+// How far ahead in the source row the loads are asked for. The distance must cover the memory's
+// latency at the rate a shrink walks its row: at 4K, 1 KB ahead left the door zooms waiting on
+// their loads, 2 KB made them 11 % faster, 3 KB was no better and 4 KB slower again (lines
+// fetched past the end of a half row are wasted).
+constexpr std::uintptr_t kPrefetchBytes = 2048;
 
 GLIMMER_AVX2 __m256i loadEight(const Pixel32* pixels) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));

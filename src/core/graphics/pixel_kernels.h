@@ -28,6 +28,9 @@ std::size_t blendRowAvx2(Pixel32* out, const Pixel32* under, const Pixel32* sour
 std::size_t gatherRowAvx2(Pixel32* out, const Pixel32* source, std::size_t sourceCount,
                           const int* indices, std::size_t count, RowStores stores);
 
+// Streaming copy, source and out not overlapping.
+std::size_t copyRowStreaming(Pixel32* out, const Pixel32* source, std::size_t count);
+
 // Streaming fill (AVX2: 128-bit streaming stores were measured slower than ordinary ones).
 std::size_t fillRowStreaming(Pixel32* out, std::size_t count, Pixel32 value);
 

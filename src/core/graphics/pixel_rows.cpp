@@ -53,11 +53,29 @@ void writeRow(const Pixel32* out, std::size_t count, RowStores stores, Kernel&& 
 }  // namespace
 
 void copyPixels(Pixel32* destination, const Pixel32* source, std::size_t count) {
-  // The C library's copy already writes whole cache lines on large rows (measured as fast as
-  // streaming stores), so copies take no choice of stores.
+  // The C library's copy of a single large row is as fast as streaming stores; a whole area
+  // larger than the cache, row by row, is not (copyPixels with RowStores::Streaming).
   if (count != 0 && destination != source) {
     std::memmove(destination, source, count * sizeof(Pixel32));
   }
+}
+
+void copyPixels(Pixel32* destination, const Pixel32* source, std::size_t count, RowStores stores) {
+#if defined(GLIMMER_X86_KERNELS)
+  if (stores == RowStores::Streaming && kernels::cpuHasAvx2()) {
+    writeRow(
+        destination, count, stores,
+        [&](std::size_t from, std::size_t n, RowStores) {
+          return kernels::copyRowStreaming(destination + from, source + from, n);
+        },
+        [&](std::size_t from, std::size_t to) {
+          copyPixels(destination + from, source + from, to > from ? to - from : 0);
+        });
+    return;
+  }
+#endif
+  (void)stores;
+  copyPixels(destination, source, count);
 }
 
 void fillPixels(Pixel32* destination, std::size_t count, Pixel32 value, RowStores stores) {

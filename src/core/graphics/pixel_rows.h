@@ -14,6 +14,8 @@ namespace glimmer {
 // them; the rows need no alignment.
 
 void copyPixels(Pixel32* destination, const Pixel32* source, std::size_t count);
+// The same with a choice of stores; with RowStores::Streaming the rows must not overlap.
+void copyPixels(Pixel32* destination, const Pixel32* source, std::size_t count, RowStores stores);
 void fillPixels(Pixel32* destination, std::size_t count, Pixel32 value,
                 RowStores stores = RowStores::Cached);
 void blendPixels(Pixel32* destination, const Pixel32* source, std::size_t count,

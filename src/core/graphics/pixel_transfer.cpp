@@ -144,6 +144,18 @@ void transferSameSize(Bitmap32& destination, const Rect& destinationRect, const 
   const Rect area = intersectRects(intersectRects(window, destinationRect), reachable);
   if (area.isEmpty()) return;
   const auto count = static_cast<std::size_t>(area.width());
+  if (mode.drawMode == DrawMode::Opaque) {
+    // A whole 4K frame copied row by row with the C library's copy reads every destination line
+    // before writing it; streaming stores skip that read, which made 4K frames of the
+    // effects that send the whole picture 2 to 9 % faster. The two bitmaps differ here
+    // (transferRect snapshots a self-copy), so the rows cannot overlap.
+    const AreaStores stores(area, destination.bounds());
+    for (int y = area.top; y < area.bottom; ++y) {
+      copyPixels(destination.row(y) + area.left, source.row(y + shift.y) + area.left + shift.x,
+                 count, stores.rows());
+    }
+    return;
+  }
   for (int y = area.top; y < area.bottom; ++y) {
     applyRow(destination.row(y) + area.left, source.row(y + shift.y) + area.left + shift.x, count,
              mode);
@@ -172,7 +184,8 @@ void transferStretched(Bitmap32& destination, const Rect& destinationRect, const
     spanEnd = *std::max_element(columns.far.begin(), columns.far.end()) + 1;
     mixed.resize(static_cast<std::size_t>(spanEnd - spanStart));
   }
-  const AreaStores stores({columns.first, rows.first, columns.last, rows.last});
+  const AreaStores stores({columns.first, rows.first, columns.last, rows.last},
+                          destination.bounds());
   for (int y = rows.first; y < rows.last; ++y) {
     const auto r = static_cast<std::size_t>(y - rows.first);
     Pixel32* out = destination.row(y) + columns.first;

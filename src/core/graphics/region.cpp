@@ -40,6 +40,11 @@ int clampToPlane(int value) {
   return std::clamp(value, -Region::kRegionExtent, Region::kRegionExtent);
 }
 
+bool withinPlane(const Rect& box) {
+  return box.left >= -Region::kRegionExtent && box.top >= -Region::kRegionExtent &&
+         box.right <= Region::kRegionExtent && box.bottom <= Region::kRegionExtent;
+}
+
 Rect ordered(const Rect& rect) {
   return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
           std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
@@ -130,7 +135,11 @@ void Region::offset(int dx, int dy) {
   const int limit = 2 * kRegionExtent;
   pixman_region32_translate(&impl_->region, std::clamp(dx, -limit, limit),
                             std::clamp(dy, -limit, limit));
-  *this &= rectangle({-kRegionExtent, -kRegionExtent, kRegionExtent, kRegionExtent});
+  // Cutting a region that stayed inside the plane changes nothing; a shape effect moves dozens
+  // of regions of a thousand rectangles each per frame, and the cut copied every one of them.
+  if (!withinPlane(boundingBox())) {
+    *this &= rectangle({-kRegionExtent, -kRegionExtent, kRegionExtent, kRegionExtent});
+  }
 }
 
 Region& Region::operator|=(const Region& other) {

@@ -13,5 +13,15 @@ __attribute__((target("avx2"))) std::size_t fillRowStreaming(Pixel32* out, std::
   return i;
 }
 
+__attribute__((target("avx2"))) std::size_t copyRowStreaming(Pixel32* out, const Pixel32* source,
+                                                             std::size_t count) {
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)));
+  }
+  return i;
+}
+
 }  // namespace glimmer::kernels
 #endif

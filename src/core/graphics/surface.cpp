@@ -1,6 +1,7 @@
 #include "core/graphics/surface.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "core/graphics/pixel_rows.h"
 #include "core/graphics/pixel_transfer.h"
@@ -25,15 +26,20 @@ Rect Surface::clipBox() const {
   return box.isEmpty() ? Rect{} : box;
 }
 
+std::vector<Rect> Surface::clipPieces(const Rect& area) const {
+  const Rect reach = intersectRects(area, bitmap_->bounds());
+  if (reach.isEmpty()) return {};
+  if (!clip_) return {reach};
+  // A clip that lies inside the area already is its own cut: the clip of a shape effect holds
+  // thousands of rectangles, which the cut would copy once more.
+  const Rect box = clip_->boundingBox();
+  if (intersectRects(box, reach) == box) return clip_->rects();
+  return (*clip_ & Region::rectangle(reach)).rects();
+}
+
 template <typename Operation>
 void Surface::forEachClipRect(const Rect& area, Operation&& operation) {
-  const Rect reach = intersectRects(area, bitmap_->bounds());
-  if (reach.isEmpty()) return;
-  if (!clip_) {
-    operation(reach);
-    return;
-  }
-  for (const Rect& piece : (*clip_ & Region::rectangle(reach)).rects()) operation(piece);
+  for (const Rect& piece : clipPieces(area)) operation(piece);
 }
 
 void Surface::fillRect(const Rect& rect, Pixel32 color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/graphics/bitmap32.h"
 #include "core/graphics/rect.h"
@@ -34,6 +35,8 @@ class Surface {
   void drawStretched(const Rect& destinationRect, const Bitmap32& source, const Rect& sourceRect);
 
  private:
+  // The parts of area that the clip lets through, within the bitmap, as disjoint rectangles.
+  std::vector<Rect> clipPieces(const Rect& area) const;
   template <typename Operation>
   void forEachClipRect(const Rect& area, Operation&& operation);
 
