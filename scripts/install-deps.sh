@@ -19,7 +19,7 @@ packages=(
   dpkg-dev file man-db desktop-file-utils libxml2-utils lintian
   libwebp-dev libheif-dev libjxl-dev libexif-dev libturbojpeg0-dev
   libimage-exiftool-perl libjxl-tools gstreamer1.0-tools
-  xscreensaver xautolock xss-lock dbus
+  xscreensaver xautolock xss-lock dbus procps
 )
 # npm fetches the Flash emulator (scripts/fetch-ruffle.sh); a Node.js of its own may bring it.
 command -v npm >/dev/null || packages+=(npm)

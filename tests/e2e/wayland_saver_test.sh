@@ -21,9 +21,14 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 sway_pid=
 saver_pid=
+# The ids are those of runuser, which does not pass a TERM on to the program it started.
+stop_with_children() {
+  pkill -TERM -P "$1" 2>/dev/null
+  kill "$1" 2>/dev/null
+}
 cleanup() {
-  [[ -n $saver_pid ]] && kill "$saver_pid" 2>/dev/null
-  [[ -n $sway_pid ]] && kill "$sway_pid" 2>/dev/null
+  [[ -n $saver_pid ]] && stop_with_children "$saver_pid"
+  [[ -n $sway_pid ]] && stop_with_children "$sway_pid"
   wait 2>/dev/null
   rm -rf "$work"
 }
