@@ -39,11 +39,12 @@ void DecodeAhead::start(const ItemDecodeKey& key, ExtractionRequest extraction, 
 
 std::optional<DecodedItem> DecodeAhead::take(const ItemDecodeKey& key) {
   if (!pending_.valid()) return std::nullopt;
-  std::future<DecodedItem> pending = std::move(pending_);
   if (!(key == key_)) {
-    pending.wait();
+    // Of no use: its extraction stops at once rather than running to its end on this thread.
+    cancel();
     return std::nullopt;
   }
+  std::future<DecodedItem> pending = std::move(pending_);
   try {
     return pending.get();
   } catch (...) {
